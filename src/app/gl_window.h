@@ -1,0 +1,34 @@
+// The one game window with its GL rendering context, the display mode, the 2-D projection and the window procedure.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win32.h"
+
+// Private message that asks for the window to be rebuilt in the other display mode.
+constexpr UINT WM_TOGGLE_DISPLAY = WM_USER + 1;
+
+struct GlWindow {
+  bool wantFullScreen = false;  // the mode the next window is created in
+  bool keepRunning = false;     // the outer loop runs again
+  HINSTANCE instance = nullptr;
+  HWND window = nullptr;
+  HDC deviceContext = nullptr;
+  HGLRC renderingContext = nullptr;
+  const char* className = "";
+  const char* title = "";
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t colourBits = 0;
+  bool fullScreen = false;
+  bool active = false;  // frames run; false while minimised
+};
+
+extern GlWindow gGlWindow;
+
+bool RegisterWindowClass();
+bool CreateGLWin();
+bool DestroyGLWin();
+bool ChangeDisplayMode(int32_t width, int32_t height, int32_t colourBits);
+void ResizeView(int32_t width, int32_t height);
+LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,29 @@
+// Which scene runs, the switch between scenes, the per-frame dispatch and the per-window GL set-up.
+#pragma once
+
+#include <cstdint>
+
+enum SceneId : int32_t {
+  SCENE_NONE = 0,
+  SCENE_MAIN_MENU = 1,
+  SCENE_SETTINGS = 2,
+  SCENE_VERSUS = 3,
+  SCENE_RESULTS = 4,
+  SCENE_MATCH = 5,
+  SCENE_BACK = 6,  // a request to return to the previous scene; never stored as current
+};
+
+struct SceneManager {
+  int32_t current = SCENE_NONE;
+  int32_t previous = SCENE_NONE;
+  bool showFps = false;
+  bool showMouseCoords = false;
+};
+
+extern SceneManager gSceneManager;
+
+void ResetSceneManager();
+bool SwitchScene(int32_t id);
+void UpdateScene();
+void RenderScene();
+bool GLInit();

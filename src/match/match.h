@@ -1,0 +1,42 @@
+// The match scene's object: two tanks, two forts, the shots, the terrain and the settings the next match is built from.
+#pragma once
+
+#include <cstdint>
+
+#include "match/cell.h"
+#include "match/fort.h"
+#include "match/projectile.h"
+#include "match/tank.h"
+
+// One array of mapRows cells per column: cells[x][y].
+using TerrainMap = Cell**;
+
+struct Match {
+  Tank tanks[2];  // [0] red, left view; [1] blue, right view
+  Fort forts[2];
+  ProjectileSystem projectiles;
+  TerrainMap cells = nullptr;
+  int32_t wins[2] = {0, 0};
+  int32_t step = 0;
+  int32_t noiseTimer[2] = {0, 0};
+  int32_t cellSize = 5;
+  int32_t viewsAcross = 8;
+  int32_t viewsDown = 8;
+  int32_t mapCols = 0;
+  int32_t mapRows = 0;
+  int32_t tankSize = 0;
+  int32_t viewCols = 0;
+  int32_t viewRows = 0;
+  int32_t winsNeeded = 3;
+  int32_t roundTimer = 2500;
+  bool destructibleForts = true;
+  float digTimePerCell = 0;
+  float digEnergyPerCell = 0;
+};
+
+extern Match gMatch;
+
+bool EnterMatch();
+void UpdateMatch();
+void RenderMatch();
+bool LeaveMatch();

@@ -1,0 +1,48 @@
+// Shots in flight: the queue of every shot, the per-view copies the renderer draws, and the 10 ms tick.
+#pragma once
+
+#include <cstdint>
+
+struct Projectile {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t damage = 50;
+  int32_t direction = 0;
+  int32_t team = 0;
+};
+static_assert(sizeof(Projectile) == 20);
+
+constexpr int32_t MAX_SHOTS_IN_FLIGHT = 40;
+
+// First-in-first-out ring of Projectile records copied in and out by value.
+class ProjectileQueue {
+ public:
+  ProjectileQueue() = default;
+  ProjectileQueue(const ProjectileQueue&) = delete;
+  ProjectileQueue& operator=(const ProjectileQueue&) = delete;
+  ~ProjectileQueue();
+
+  void Push(const Projectile& shot);
+  Projectile Pop();  // the queue must not be empty
+  int32_t Count() const { return count_; }
+  void Clear();
+
+ private:
+  Projectile** slots_ = nullptr;
+  int32_t capacity_ = 0;
+  int32_t head_ = 0;
+  int32_t count_ = 0;
+};
+
+struct ProjectileSystem {
+  ProjectileQueue flying;
+  ProjectileQueue inView[2];
+  int32_t tickTimer = 10;
+};
+
+extern float gShotSpin;  // degrees, shared by every shot sprite
+
+void LaunchProjectile(int32_t x, int32_t y, int32_t direction, int32_t team);
+void UpdateProjectiles();
+bool StepProjectile(Projectile& shot);
+void DrawProjectile();

@@ -1,0 +1,77 @@
+// Controls that let tests drive the platform layer deterministically; the game itself never calls these.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/win32.h"
+
+namespace platform_test {
+
+// Tick counter: after UseManualTicks, GetTickCount returns the value set here instead of the system's up-time.
+void UseManualTicks(uint32_t now);
+void SetTicks(uint32_t now);
+void AdvanceTicks(uint32_t milliseconds);
+void UseSystemTicks();
+
+// Queues a message for the game window exactly as if the system had delivered it (taken by PeekMessageA).
+void InjectMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+// The lParam that WM_KEYDOWN / WM_KEYUP carry for a virtual-key code (scan code, extended-key bit, transition bits).
+LPARAM KeyMessageLParam(int virtualKey, bool release);
+
+// Message boxes: once scripted, MessageBoxA shows nothing and returns the next scripted answer; when the script is used up
+// it answers 0, as a box that cannot be shown. Every box asked for is recorded, scripted or real.
+struct MessageBoxRecord {
+  std::string text;     // as passed (code page 1250 bytes)
+  std::string caption;  // as passed
+  UINT type;
+  int answer;
+};
+void ScriptMessageBoxes(std::vector<int> answers);
+const std::vector<MessageBoxRecord>& MessageBoxLog();
+
+// Called after every SwapBuffers of the game window; the harness runs its script from here.
+void SetSwapHook(std::function<void()> hook);
+
+// Forces ChangeDisplaySettingsA to accept (true) or refuse (false) the full-screen mode; nullopt: ask the display.
+void ForceDisplayModeResult(std::optional<bool> accepted);
+
+// Makes one platform call fail until cleared, to exercise the start-up failure paths.
+enum class FailPoint {
+  RegisterClass,
+  CreateWindow,
+  GetDC,
+  ChoosePixelFormat,
+  SetPixelFormat,
+  CreateContext,
+  MakeCurrent,
+};
+void SetFailure(FailPoint point, bool fail);
+
+// What the game window looks like now.
+struct WindowInfo {
+  bool exists = false;
+  bool visible = false;
+  bool fullScreen = false;  // borderless popup over a changed display mode
+  bool resizable = false;
+  int clientWidth = 0;
+  int clientHeight = 0;
+  std::string title;
+};
+WindowInfo CurrentWindow();
+
+// Every sound command the layer received, in order: "mci:play Data/Sound/title.wav", "mci:stop ...",
+// "playsound:Data/Sound/mouseover.wav".
+const std::vector<std::string>& SoundLog();
+
+// Cursor display counter as ShowCursor keeps it.
+int CursorCounter();
+
+// Back to a fresh state between tests: system ticks, no script, no failures, empty logs and queue.
+void ResetPlatform();
+
+}  // namespace platform_test

@@ -1,0 +1,36 @@
+// The table of 100 profiles (two built-in computer opponents first), the match's two player copies and the profile file.
+#pragma once
+
+#include <cstdint>
+
+#include "profiles/profile.h"
+
+constexpr int32_t PROFILE_CAPACITY = 100;
+constexpr int32_t BUILTIN_PROFILES = 2;
+constexpr const char* PROFILE_FILE = "data\\profiles.dat";
+
+struct ProfileStore {
+  Profile profiles[PROFILE_CAPACITY];
+  Profile players[2];  // [0] red player, [1] blue player of the current match
+  int32_t count = 0;
+  int32_t playerSlot[2] = {};
+};
+
+extern ProfileStore gProfileStore;
+
+// Back to the program-start state: every slot and both players reset, count and player slots 0.
+void ResetProfileStore();
+
+// Installs the built-in profiles and reads the file; false when it cannot be opened.
+bool LoadProfiles();
+
+// Writes the user profiles; false when the file could not be written completely (the old file then survives).
+bool SaveProfiles();
+
+// The profile editor's store operations. Create and Delete refuse (false) at the table's limits.
+bool CreateProfile(const char* nickname, const int32_t keys[KEY_SLOT_COUNT], const char* const keyNames[KEY_SLOT_COUNT],
+                   int32_t avatar);
+// nickname may be null to keep the stored one.
+bool ChangeProfile(int32_t slot, const char* nickname, const int32_t keys[KEY_SLOT_COUNT],
+                   const char* const keyNames[KEY_SLOT_COUNT], int32_t avatar);
+bool DeleteProfile(int32_t slot);

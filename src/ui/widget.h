@@ -1,0 +1,64 @@
+// The mouse-driven widget kit: one shared record, and an update (reporting a click) and a draw per widget kind.
+#pragma once
+
+#include <cstdint>
+
+constexpr int32_t CAPTION_SIZE = 101;  // at most 100 characters and the terminating zero
+
+struct Widget {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t slide = 0;    // distance still to travel before the widget is in place
+  uint8_t hover = 0;    // the pointer was inside the hit box at the last update
+  uint8_t visible = 0;
+  uint8_t enabled = 0;
+  char caption[CAPTION_SIZE] = {};
+};
+static_assert(sizeof(Widget) == 124);
+
+struct MenuButton : Widget {};
+struct SmallButton : Widget {};
+struct Panel : Widget {};
+struct MenuPanel : Widget {};
+struct ClickLabel : Widget {};
+
+struct TextField : Widget {
+  int32_t length = 0;      // characters typed so far, also the cursor position in the caption
+  int32_t blinkTimer = 0;  // ms since the cursor last changed phase
+  uint8_t editing = 0;
+  uint8_t committed = 0;
+  uint8_t cursorOn = 0;
+};
+
+struct CaptionColour {
+  uint8_t red;
+  uint8_t green;
+  uint8_t blue;
+};
+
+constexpr CaptionColour CAPTION_ORANGE = {250, 188, 44};  // enabled, under the pointer
+constexpr CaptionColour CAPTION_GREEN = {84, 188, 44};    // enabled, pointer away
+constexpr CaptionColour CAPTION_GREY = {84, 84, 84};      // disabled
+constexpr CaptionColour CAPTION_PANEL = {84, 188, 255};   // panel captions, whatever their state
+
+void InitWidget(Widget& widget, int32_t width, int32_t height);
+void PlaceWidget(Widget& widget, int32_t x, int32_t y, const char* caption = "");
+void ResizeWidget(Widget& widget, int32_t width, int32_t height);
+void SetCaption(Widget& widget, const char* caption);  // copied, cut to fit
+void ShowWidget(Widget& widget, bool visible, bool enabled, bool slide);
+void ShowSmallButton(SmallButton& button, bool visible, bool enabled, bool slide);
+void ShowTextField(TextField& field, bool visible, bool enabled);
+
+bool UpdateMenuButton(MenuButton& button);
+void DrawMenuButton(const MenuButton& button);
+bool UpdateSmallButton(SmallButton& button);
+void DrawSmallButton(const SmallButton& button);
+bool UpdatePanel(Panel& panel);
+void DrawPanel(const Panel& panel);
+bool UpdateMenuPanel(MenuPanel& panel);
+void DrawMenuPanel(const MenuPanel& panel);
+bool UpdateClickLabel(ClickLabel& label);
+bool UpdateTextField(TextField& field);
+void DrawClickLabel(const Widget& label);  // also draws text fields
