@@ -1,0 +1,432 @@
+// The computer opponent's perception thresholds, geometry helpers and state transitions, on hand-placed tanks and forts.
+#include <gtest/gtest.h>
+
+#include "app/random.h"
+#include "match/match.h"
+
+namespace {
+
+// cellSize 5: tank 8 cells (half 4), view 52 x 60 cells, fort 32 cells.
+constexpr int32_t CELL_SIZE = 5;
+constexpr int32_t FORT_X = 200;
+constexpr int32_t FORT_Y = 200;
+constexpr int32_t FORT_SIZE = 32;
+constexpr int32_t TOLERANCE = 2;
+
+class AiTest : public testing::Test {
+ protected:
+  Tank& own = gMatch.tanks[0];
+  Tank& enemy = gMatch.tanks[1];
+  Fort& fort = gMatch.forts[0];
+  Fort& enemyFort = gMatch.forts[1];
+  AiController& ai = gMatch.tanks[0].ai;
+
+  void SetUp() override {
+    gMatch.cellSize = CELL_SIZE;
+    gMatch.tankSize = 40 / CELL_SIZE;
+    gMatch.viewCols = 260 / CELL_SIZE;
+    gMatch.viewRows = 300 / CELL_SIZE;
+    gMatch.step = 10 / CELL_SIZE;
+    SetUpFort(fort, own, FORT_X, FORT_Y);
+    SetUpFort(enemyFort, enemy, 350, 400);
+    SetUpTank(own, fort, enemy, 100, 320);
+    SetUpTank(enemy, enemyFort, own, 350, 400);
+    ai.aggressive = false;
+    ai.hasAttacked = false;
+    ai.tolerance = TOLERANCE;
+    ResetAi(ai);
+    SeedRandom(12345);
+  }
+
+  static void SetUpFort(Fort& f, Tank& owner, int32_t x, int32_t y) {
+    f.tank = &owner;
+    f.x = x;
+    f.y = y;
+    f.size = FORT_SIZE;
+    f.hp = FORT_FULL_HP;
+    f.topGate = {x, y - FORT_SIZE};
+    f.bottomGate = {x, y + FORT_SIZE};
+  }
+
+  static void SetUpTank(Tank& tank, Fort& home, Tank& other, int32_t x, int32_t y) {
+    tank.fort = &home;
+    tank.enemy = &other;
+    tank.ai.tank = &tank;
+    tank.x = x;
+    tank.y = y;
+    tank.hp = TANK_FULL_HP;
+    tank.energy = TANK_FULL_ENERGY;
+  }
+
+  struct Decision {
+    int32_t moveX;
+    int32_t moveY;
+    bool fire;
+  };
+
+  Decision Decide() {
+    Decision d{};
+    AiDecide(ai, d.moveX, d.moveY, d.fire);
+    return d;
+  }
+};
+
+struct PerceptionCase {
+  int32_t hp;
+  int32_t energy;
+  bool hurt;
+  bool lowHp;
+  bool lowEnergy;
+  bool highEnergy;
+  bool fullEnergy;
+};
+
+TEST_F(AiTest, PerceptionThresholdsFollowTheTruncatedPercentages) {
+  const PerceptionCase cases[] = {
+      {1000, 10000, false, false, false, true, true},
+      {999, 9999, true, false, false, true, false},
+      {400, 4500, true, false, true, false, false},  // 400 hp is 40 %, not low; 4500 energy is 44.99... %, low
+      {399, 4501, true, true, false, false, false},
+      {1000, 5600, false, false, false, false, false},  // 55.99... % is not above 55
+      {1000, 5601, false, false, false, true, false},
+      {0, 0, true, true, true, false, false},
+      {-50, -200, true, true, true, false, false},
+  };
+  for (const PerceptionCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "hp " << c.hp << ", energy " << c.energy);
+    ResetAi(ai);
+    ai.state = AI_FIGHT_BACK;  // enemy out of view: no state step touches the perception
+    own.hp = c.hp;
+    own.energy = c.energy;
+    Decide();
+    EXPECT_EQ(ai.hurt, c.hurt);
+    EXPECT_EQ(ai.lowHp, c.lowHp);
+    EXPECT_EQ(ai.lowEnergy, c.lowEnergy);
+    EXPECT_EQ(ai.highEnergy, c.highEnergy);
+    EXPECT_EQ(ai.fullEnergy, c.fullEnergy);
+  }
+}
+
+TEST_F(AiTest, EnemyInViewIsAStrictViewSizedBox) {
+  struct Case {
+    int32_t dx;
+    int32_t dy;
+    bool inView;
+  };
+  // Half a view is 26 columns and 30 rows.
+  const Case cases[] = {{0, 0, true},    {25, 29, true},    {26, 0, false}, {-26, 0, false},
+                        {0, 30, false},  {0, -30, false},   {-25, -29, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "dx " << c.dx << ", dy " << c.dy);
+    ResetAi(ai);
+    ai.state = AI_FIGHT_BACK;
+    enemy.x = own.x + c.dx;
+    enemy.y = own.y + c.dy;
+    Decide();
+    EXPECT_EQ(ai.enemyInView, c.inView);
+  }
+}
+
+TEST_F(AiTest, GoToAcceptsASquareOfTwiceTheTolerancePlusOne) {
+  for (int32_t tolerance : {1, 10}) {
+    ai.tolerance = tolerance;
+    for (int32_t dx = -tolerance - 2; dx <= tolerance + 2; ++dx) {
+      for (int32_t dy = -tolerance - 2; dy <= tolerance + 2; ++dy) {
+        SCOPED_TRACE(testing::Message() << "tolerance " << tolerance << ", dx " << dx << ", dy " << dy);
+        ai.x = 50 + dx;
+        ai.y = 80 + dy;
+        ai.moveX = 7;
+        ai.moveY = 7;
+        const bool arrived = AiGoTo(ai, 50, 80);
+        EXPECT_EQ(arrived, std::abs(dx) <= tolerance && std::abs(dy) <= tolerance);
+        EXPECT_EQ(ai.moveX, dx > tolerance ? -2 : dx < -tolerance ? 2 : 0);
+        EXPECT_EQ(ai.moveY, dy > tolerance ? 3 : dy < -tolerance ? -3 : 0);
+      }
+    }
+  }
+}
+
+TEST_F(AiTest, LineOfFireBands) {
+  struct Case {
+    int32_t tankSize;
+    int32_t dx;
+    int32_t dy;
+    bool inLine;
+  };
+  const Case cases[] = {
+      // half 2: column and row bands of width 3, the diagonal exact
+      {4, 1, 30, true},
+      {4, 2, 30, false},
+      {4, 30, -1, true},
+      {4, 30, 2, false},
+      {4, 17, 17, true},
+      {4, -17, 17, true},
+      {4, 17, 16, false},
+      {4, 16, 17, false},
+      // half 20: the diagonal admits |dx - dy| up to 18
+      {40, 19, 200, true},
+      {40, 20, 200, false},
+      {40, 118, 100, true},
+      {40, 119, 100, false},
+      {40, -100, 82, true},
+      {40, -100, 81, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "tank " << c.tankSize << ", dx " << c.dx << ", dy " << c.dy);
+    gMatch.tankSize = c.tankSize;
+    ai.x = 500;
+    ai.y = 500;
+    ai.enemyX = 500 + c.dx;
+    ai.enemyY = 500 + c.dy;
+    EXPECT_EQ(AiLineOfFire(ai), c.inLine);
+  }
+}
+
+TEST_F(AiTest, ChaseStopsInsideTheHalfTankBand) {
+  ai.x = 100;
+  ai.y = 100;
+  ai.enemyX = 104;  // half is 4: inside the band
+  ai.enemyY = 95;
+  AiChase(ai);
+  EXPECT_EQ(ai.moveX, 0);
+  EXPECT_EQ(ai.moveY, 3);
+  ai.enemyX = 105;
+  ai.enemyY = 104;
+  AiChase(ai);
+  EXPECT_EQ(ai.moveX, 2);
+  EXPECT_EQ(ai.moveY, 0);
+  ai.enemyX = 90;
+  ai.enemyY = 110;
+  AiChase(ai);
+  EXPECT_EQ(ai.moveX, -2);
+  EXPECT_EQ(ai.moveY, -3);
+}
+
+TEST_F(AiTest, ResetClearsMemoryButKeepsStyleHistoryAndTolerance) {
+  ai.aggressive = true;
+  ai.hasAttacked = true;
+  ai.tolerance = 10;
+  ai.state = AI_TAKE_GATE;
+  ai.mustRecharge = true;
+  ai.toBottomGate = true;
+  ai.moveX = 2;
+  ai.prevHp = 700;
+  ai.roamSteps = 5;
+  ai.fullEnergy = false;
+  ai.highEnergy = false;
+  ResetAi(ai);
+  EXPECT_EQ(ai.tank, &own);
+  EXPECT_TRUE(ai.aggressive);
+  EXPECT_TRUE(ai.hasAttacked);
+  EXPECT_EQ(ai.tolerance, 10);
+  EXPECT_EQ(ai.state, AI_IN_FORT);
+  EXPECT_FALSE(ai.mustRecharge);
+  EXPECT_FALSE(ai.toBottomGate);
+  EXPECT_EQ(ai.moveX, 0);
+  EXPECT_EQ(ai.prevHp, 0);
+  EXPECT_EQ(ai.roamSteps, 0);
+  EXPECT_TRUE(ai.fullEnergy);
+  EXPECT_TRUE(ai.highEnergy);
+}
+
+TEST_F(AiTest, DecisionRemembersWhatItSawAndOutputs) {
+  ai.state = AI_FIGHT_BACK;
+  own.hp = 800;
+  fort.hp = 9000;
+  enemy.x = own.x + 10;
+  enemy.y = own.y + 10;
+  const Decision d = Decide();
+  EXPECT_EQ(d.moveX, 2);
+  EXPECT_EQ(d.moveY, -3);
+  EXPECT_EQ(ai.prevX, own.x);
+  EXPECT_EQ(ai.prevY, own.y);
+  EXPECT_EQ(ai.prevHp, 800);
+  EXPECT_EQ(ai.prevFortHp, 9000);
+  EXPECT_EQ(ai.lastMoveSum, -1);
+  own.hp = 750;
+  fort.hp = 8950;
+  Decide();
+  EXPECT_TRUE(ai.hpDropped);
+  EXPECT_TRUE(ai.fortHpDropped);
+}
+
+// The states whose steps do not look at the fort's inside; own tank at (100, 320), well outside its fort.
+struct TransitionCase {
+  const char* name;
+  void (*arrange)(AiController& ai, Tank& own, Tank& enemy);
+  int32_t state;
+  int32_t moveX;
+  int32_t moveY;
+  bool fire;
+};
+
+const TransitionCase OUTSIDE_CASES[] = {
+    {"roaming and scratched goes home",
+     [](AiController& ai, Tank& own, Tank&) {
+       ai.state = AI_ROAM;
+       ai.moveX = 2;
+       own.hp = 999;
+     },
+     AI_GO_HOME, 2, 0, false},
+    {"roaming on low energy goes home",
+     [](AiController& ai, Tank& own, Tank&) {
+       ai.state = AI_ROAM;
+       own.energy = 4500;
+     },
+     AI_GO_HOME, 0, 0, false},
+    {"aggressive roamer with the enemy in view attacks",
+     [](AiController& ai, Tank& own, Tank& enemy) {
+       ai.state = AI_ROAM;
+       ai.aggressive = true;
+       enemy.x = own.x + 20;
+       enemy.y = own.y;
+     },
+     AI_ATTACK, 0, 0, false},
+    {"cautious roamer with the enemy in view keeps roaming",
+     [](AiController& ai, Tank& own, Tank& enemy) {
+       ai.state = AI_ROAM;
+       ai.roamSteps = 0;
+       ai.moveY = -3;
+       enemy.x = own.x + 20;
+       enemy.y = own.y;
+     },
+     AI_ROAM, 0, -3, false},
+    {"weak on the way home fights back",
+     [](AiController& ai, Tank& own, Tank&) {
+       ai.state = AI_GO_HOME;
+       ai.moveX = -2;
+       own.hp = 399;
+     },
+     AI_FIGHT_BACK, -2, 0, false},
+    {"stuck on a diagonal on the way home fights back",
+     [](AiController& ai, Tank& own, Tank&) {
+       ai.state = AI_GO_HOME;
+       ai.headingHome = true;
+       ai.moveX = 2;
+       ai.moveY = 3;
+       ai.prevX = own.x;
+       ai.prevY = own.y;
+     },
+     AI_FIGHT_BACK, 2, 3, false},
+    {"going home below the fort heads for the bottom gate",
+     [](AiController& ai, Tank&, Tank&) { ai.state = AI_GO_HOME; },
+     AI_GO_HOME, 2, 3, false},
+    {"attacking on low energy goes home",
+     [](AiController& ai, Tank& own, Tank&) {
+       ai.state = AI_ATTACK;
+       ai.moveY = 3;
+       own.energy = 3000;
+     },
+     AI_GO_HOME, 0, 3, false},
+    {"attacking chases and fires along its column",
+     [](AiController& ai, Tank& own, Tank& enemy) {
+       ai.state = AI_ATTACK;
+       enemy.x = own.x + 3;
+       enemy.y = own.y - 25;
+     },
+     AI_ATTACK, 0, 3, true},
+    {"attacking fires only when the enemy is in view",
+     [](AiController& ai, Tank& own, Tank& enemy) {
+       ai.state = AI_ATTACK;
+       enemy.x = own.x;
+       enemy.y = own.y - 40;
+     },
+     AI_ATTACK, 0, 3, false},
+    {"attacking fires out of view once hit",
+     [](AiController& ai, Tank& own, Tank& enemy) {
+       ai.state = AI_ATTACK;
+       ai.prevHp = 1000;
+       own.hp = 950;
+       enemy.x = own.x;
+       enemy.y = own.y - 40;
+     },
+     AI_ATTACK, 0, 3, true},
+    {"taking a gate below the enemy heads for the bottom gate",
+     [](AiController& ai, Tank& own, Tank& enemy) {
+       ai.state = AI_TAKE_GATE;
+       enemy.y = own.y + 100;
+     },
+     AI_TAKE_GATE, 2, 3, false},
+    {"at the chosen gate attacks",
+     [](AiController& ai, Tank& own, Tank& enemy) {
+       ai.state = AI_TAKE_GATE;
+       own.x = FORT_X + TOLERANCE;
+       own.y = FORT_Y - FORT_SIZE - TOLERANCE;
+       enemy.y = 100;
+     },
+     AI_ATTACK, 0, 0, false},
+    {"fighting back stops when the enemy is dead",
+     [](AiController& ai, Tank&, Tank& enemy) {
+       ai.state = AI_FIGHT_BACK;
+       ai.moveX = -2;
+       enemy.hp = 0;
+     },
+     AI_GO_HOME, -2, 0, false},
+    {"fighting back does not fire out of view",
+     [](AiController& ai, Tank& own, Tank& enemy) {
+       ai.state = AI_FIGHT_BACK;
+       enemy.x = own.x;
+       enemy.y = own.y + 40;
+     },
+     AI_FIGHT_BACK, 0, -3, false},
+};
+
+TEST_F(AiTest, TransitionsOutsideTheFort) {
+  for (const TransitionCase& c : OUTSIDE_CASES) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    c.arrange(ai, own, enemy);
+    const Decision d = Decide();
+    EXPECT_EQ(ai.state, c.state);
+    EXPECT_EQ(d.moveX, c.moveX);
+    EXPECT_EQ(d.moveY, c.moveY);
+    EXPECT_EQ(d.fire, c.fire);
+  }
+}
+
+TEST_F(AiTest, AttackingAndFightingBackMarkTheControllerForGood) {
+  for (int32_t state : {AI_ATTACK, AI_FIGHT_BACK}) {
+    ai.hasAttacked = false;
+    ai.state = state;
+    Decide();
+    EXPECT_TRUE(ai.hasAttacked);
+    ResetAi(ai);
+    EXPECT_TRUE(ai.hasAttacked);
+  }
+}
+
+TEST_F(AiTest, RoamingChangesCourseWhenItsStepsReachAFreshThreshold) {
+  ai.state = AI_ROAM;
+  ai.moveX = 2;
+  ai.moveY = 3;
+  // Thresholds lie between 7 and 15: after 14 decisions the 15th always changes course, with four coin flips.
+  ai.roamSteps = 14;
+  SeedRandom(777);
+  const int32_t threshold = (2 * DrawRandom()) % 10 + 7;
+  int32_t coins[4];
+  for (int32_t& coin : coins) coin = DrawRandom() % 2;
+  const uint32_t after = RandomState();
+  ASSERT_LE(threshold, 15);
+
+  SeedRandom(777);
+  const Decision d = Decide();
+  EXPECT_EQ(ai.roamSteps, 0);
+  EXPECT_EQ(d.moveX, 2 * coins[0] - 2 * coins[1]);
+  EXPECT_EQ(d.moveY, 3 * coins[2] - 3 * coins[3]);
+  EXPECT_EQ(RandomState(), after);
+
+  // Below 7 steps the course is kept, at the cost of one draw.
+  ai.roamSteps = 0;
+  ai.moveX = -2;
+  ai.moveY = 0;
+  Decide();
+  EXPECT_EQ(ai.roamSteps, 1);
+  EXPECT_EQ(ai.moveX, -2);
+  EXPECT_EQ(ai.moveY, 0);
+  const uint32_t afterKeeping = RandomState();
+  SeedRandom(after);
+  DrawRandom();
+  EXPECT_EQ(afterKeeping, RandomState());
+}
+
+}  // namespace
