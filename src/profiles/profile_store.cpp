@@ -1,11 +1,57 @@
-// Profile store (stub until the profiles module lands).
+// The global profile table: its program-start state and the editor's create, change and delete.
 #include "profiles/profile_store.h"
 
-ProfileStore gProfileStore;
+namespace {
 
-void ResetProfileStore() {}
-bool LoadProfiles() { return false; }
-bool SaveProfiles() { return false; }
-bool CreateProfile(const char*, const int32_t*, const char* const*, int32_t) { return false; }
-bool ChangeProfile(int32_t, const char*, const int32_t*, const char* const*, int32_t) { return false; }
-bool DeleteProfile(int32_t) { return false; }
+constexpr ProfileStore ProgramStartStore() {
+  ProfileStore store{};
+  for (Profile& profile : store.profiles) ResetProfile(profile);
+  for (Profile& player : store.players) ResetProfile(player);
+  return store;
+}
+
+bool IsUserSlotInUse(int32_t slot) { return slot >= BUILTIN_PROFILES && slot < gProfileStore.count; }
+
+void WriteBindings(Profile& profile, const int32_t keys[KEY_SLOT_COUNT], const char* const keyNames[KEY_SLOT_COUNT],
+                   int32_t avatar) {
+  SetProfileKeys(profile, keys[KEY_UP], keys[KEY_DOWN], keys[KEY_LEFT], keys[KEY_RIGHT], keys[KEY_FIRE]);
+  SetProfileKeyNames(profile, keyNames[KEY_UP], keyNames[KEY_DOWN], keyNames[KEY_LEFT], keyNames[KEY_RIGHT],
+                     keyNames[KEY_FIRE]);
+  profile.avatar = avatar;
+}
+
+}  // namespace
+
+constinit ProfileStore gProfileStore = ProgramStartStore();
+
+void ResetProfileStore() { gProfileStore = ProgramStartStore(); }
+
+bool CreateProfile(const char* nickname, const int32_t keys[KEY_SLOT_COUNT], const char* const keyNames[KEY_SLOT_COUNT],
+                   int32_t avatar) {
+  if (gProfileStore.count >= PROFILE_CAPACITY) return false;
+  // isComputer is left as the slot holds it: 0 for every slot this program ever filled.
+  Profile& profile = gProfileStore.profiles[gProfileStore.count];
+  CopyProfileText(profile.nickname, NICKNAME_FIELD, nickname);
+  profile.gamesWon = 0;
+  profile.gamesPlayed = 0;
+  WriteBindings(profile, keys, keyNames, avatar);
+  ++gProfileStore.count;
+  return true;
+}
+
+bool ChangeProfile(int32_t slot, const char* nickname, const int32_t keys[KEY_SLOT_COUNT],
+                   const char* const keyNames[KEY_SLOT_COUNT], int32_t avatar) {
+  if (!IsUserSlotInUse(slot)) return false;
+  Profile& profile = gProfileStore.profiles[slot];
+  if (nickname != nullptr) CopyProfileText(profile.nickname, NICKNAME_FIELD, nickname);
+  WriteBindings(profile, keys, keyNames, avatar);
+  return true;
+}
+
+bool DeleteProfile(int32_t slot) {
+  if (!IsUserSlotInUse(slot)) return false;
+  // The slot that drops out of use keeps its old content.
+  for (int32_t s = slot; s < gProfileStore.count - 1; ++s) gProfileStore.profiles[s] = gProfileStore.profiles[s + 1];
+  --gProfileStore.count;
+  return true;
+}
