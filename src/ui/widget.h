@@ -24,6 +24,14 @@ struct Panel : Widget {};
 struct MenuPanel : Widget {};
 struct ClickLabel : Widget {};
 
+// The arrow-stepped selectors (profile picker, picture picker) share this tail after the widget record.
+struct Picker : Widget {
+  int32_t current = 2;     // the value shown and chosen
+  int32_t resetValue = 2;  // what ShowPicker restores
+  uint8_t leftHover = 0;   // the pointer is over the left arrow zone
+  uint8_t rightHover = 0;  // the pointer is over the right arrow zone
+};
+
 struct TextField : Widget {
   int32_t length = 0;      // characters typed so far, also the cursor position in the caption
   int32_t blinkTimer = 0;  // ms since the cursor last changed phase
@@ -50,6 +58,13 @@ void SetCaption(Widget& widget, const char* caption);  // copied, cut to fit
 void ShowWidget(Widget& widget, bool visible, bool enabled, bool slide);
 void ShowSmallButton(SmallButton& button, bool visible, bool enabled, bool slide);
 void ShowTextField(TextField& field, bool visible, bool enabled);
+// No slide; current goes back to resetValue and both arrow hovers clear.
+void ShowPicker(Picker& picker, bool visible, bool enabled);
+
+// The caption colour of the kinds that colour by state: grey when disabled, orange under the pointer, green otherwise.
+const CaptionColour& CaptionStateColour(const Widget& widget);
+// IMG_BUTTON_SELECT only while the button is enabled and under the pointer.
+int32_t MenuButtonImage(const MenuButton& button);
 
 bool UpdateMenuButton(MenuButton& button);
 void DrawMenuButton(const MenuButton& button);
