@@ -21,13 +21,15 @@ extern ProfileStore gProfileStore;
 // Back to the program-start state: every slot and both players reset, count and player slots 0.
 void ResetProfileStore();
 
-// Installs the built-in profiles and reads the file; false when it cannot be opened.
+// Installs the built-in profiles and reads the file; false when it cannot be opened. Reads whole records only and at most
+// as many as the table has room for; text fields without a terminating zero get one at their last byte.
 bool LoadProfiles();
 
 // Writes the user profiles; false when the file could not be written completely (the old file then survives).
 bool SaveProfiles();
 
-// The profile editor's store operations. Create and Delete refuse (false) at the table's limits.
+// The profile editor's store operations. Create appends at slot count and refuses (false) when the table is full; Change
+// and Delete refuse any slot outside the user slots in use (2 to count-1). Texts are cut to fit their fields.
 bool CreateProfile(const char* nickname, const int32_t keys[KEY_SLOT_COUNT], const char* const keyNames[KEY_SLOT_COUNT],
                    int32_t avatar);
 // nickname may be null to keep the stored one.
