@@ -44,5 +44,8 @@ void FreeImages();
 bool AllocImage(TgaImage& image, int32_t width, int32_t height, int32_t bytesPerPixel);
 
 GLuint ImageTexture(int32_t id);
+// One textured quad over the rectangle, texture (0, 0) at (left, bottom) so a picture's first stored row lands at the
+// bottom edge; binds nothing and sets no colour.
+void TexturedQuad(int32_t left, int32_t top, int32_t right, int32_t bottom);
 void DrawImageQuad(GLuint texture, int32_t left, int32_t top, int32_t right, int32_t bottom);
 void DrawOutlineRect(int32_t left, int32_t top, int32_t right, int32_t bottom);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "gfx/gl.h"
 
@@ -14,5 +15,15 @@ struct TgaImage {
   GLenum format = 0;          // GL_RGB or GL_RGBA
 };
 
-// True when the record describes the file's picture. On failure no buffer is left in the record.
+// True when the record describes the file's picture. On failure no buffer is left in the record; width, height and
+// depth stay as the header gave them once it was read.
 bool LoadTga(TgaImage& image, const char* path);
+
+// LoadTga on an already opened stream, read from its current position to its end; the stream is not closed.
+bool ReadTga(TgaImage& image, FILE* stream);
+
+// Frees the record's pixel buffer, if any, and leaves it null.
+void ReleasePixels(TgaImage& image);
+
+// Replaces the record's pixel buffer by a new one of byteCount bytes; false (and no buffer) when it can't be had.
+bool AllocatePixels(TgaImage& image, uint64_t byteCount);
