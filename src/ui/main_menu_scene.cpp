@@ -1,9 +1,120 @@
-// The main menu screen (stub until the screen lands).
+// The main menu: new game, settings, credits and quit (which saves the profiles first).
 #include "ui/main_menu_scene.h"
+
+#include <array>
+#include <cstdint>
+
+#include "app/scene_manager.h"
+#include "app/shell.h"
+#include "audio/sound_player.h"
+#include "gfx/bitmap_font.h"
+#include "gfx/gl.h"
+#include "gfx/image_bank.h"
+#include "gfx/overlays.h"
+#include "platform/win32.h"
+#include "profiles/profile_store.h"
+#include "ui/backdrop.h"
 
 MainMenuScene gMainMenuScene;
 
-bool MainMenuScene::Enter() { return true; }
-void MainMenuScene::Update() {}
-void MainMenuScene::Render() {}
+namespace {
+
+constexpr int32_t MENU_BUTTON_X = 440;
+constexpr int32_t CREDITS_TEXT_X = 60;  // inside the panel's inner box, travelling with its slide
+
+struct CreditLine {
+  int32_t baseline;
+  uint8_t glyphSet;
+  CaptionColour colour;
+  const char* text;
+};
+
+constexpr CaptionColour TITLE_RED = {200, 10, 10};
+constexpr CaptionColour HEADING_GREEN = {84, 188, 44};
+constexpr CaptionColour NAME_WHITE = {200, 200, 200};
+
+constexpr CreditLine CREDIT_LINES[] = {
+    {112, GLYPH_SET_SMALL, TITLE_RED, "            DURNAVEL"},
+    {132, GLYPH_SET_LARGE, HEADING_GREEN, "Programovanie:"},
+    {148, GLYPH_SET_LARGE, NAME_WHITE, "Durnavel team"},
+    {164, GLYPH_SET_LARGE, NAME_WHITE, "a jeho prispievatelia"},
+    {180, GLYPH_SET_LARGE, HEADING_GREEN, "Hra pre dvoch hracov"},
+    {196, GLYPH_SET_LARGE, HEADING_GREEN, "na jednej klavesnici."},
+    {212, GLYPH_SET_LARGE, HEADING_GREEN, "Postavene na:"},
+    {228, GLYPH_SET_LARGE, NAME_WHITE, "SDL2, SDL2_mixer"},
+    {244, GLYPH_SET_LARGE, NAME_WHITE, "Mesa (OpenGL, GLU)"},
+    {260, GLYPH_SET_LARGE, NAME_WHITE, "FreeType, GoogleTest"},
+    {280, GLYPH_SET_LARGE, HEADING_GREEN, "Pismo: DejaVu fonty"},
+    {296, GLYPH_SET_LARGE, HEADING_GREEN, "Obrazky profilov z"},
+    {316, GLYPH_SET_LARGE, HEADING_GREEN, "Noto Color Emoji"},
+};
+
+std::array<MenuButton*, 4> MenuButtons(MainMenuScene& scene) {
+  return {&scene.newGameButton, &scene.settingsButton, &scene.creditsButton, &scene.quitButton};
+}
+
+// The buttons stay drawn and keep their slide; only their reaction to the pointer changes.
+void SetButtonsEnabled(MainMenuScene& scene, bool enabled) {
+  for (MenuButton* button : MenuButtons(scene)) button->enabled = enabled;
+}
+
+void SaveAndQuit() {
+  if (!SaveProfiles()) {
+    MessageBoxA(nullptr, "Nepodarilo sa ulozit profily a nastavenia!", "Chyba", MB_OK | MB_ICONERROR);
+  }
+  RequestQuit();
+}
+
+void DrawCredits(const Panel& panel) {
+  for (const CreditLine& line : CREDIT_LINES) {
+    glColor3ub(line.colour.red, line.colour.green, line.colour.blue);
+    PrintText(CREDITS_TEXT_X - panel.slide, line.baseline, line.text, line.glyphSet);
+  }
+}
+
+}  // namespace
+
+MainMenuScene::MainMenuScene() {
+  InitWidget(newGameButton, 200, 40);
+  PlaceWidget(newGameButton, MENU_BUTTON_X, 250, "Nova Hra");
+  InitWidget(settingsButton, 200, 40);
+  PlaceWidget(settingsButton, MENU_BUTTON_X, 300, "Nastavenie");
+  InitWidget(creditsButton, 200, 40);
+  PlaceWidget(creditsButton, MENU_BUTTON_X, 350, "Autori");
+  InitWidget(quitButton, 200, 40);
+  PlaceWidget(quitButton, MENU_BUTTON_X, 400, "Koniec");
+  InitWidget(creditsPanel, 364, 322);
+  PlaceWidget(creditsPanel, 0, 0, "AUTORI");
+}
+
+bool MainMenuScene::Enter() {
+  for (MenuButton* button : MenuButtons(*this)) ShowWidget(*button, true, true, true);
+  ShowWidget(creditsPanel, false, true, true);
+  return true;
+}
+
+// Every step runs even after a switch or quit request: the click latch keeps one press from acting twice.
+void MainMenuScene::Update() {
+  UpdateMusic(MUSIC_TITLE);
+  if (UpdateMenuButton(newGameButton)) SwitchScene(SCENE_VERSUS);
+  if (UpdateMenuButton(settingsButton)) SwitchScene(SCENE_SETTINGS);
+  if (UpdateMenuButton(creditsButton)) {
+    creditsPanel.visible = 1;
+    SetButtonsEnabled(*this, false);
+  }
+  if (UpdateMenuButton(quitButton)) SaveAndQuit();
+  if (UpdatePanel(creditsPanel)) {
+    creditsPanel.visible = 0;
+    SetButtonsEnabled(*this, true);
+  }
+}
+
+void MainMenuScene::Render() {
+  DrawBackdrop(IMG_BACKGROUND_MENU);
+  for (MenuButton* button : MenuButtons(*this)) DrawMenuButton(*button);
+  DrawPanel(creditsPanel);
+  if (creditsPanel.visible) DrawCredits(creditsPanel);
+  DrawCursor();
+}
+
 bool MainMenuScene::Leave() { return true; }

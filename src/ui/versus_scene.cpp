@@ -1,9 +1,100 @@
-// The versus screen (stub until the screen lands).
+// The versus screen: two profile pickers, the hand-over of the chosen profiles and the way to the profile editor.
 #include "ui/versus_scene.h"
+
+#include "app/scene_manager.h"
+#include "audio/sound_player.h"
+#include "gfx/bitmap_font.h"
+#include "gfx/gl.h"
+#include "gfx/image_bank.h"
+#include "gfx/overlays.h"
+#include "profiles/profile_store.h"
+#include "ui/backdrop.h"
+#include "ui/settings_scene.h"
 
 VersusScene gVersusScene;
 
-bool VersusScene::Enter() { return true; }
-void VersusScene::Update() {}
-void VersusScene::Render() {}
+namespace {
+
+constexpr int32_t RED_PLAYER = 0;
+constexpr int32_t BLUE_PLAYER = 1;
+
+void InitProfilePicker(ProfilePicker& picker, int32_t x, int32_t y) {
+  InitWidget(picker, PROFILE_PICKER_WIDTH, PROFILE_PICKER_HEIGHT);
+  picker.current = picker.resetValue = 2;
+  picker.leftHover = picker.rightHover = 0;
+  PlaceWidget(picker, x, y);
+}
+
+void HandOver(int32_t player, int32_t slot) {
+  gProfileStore.players[player] = gProfileStore.profiles[slot];
+  gProfileStore.playerSlot[player] = slot;
+}
+
+}  // namespace
+
+VersusScene::VersusScene() {
+  InitProfilePicker(redPicker, 60, 90);
+  InitProfilePicker(bluePicker, 380, 90);
+  InitWidget(playButton, 200, 40);
+  PlaceWidget(playButton, 440, 350, "Play !!");
+  InitWidget(cancelButton, 200, 40);
+  PlaceWidget(cancelButton, 440, 400, "Cancel");
+  InitWidget(profilesButton, 170, 90);
+  PlaceWidget(profilesButton, 50, 390, "Profil Set");
+  InitRing(redRing, 0, 0);
+  PlaceRing(redRing, 100, 220);
+  InitRing(blueRing, 0, 0);
+  PlaceRing(blueRing, 420, 222);
+}
+
+// Every visit starts with the first built-in profile on both sides, so "Play !!" starts greyed out.
+bool VersusScene::Enter() {
+  ShowWidget(playButton, true, true, true);
+  ShowWidget(cancelButton, true, true, true);
+  ShowSmallButton(profilesButton, true, true, true);
+  ShowPicker(redPicker, true, true);
+  ShowPicker(bluePicker, true, true);
+  redPicker.current = 0;
+  bluePicker.current = 0;
+  ResetRing(redRing);
+  ResetRing(blueRing);
+  return true;
+}
+
+void VersusScene::Update() {
+  UpdateMusic(MUSIC_TITLE);
+  if (UpdateMenuButton(playButton)) {
+    // The match's enter step binds the tanks to these copies, so they are made before the switch.
+    HandOver(BLUE_PLAYER, bluePicker.current);
+    HandOver(RED_PLAYER, redPicker.current);
+    SwitchScene(SCENE_MATCH);
+  }
+  // Set between the button's update and the pickers': the button sees the previous frame's choice.
+  playButton.enabled = redPicker.current != bluePicker.current;
+  if (UpdateMenuButton(cancelButton)) SwitchScene(SCENE_MAIN_MENU);
+  if (UpdateSmallButton(profilesButton)) OpenSettingsOnProfiles();
+  UpdateProfilePicker(redPicker);
+  UpdateProfilePicker(bluePicker);
+  TickRing(redRing);
+  TickRing(blueRing);
+}
+
+void VersusScene::Render() {
+  DrawBackdrop(IMG_BACKGROUND_PLAY);
+  DrawMenuButton(playButton);
+  DrawMenuButton(cancelButton);
+  DrawSmallButton(profilesButton);
+  DrawProfilePicker(redPicker);
+  DrawProfilePicker(bluePicker);
+  DrawRing(redRing);
+  DrawRing(blueRing);
+  glColor3ub(250, 0, 0);
+  PrintText(110, 70, "Red Player", GLYPH_SET_SMALL);
+  glColor3ub(0, 0, 250);
+  PrintText(425, 70, "Blue Player", GLYPH_SET_SMALL);
+  glColor3ub(0, 250, 0);
+  PrintCentered(0, 120, 640, "VERSUS", GLYPH_SET_LARGE);
+  DrawCursor();
+}
+
 bool VersusScene::Leave() { return true; }

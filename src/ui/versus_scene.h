@@ -1,7 +1,20 @@
-// The versus screen (placeholder until the screen lands).
+// The versus screen: each player picks a profile, then "Play !!" hands the two to the match.
 #pragma once
 
+#include "ui/profile_picker.h"
+#include "ui/ring_animation.h"
+#include "ui/widget.h"
+
 struct VersusScene {
+  ProfilePicker redPicker;
+  ProfilePicker bluePicker;
+  MenuButton playButton;
+  MenuButton cancelButton;
+  SmallButton profilesButton;
+  RingAnimation redRing;
+  RingAnimation blueRing;
+
+  VersusScene();
   bool Enter();
   void Update();
   void Render();
