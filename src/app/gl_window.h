@@ -5,6 +5,9 @@
 
 #include "platform/win32.h"
 
+constexpr const char* WINDOW_CLASS_NAME = "DurnavelClass";
+constexpr const char* WINDOW_TITLE = "Durnavel";
+
 // Private message that asks for the window to be rebuilt in the other display mode.
 constexpr UINT WM_TOGGLE_DISPLAY = WM_USER + 1;
 
@@ -27,8 +30,16 @@ struct GlWindow {
 extern GlWindow gGlWindow;
 
 bool RegisterWindowClass();
+
+// Creates the window in the mode gGlWindow.fullScreen asks for, with its current GL context; on false nothing is left.
+// A refused full-screen mode falls back to a window (and clears fullScreen).
 bool CreateGLWin();
+
+// Releases context, device context and window, and restores the desktop mode after full screen; always true.
 bool DestroyGLWin();
+
 bool ChangeDisplayMode(int32_t width, int32_t height, int32_t colourBits);
+
+// Viewport and projection for a client area of that size: one unit per pixel, origin top left, y down.
 void ResizeView(int32_t width, int32_t height);
 LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

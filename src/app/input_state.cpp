@@ -1,17 +1,37 @@
-// The input state's single instance and the queries the frame code makes of it.
+// The input state's single instance, the window messages that write it and the queries the frame code makes of it.
 #include "app/input_state.h"
+
+#include <cstring>
 
 InputState gInputState;
 
 namespace {
+// Code 255 is no real key: it is held like any other but never reported as the last key.
+constexpr WPARAM KEY_CODE_UNREPORTED = 255;
+
 bool IsKeyCode(int32_t code) { return code > 0 && code < KEY_CODE_COUNT; }
+
+void RecordPointer(LPARAM lParam) {
+  gInputState.mouse.x = LOWORD(static_cast<uintptr_t>(lParam));
+  gInputState.mouse.y = HIWORD(static_cast<uintptr_t>(lParam));
+}
+
+void RecordKeyDown(WPARAM code, LPARAM lParam) {
+  gInputState.lastKey = code == KEY_CODE_UNREPORTED ? 0 : static_cast<int32_t>(code);
+  gInputState.keyDown[code] = true;
+  GetKeyNameTextA(static_cast<LONG>(lParam), gInputState.keyName, KEY_NAME_SIZE);
+}
+
+void RecordKeyUp(WPARAM code) {
+  gInputState.lastKey = 0;
+  gInputState.keyDown[code] = false;
+  gInputState.keyLatch[code] = false;
+}
 }  // namespace
 
 void ResetInput() {
-  for (int code = 0; code < KEY_CODE_COUNT; ++code) {
-    gInputState.keyDown[code] = false;
-    gInputState.keyLatch[code] = false;
-  }
+  std::memset(gInputState.keyDown, 0, sizeof gInputState.keyDown);
+  std::memset(gInputState.keyLatch, 0, sizeof gInputState.keyLatch);
   gInputState.mouse.leftDown = false;
   gInputState.mouse.rightDown = false;
   gInputState.mouse.leftLatch = false;
@@ -26,6 +46,12 @@ void LatchKey(int32_t code) {
   if (IsKeyCode(code)) gInputState.keyLatch[code] = true;
 }
 
+bool TakeKeyPress(int32_t code) {
+  if (!KeyIsDown(code) || KeyIsLatched(code)) return false;
+  LatchKey(code);
+  return true;
+}
+
 bool MouseInRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   const MouseState& mouse = gInputState.mouse;
   return left <= mouse.x && mouse.x <= right && top <= mouse.y && mouse.y <= bottom;
@@ -35,4 +61,40 @@ bool MouseInBox(int32_t left, int32_t top, int32_t width, int32_t height) {
   return MouseInRect(left, top, left + width, top + height);
 }
 
-void HandleHotKeys() {}
+bool RecordInputMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  MouseState& mouse = gInputState.mouse;
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+      if (wParam >= KEY_CODE_COUNT) return false;
+      if (message == WM_KEYDOWN) {
+        RecordKeyDown(wParam, lParam);
+      } else {
+        RecordKeyUp(wParam);
+      }
+      return true;
+    case WM_CHAR:
+      if (wParam < KEY_CODE_COUNT) gInputState.lastChar = static_cast<uint8_t>(wParam);
+      return false;
+    case WM_LBUTTONDOWN:
+      mouse.leftDown = true;
+      break;
+    case WM_LBUTTONUP:
+      mouse.leftDown = false;
+      mouse.leftLatch = false;
+      break;
+    case WM_RBUTTONDOWN:
+      mouse.rightDown = true;
+      break;
+    case WM_RBUTTONUP:
+      mouse.rightDown = false;
+      mouse.rightLatch = false;
+      break;
+    case WM_MOUSEMOVE:
+      break;
+    default:
+      return false;
+  }
+  RecordPointer(lParam);
+  return false;
+}

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/win32.h"
+
 constexpr int KEY_CODE_COUNT = 256;
 constexpr int KEY_NAME_SIZE = 12;  // 11 characters and the terminating zero
 
@@ -35,9 +37,16 @@ bool KeyIsDown(int32_t code);
 bool KeyIsLatched(int32_t code);
 void LatchKey(int32_t code);
 
+// The latch protocol in one call: true (and the latch set) when the key is down and its press not yet consumed.
+bool TakeKeyPress(int32_t code);
+
 // Edges included.
 bool MouseInRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
 bool MouseInBox(int32_t left, int32_t top, int32_t width, int32_t height);
+
+// Records one window message into the input state. True when the message needs no default handling (key messages
+// with codes up to 255); mouse and character messages are recorded and still go to the default handling.
+bool RecordInputMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 // F5 quits, F1 toggles the display mode, F2 the frame-rate overlay, F3 the mouse-coordinate overlay.
 void HandleHotKeys();

@@ -1,15 +1,101 @@
-// Start-up, main loop and clean-up (stub until the shell lands).
+// Process start-up, the outer loop that builds one window per display mode, the message pump and the frame.
 #include "app/shell.h"
 
+#include "app/frame_clock.h"
+#include "app/gl_window.h"
+#include "app/random.h"
+#include "app/scene_manager.h"
 #include "platform/win32.h"
 
-DisplaySettings gDisplaySettings;
+namespace {
+constexpr const char* ERROR_CAPTION = "Error";
 
-bool LoadResources() { return true; }
-bool ReleaseResources() { return true; }
-bool ReleaseGlResources() { return true; }
-void RequestQuit() {}
-void RequestDisplayToggle() {}
-void PresentFrame() {}
+void ReportStartFailure(const char* text) { MessageBoxA(nullptr, text, ERROR_CAPTION, MB_ICONWARNING); }
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }
+bool AskForWindowMode() {
+  return MessageBoxA(nullptr, " Chcete Window m\xF3" "d ? ", "Start FullScreen?", MB_ICONQUESTION | MB_YESNO) == IDYES;
+}
+
+void RunFrame() {
+  BeginFrame(GetTickCount());
+  UpdateScene();
+  EndFrameUpdate();
+  RenderScene();
+  SwapBuffers(gGlWindow.deviceContext);
+}
+
+// Runs until WM_QUIT reaches the game window: a quit or a display toggle.
+void RunMessageLoop() {
+  MSG message;
+  for (;;) {
+    if (PeekMessageA(&message, gGlWindow.window, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) return;
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    } else if (gGlWindow.active) {
+      RunFrame();
+    } else {
+      WaitMessage();  // minimised: the frame clock stands still until a message arrives
+    }
+  }
+}
+
+// One window in one display mode, from creation to teardown. A window that cannot be made ends the outer loop.
+void RunOneWindow() {
+  gGlWindow.fullScreen = gGlWindow.wantFullScreen;
+  if (!CreateGLWin()) {
+    ReportStartFailure("Chyba CreateGLWin !");
+    gGlWindow.keepRunning = false;
+    return;
+  }
+  if (GLInit()) {
+    ShowWindow(gGlWindow.window, SW_SHOW);
+    gGlWindow.active = true;
+    RunMessageLoop();
+  } else {
+    ReportStartFailure("Chyba GLInit !");
+    RequestQuit();
+  }
+  ReleaseGlResources();
+  DestroyGLWin();
+}
+}  // namespace
+
+void RequestQuit() {
+  // To the window, not the thread: the pump only takes the game window's messages.
+  PostMessageA(gGlWindow.window, WM_QUIT, 0, 0);
+  gGlWindow.keepRunning = false;
+}
+
+void RequestDisplayToggle() { PostMessageA(gGlWindow.window, WM_TOGGLE_DISPLAY, 0, 0); }
+
+void PresentFrame() { SwapBuffers(gGlWindow.deviceContext); }
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  gGlWindow.className = WINDOW_CLASS_NAME;
+  gGlWindow.title = WINDOW_TITLE;
+  gGlWindow.instance = instance;
+  gGlWindow.fullScreen = true;
+  if (!LoadResources()) {
+    ReportStartFailure("Zlyhala inicializ\xE1" "cia !");
+    return EXIT_START_FAILED;
+  }
+  gGlWindow.width = gDisplaySettings.width;
+  gGlWindow.height = gDisplaySettings.height;
+  gGlWindow.colourBits = gDisplaySettings.colourBits;
+  if (AskForWindowMode()) gGlWindow.fullScreen = false;
+  if (!RegisterWindowClass()) {
+    ReportStartFailure("Registr\xE1" "cia okna zlyhala!");
+    ReleaseResources();
+    return EXIT_START_FAILED;
+  }
+  SeedRandom(GetTickCount());
+  gGlWindow.wantFullScreen = gGlWindow.fullScreen;
+  gGlWindow.keepRunning = true;
+  do {
+    RunOneWindow();
+  } while (gGlWindow.keepRunning);
+  UnregisterClassA(gGlWindow.className, gGlWindow.instance);
+  ReleaseResources();
+  return EXIT_NORMAL;
+}

@@ -3,6 +3,15 @@
 
 #include <cstdint>
 
+// The full-screen display mode, which is also the window's client size.
+constexpr int32_t DISPLAY_MODE_WIDTH = 640;
+constexpr int32_t DISPLAY_MODE_HEIGHT = 480;
+constexpr int32_t DISPLAY_MODE_COLOUR_BITS = 16;
+
+// WinMain's results.
+constexpr int EXIT_NORMAL = 0;
+constexpr int EXIT_START_FAILED = -1;
+
 struct DisplaySettings {
   int32_t width = 0;
   int32_t height = 0;
@@ -11,8 +20,11 @@ struct DisplaySettings {
 
 extern DisplaySettings gDisplaySettings;
 
+// Sets the display mode, decodes every image and reads the profiles; false when an image cannot be loaded.
 bool LoadResources();
+// Frees the images and saves the profiles at the end of the program; always true.
 bool ReleaseResources();
+// What must go before a window and its rendering context are destroyed; always true.
 bool ReleaseGlResources();
 
 // Ends the program: posts WM_QUIT to the game window and clears keepRunning.

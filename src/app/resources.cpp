@@ -1,0 +1,33 @@
+// The resources loaded once at start-up and the two release steps: per window and at program end.
+#include "app/shell.h"
+#include "audio/sound_player.h"
+#include "gfx/bitmap_font.h"
+#include "gfx/image_bank.h"
+#include "gfx/shape_lists.h"
+#include "platform/win32.h"
+#include "profiles/profile_store.h"
+
+DisplaySettings gDisplaySettings;
+
+bool LoadResources() {
+  gDisplaySettings = {DISPLAY_MODE_WIDTH, DISPLAY_MODE_HEIGHT, DISPLAY_MODE_COLOUR_BITS};
+  if (!LoadImageBank()) return false;
+  // The game still runs with the built-in profiles; the exit writes a new file.
+  if (!LoadProfiles()) MessageBoxA(nullptr, "Nepodarilo sa nacitat profily a nastavenia!", "Chyba", MB_ICONERROR);
+  return true;
+}
+
+bool ReleaseGlResources() {
+  DeleteTextures();
+  StopMusic(MUSIC_TITLE);
+  return true;
+}
+
+bool ReleaseResources() {
+  FreeImages();
+  // No rendering context is left at this point, so these only forget the list names.
+  DeleteShapeLists();
+  DeleteFont();
+  SaveProfiles();
+  return true;
+}

@@ -1,0 +1,215 @@
+// Test harness: sandboxed data folders, the whole game run under a scripted clock and input, a GL scene fixture, and
+// headless frame and input helpers.
+//
+// A whole-game test runs the real WinMain. The script is a list of steps; each step runs right after a frame has been
+// swapped, and the steps that wait (Frames, Wait, Press, Click, ...) let the game draw frames in between:
+//
+//   harness::Game game;                    // own sandbox: the built Data folder and an empty profile file
+//   game.AnswerBox(IDYES)                  // " Chcete Window mód ? " -> play in a window
+//       .Frames(2)                         // two frames of FrameLength ms (16 unless changed)
+//       .Press(VK_F1)                      // key down, one frame, key up
+//       .Wait(500)                         // 500 ms of frames
+//       .Expect([] { return gSceneManager.current == SCENE_MAIN_MENU; }, "main menu after F1")
+//       .Screenshot("after_f1");           // <build>/screenshots/after_f1.png, for a person to look at
+//   EXPECT_EQ(game.Run(), 0);              // the script ran out: the harness closed the window (WM_CLOSE)
+//
+// Time: the tick counter is manual. It starts at StartTicks (1000 unless changed) and moves only inside waiting
+// steps, one frame length before each frame they wait for, so frameDelta is exact. Messages a step injects are handled
+// before the next frame, so a step that must be seen by a frame (a held key, a held button) waits one frame before
+// the matching release: that is what Press and Click do.
+//
+// Message boxes take the answers given to AnswerBox in order, then answer 0 (a box that cannot be shown); every box is
+// logged (platform_test::MessageBoxLog). The default sandbox holds an empty profile file, so loading the profiles
+// succeeds and the first box is the display question.
+//
+// When the script runs out while the game still runs, the harness sends WM_CLOSE; if the game then does not end, the
+// test fails. When the game ends with steps left, the test fails naming the first step that never ran.
+//
+// A scene test without WinMain:
+//
+//   class VersusTest : public harness::GlSceneTest {};   // window, context, images, GLInit: the main menu runs
+//   TEST_F(VersusTest, ...) {
+//     SwitchScene(SCENE_VERSUS);
+//     Frames(30);                                        // UpdateScene + RenderScene with frameDelta 16
+//     EXPECT_EQ(harness::PixelAt(320, 240), (harness::Rgb{0, 0, 0}));
+//   }
+//
+// Headless (no window, no GL): harness::ResetGlobals(), then harness::Frame(delta) for one UpdateScene, and
+// harness::Key / harness::Char / harness::Mouse, which go through the real WndProc.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/test_hooks.h"
+#include "platform/win32.h"
+
+namespace harness {
+
+// ---- Sandbox ------------------------------------------------------------------------------------------------------
+
+struct SandboxOptions {
+  bool images = true;                     // Data/Image from the build's data folder
+  bool sounds = true;                     // Data/Sound from the build's data folder
+  std::set<std::string> missingImages;    // paths under Data/Image to leave out, e.g. "Star.tga", "Kruzok/3.tga"
+  bool emptyProfileFile = true;           // start with an empty Data/profiles.dat (loads fine, no profiles)
+};
+
+// A fresh temporary working directory for one test; the old one comes back when it is destroyed.
+class Sandbox {
+ public:
+  explicit Sandbox(const SandboxOptions& options = {});
+  ~Sandbox();
+  Sandbox(const Sandbox&) = delete;
+  Sandbox& operator=(const Sandbox&) = delete;
+
+  const std::filesystem::path& Root() const { return root_; }
+  std::filesystem::path ProfilePath() const;  // where the game's "data\profiles.dat" lands
+
+  void WriteProfileFile(const std::vector<uint8_t>& bytes) const;
+  std::optional<std::vector<uint8_t>> ReadProfileFile() const;  // nullopt when there is no file
+  void RemoveProfileFile() const;
+
+ private:
+  std::filesystem::path root_;
+  std::filesystem::path previousDirectory_;
+};
+
+// ---- Global state and headless helpers ----------------------------------------------------------------------------
+
+// Everything a test may have touched back to the program-start state: input, scene manager, frame clock, window record,
+// overlays, sound switches, profile store, image buffers and the platform layer's hooks and logs.
+void ResetGlobals();
+
+// One UpdateScene with frameDelta = deltaMs, as the main loop would run it, without drawing.
+void Frame(uint32_t deltaMs = 16);
+
+// Window messages straight into the real WndProc (to gGlWindow.window, null when no window exists).
+LRESULT Key(int virtualKey, bool down);
+LRESULT Char(uint8_t character);
+LRESULT Mouse(UINT message, int32_t x, int32_t y);  // WM_MOUSEMOVE, WM_LBUTTONDOWN, ... at client (x, y)
+
+// The character a key press types, as the platform layer posts it after WM_KEYDOWN; 0 for keys that type nothing.
+uint8_t TypedCharacter(int virtualKey);
+
+// ---- Pixels -------------------------------------------------------------------------------------------------------
+
+struct Rgb {
+  uint8_t r = 0;
+  uint8_t g = 0;
+  uint8_t b = 0;
+  bool operator==(const Rgb&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Rgb& colour);
+
+// True when each channel differs by at most `tolerance` (the 16-bit modes round colours).
+bool Near(const Rgb& actual, const Rgb& expected, int tolerance = 8);
+
+// Where PixelAt and SaveScreenshot read: a Game script runs after the swap (front), a GlSceneTest never swaps (back).
+// Game::Run and GlSceneTest set it themselves.
+enum class PixelSource { Front, Back };
+void ReadPixelsFrom(PixelSource source);
+
+// The colour at virtual-screen (x, y), y down.
+Rgb PixelAt(int32_t x, int32_t y);
+
+// Writes the whole 640 x 480 picture as PNG; returns the path, <build>/screenshots/<name>.png.
+std::filesystem::path SaveScreenshot(const std::string& name);
+
+// ---- The whole game -----------------------------------------------------------------------------------------------
+
+class Game {
+ public:
+  explicit Game(const SandboxOptions& options = {});
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  Sandbox& Files() { return sandbox_; }
+
+  // Set-up, before Run.
+  Game& AnswerBox(int answer);           // the next message box's answer (IDYES, IDNO, IDOK, 0)
+  Game& StartTicks(uint32_t ticks);      // the tick count when WinMain starts
+  Game& FailAt(platform_test::FailPoint point);
+  Game& DisplayModeAccepted(bool accepted);
+
+  // Steps, in order.
+  Game& FrameLength(uint32_t milliseconds);  // the clock step of the waiting steps that follow
+  Game& Frames(int count);
+  Game& Wait(uint32_t milliseconds);         // frames until exactly that much time has passed
+  Game& KeyDown(int virtualKey);             // WM_KEYDOWN with its lParam, and the WM_CHAR it types
+  Game& KeyUp(int virtualKey);
+  Game& Press(int virtualKey);               // KeyDown, one frame, KeyUp, one frame
+  Game& Type(const std::string& text);       // per character: its key with that WM_CHAR, one frame, key up, one frame
+                                             // (a bare WM_CHAR and one frame when no key types it)
+  Game& MoveMouse(int32_t x, int32_t y);     // virtual-screen coordinates
+  Game& MouseDown(int32_t x, int32_t y);
+  Game& MouseUp(int32_t x, int32_t y);
+  Game& Click(int32_t x, int32_t y);         // move and press, one frame, release, one frame
+  Game& Message(UINT message, WPARAM wParam, LPARAM lParam);
+  Game& Close();                             // WM_CLOSE, as the caption's close box or Alt+F4
+  Game& Minimise();                          // WM_SIZE SIZE_MINIMIZED
+  Game& Restore();                           // WM_SIZE SIZE_RESTORED with the 640 x 480 client size
+  Game& Do(std::function<void()> action, std::string what = "action");
+  Game& Expect(std::function<bool()> condition, std::string what);
+  Game& Screenshot(const std::string& name);
+
+  // Runs WinMain with the script; returns its exit code.
+  int Run();
+
+  // Frames swapped so far (presented loading frames included).
+  int SwapCount() const { return swaps_; }
+  uint32_t Now() const;  // the manual tick count
+
+ private:
+  struct Step {
+    std::string what;
+    std::function<bool()> run;  // true when done; false to let one more frame run first
+  };
+
+  Game& Add(std::string what, std::function<bool()> run);
+  Game& Inject(std::string what, UINT message, WPARAM wParam, LPARAM lParam);
+  Game& TypeCharacter(uint8_t character);  // a bare WM_CHAR; nothing for 0
+  void OnSwap();
+  void OnScriptEnd();
+
+  Sandbox sandbox_;
+  std::vector<int> answers_;
+  uint32_t startTicks_ = 1000;
+  uint32_t frameLength_ = 16;
+  std::deque<Step> steps_;
+  int swaps_ = 0;
+  int swapsAfterScript_ = -1;  // -1 while the script runs
+};
+
+// ---- A GL scene without WinMain -----------------------------------------------------------------------------------
+
+// Fixture: a window and GL context set up as WinMain would (window mode), the images loaded and GLInit run, so the
+// main menu is the current scene. Frames run UpdateScene and RenderScene with a chosen frameDelta; nothing is swapped,
+// so PixelAt reads the back buffer.
+class GlSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  void Frame(uint32_t deltaMs = 16);
+  void Frames(int count, uint32_t deltaMs = 16);
+  void Render();  // RenderScene alone, without advancing time
+
+  virtual SandboxOptions Options() const { return {}; }
+  Sandbox& Files() { return *sandbox_; }
+
+ private:
+  std::optional<Sandbox> sandbox_;
+  bool windowUp_ = false;
+};
+
+}  // namespace harness
