@@ -1,0 +1,38 @@
+// Every picture the game shows, each made by one function from shapes, noise and fonts.
+#pragma once
+
+#include "fonts.h"
+#include "image.h"
+
+namespace datagen {
+
+// Faces the art needs; all of them open or the generator gives up.
+struct ArtFonts {
+  const TypeFace& sans;
+  const TypeFace& bold;
+  const TypeFace& emoji;
+};
+
+enum class TankTeam { kRed, kBlue };
+
+// Profile pictures in image-bank order.
+enum class AvatarKind { kDevil, kDragon, kGirl, kHunter, kSkeleton, kTiger, kWolf, kRobotCop, kWoman };
+
+Image MakeMenuBackground(const ArtFonts& fonts);
+Image MakePlayBackground(const ArtFonts& fonts);
+Image MakeSpareDesk();
+Image MakeMatchDesk(const ArtFonts& fonts);
+
+Image MakeMenuButton(bool selected);
+Image MakeSmallButton();
+Image MakeLargePanel();
+Image MakeMenuPanel();
+Image MakeProfileListFace();
+Image MakeTitleBanner(const ArtFonts& fonts);
+
+Image MakeTank(TankTeam team);
+Image MakeStar();
+Image MakeRingFrame(int frame);  // 0..6
+Image MakeAvatar(const ArtFonts& fonts, AvatarKind kind);
+
+}  // namespace datagen

@@ -1,0 +1,60 @@
+// The nine profile pictures: a colour emoji on a glowing round backdrop inside a metal frame.
+#include <cmath>
+
+#include "art.h"
+#include "materials.h"
+
+namespace datagen {
+namespace {
+
+constexpr int kAvatarPixels = 128;
+
+struct AvatarLook {
+  char32_t emoji;
+  Rgba glow;  // backdrop colour around the face
+};
+
+AvatarLook LookOf(AvatarKind kind) {
+  switch (kind) {
+    case AvatarKind::kDevil: return {U'\U0001F608', Rgb8(200, 40, 30)};
+    case AvatarKind::kDragon: return {U'\U0001F409', Rgb8(220, 140, 30)};
+    case AvatarKind::kGirl: return {U'\U0001F467', Rgb8(220, 120, 170)};
+    case AvatarKind::kHunter: return {U'\U0001F479', Rgb8(90, 150, 40)};
+    case AvatarKind::kSkeleton: return {U'\U0001F480', Rgb8(110, 120, 140)};
+    case AvatarKind::kTiger: return {U'\U0001F42F', Rgb8(60, 140, 60)};
+    case AvatarKind::kWolf: return {U'\U0001F43A', Rgb8(70, 100, 170)};
+    case AvatarKind::kRobotCop: return {U'\U0001F916', Rgb8(40, 90, 200)};
+    case AvatarKind::kWoman: return {U'\U0001F469', Rgb8(170, 80, 190)};
+  }
+  return {U'?', Rgb8(128, 128, 128)};
+}
+
+}  // namespace
+
+Image MakeAvatar(const ArtFonts& fonts, AvatarKind kind) {
+  // Opaque square: some screens draw the pictures without blending.
+  const AvatarLook look = LookOf(kind);
+  Image image(kAvatarPixels, kAvatarPixels);
+  const float c = kAvatarPixels / 2.0f;
+  PaintAll(image, [&](float x, float y) {
+    const float r = Length(x - c, y - c) / c;
+    return Mix(Mix(look.glow, Rgba{1, 1, 1, 1}, 0.15f), Rgb8(16, 16, 14), SmoothStep(0.0f, 1.05f, r));
+  });
+  const auto frame = Subtract(RoundedBox(0, 0, kAvatarPixels, kAvatarPixels, 10), RoundedBox(6, 6, kAvatarPixels - 6, kAvatarPixels - 6, 6));
+  DrawPlate(image, frame, palette::kGunmetal, 3, 81);
+
+  const Image face = fonts.emoji.RenderColourGlyph(look.emoji);
+  if (face.width > 0) {
+    const float scale = 100.0f / std::max(face.width, face.height);
+    const float left = c - face.width * scale / 2, top = c - face.height * scale / 2 + 2;
+    Image shadow = face;
+    for (Rgba& p : shadow.pixels) {
+      p = WithAlpha(palette::kShadow, p.a * 0.5f);
+    }
+    DrawImage(image, shadow, left + 3, top + 4, scale);
+    DrawImage(image, face, left, top, scale);
+  }
+  return image;
+}
+
+}  // namespace datagen

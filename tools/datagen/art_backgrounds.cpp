@@ -1,0 +1,206 @@
+// Full-screen pictures: the menu background, the versus/results background and the two match desks.
+#include <cmath>
+#include <vector>
+
+#include "art.h"
+#include "materials.h"
+#include "ring_pad.h"
+#include "tank_drawing.h"
+#include "text_art.h"
+
+namespace datagen {
+namespace {
+
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+constexpr float kPi = 3.14159265f;
+
+// Ring positions of the versus screen (top-left corners of the 140 x 46 frames).
+constexpr Point kRedRing{100, 220};
+constexpr Point kBlueRing{420, 222};
+
+// The split views of the match and the panels under them.
+constexpr float kViewTop = 30, kViewBottom = 330, kViewWidth = 260;
+constexpr float kLeftViewX = 30, kRightViewX = 350;
+constexpr float kStatusTop = 356, kStatusBottom = 438;
+
+// Earth with veins of rock, as the terrain the tanks dig through.
+Rgba UndergroundAt(float x, float y, uint32_t seed) {
+  const float rockField = FractalNoise(x * 0.007f, y * 0.011f, 4, seed + 20);
+  const Rgba earth = EarthAt(x, y, seed);
+  const float rock = SmoothStep(0.6f, 0.64f, rockField);
+  if (rock <= 0) {
+    return earth;
+  }
+  const Rgba stone = RockAt(x, y, seed + 1);
+  // Earth next to rock is darker, as if in its shadow.
+  return Mix(Scaled(earth, 0.8f), stone, rock);
+}
+
+float Vignette(float x, float y, float strength) {
+  const float dx = (x / kScreenWidth - 0.5f) * 2, dy = (y / kScreenHeight - 0.5f) * 2;
+  return 1.0f - strength * Clamp01(Length(dx * 0.8f, dy) - 0.4f);
+}
+
+// Dug passages: round-ended strokes through `points`, dark open ground with a lit lower rim.
+void DrawTunnel(Image& image, const std::vector<Point>& points, float halfWidth) {
+  auto shape = [&](float x, float y) {
+    float best = 1e9f;
+    for (size_t k = 1; k < points.size(); ++k) {
+      best = std::min(best, Segment(points[k - 1], points[k], halfWidth)(x, y));
+    }
+    return best;
+  };
+  FillShape(image, [&](float x, float y) { return shape(x, y) - 3; },
+            [&](float x, float y) { return WithAlpha(palette::kShadow, 0.5f * (1 - SmoothStep(-3, 3, shape(x, y)))); });
+  FillShape(image, shape, [&](float x, float y) {
+    const float depth = Clamp01(-shape(x, y) / halfWidth);
+    const float grit = HashUnit(static_cast<int>(x), static_cast<int>(y), 5) - 0.5f;
+    const Rgba floor = Mix(Rgb8(62, 54, 30), Rgb8(40, 36, 20), depth);
+    return Scaled(floor, 1.0f + grit * 0.15f);
+  });
+}
+
+void DrawShot(Image& image, float cx, float cy, Rgba tint) {
+  const Image star = MakeStar();
+  Image tinted = star;
+  for (Rgba& p : tinted.pixels) {
+    p = {p.r * tint.r, p.g * tint.g, p.b * tint.b, p.a};
+  }
+  DrawImage(image, tinted, cx - star.width * 0.5f, cy - star.height * 0.5f, 1.0f);
+}
+
+template <class Sdf>
+void DrawConsole(Image& image, Sdf shape, uint32_t seed) {
+  DrawSoftShadow(image, shape, 4, 5, 6, 0.7f);
+  DrawPlate(image, shape, palette::kGunmetal, 5, seed);
+}
+
+void Darken(Image& image, float factor, float vignette) {
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      Rgba& p = image.At(x, y);
+      p = Scaled(p, factor * Vignette(x + 0.5f, y + 0.5f, vignette));
+    }
+  }
+}
+
+void DrawRingPad(Image& image, Point ring) {
+  for (int y = 0; y < kRingHeight; ++y) {
+    for (int x = 0; x < kRingWidth; ++x) {
+      image.At(static_cast<int>(ring.x) + x, static_cast<int>(ring.y) + y) = RingPadAt(x + 0.5f, y + 0.5f);
+    }
+  }
+}
+
+// A sunken bay of one flat colour, so the ring frames drawn over it blend in whether blended or not.
+void DrawBay(Image& image, float left, float top, float right, float bottom) {
+  const auto shape = RoundedBox(left, top, right, bottom, 10);
+  FillShape(image, [&](float x, float y) { return shape(x, y) - 4; }, [&](float x, float y) {
+    return WithAlpha(Rgb8(90, 92, 80), 0.8f * (1 - SmoothStep(0, 4, shape(x, y))));
+  });
+  FillShape(image, shape, [&](float x, float y) {
+    const float light = BevelLight(shape, x, y, 5);
+    return light > 0 ? Mix(kRingBayColour, palette::kShadow, light * 0.8f) : kRingBayColour;
+  });
+}
+
+void DrawDeskPlate(Image& image, uint32_t seed) {
+  PaintAll(image, [](float, float) { return Rgb8(30, 32, 24); });
+  DrawPlate(image, RoundedBox(-10, -10, kScreenWidth + 10, kScreenHeight + 10, 0), palette::kOliveDrab, 1, seed);
+  DrawHazardStripes(image, RoundedBox(-10, 448, kScreenWidth + 10, 470, 0), 24);
+  FillShape(image, RoundedBox(-10, 446, kScreenWidth + 10, 448, 0), Rgb8(20, 20, 16));
+  FillShape(image, RoundedBox(-10, 470, kScreenWidth + 10, 472, 0), Rgb8(20, 20, 16));
+  for (float x = 12; x < kScreenWidth; x += 44) {
+    DrawRivet(image, x, 8, 2.5f);
+    DrawRivet(image, x, 476, 2.5f);
+  }
+}
+
+void DrawLamp(Image& image, float cx, float cy, Rgba colour) {
+  FillShape(image, Circle(cx, cy, 10), [&](float x, float y) {
+    return WithAlpha(colour, 0.45f * Clamp01(1 - Length(x - cx, y - cy) / 10));
+  });
+  FillShape(image, Circle(cx, cy, 4), [&](float x, float y) {
+    return Mix(Mix(colour, Rgba{1, 1, 1, 1}, 0.6f), colour, Clamp01(Length(x - cx + 1, y - cy + 1) / 4));
+  });
+}
+
+}  // namespace
+
+Image MakeMenuBackground(const ArtFonts& fonts) {
+  Image image(kScreenWidth, kScreenHeight);
+  PaintAll(image, [](float x, float y) { return UndergroundAt(x, y, 1); });
+  DrawTunnel(image, {{-20, 404}, {90, 400}, {180, 410}, {300, 396}, {390, 402}}, 25);
+  DrawTunnel(image, {{180, 410}, {196, 470}, {170, 520}}, 20);
+  DrawTunnel(image, {{300, 396}, {320, 330}, {380, 300}, {430, 250}}, 18);
+  DrawTopDownTank(image, 96, 401, 0.78f, TankLivery(TankTeam::kRed), kPi);
+  DrawTopDownTank(image, 352, 400, 0.78f, TankLivery(TankTeam::kBlue), 0);
+  DrawShot(image, 170, 404, Rgb8(220, 150, 0));
+  DrawShot(image, 262, 399, Rgb8(200, 250, 60));
+  Darken(image, 0.9f, 0.55f);
+
+  // Console behind the four menu buttons at the right edge.
+  const auto console = RoundedBox(426, 236, 700, 452, 14);
+  DrawConsole(image, console, 3);
+  for (int k = 0; k < 4; ++k) {
+    const float top = 250 + 50.0f * k;
+    DrawRecess(image, RoundedBox(438, top - 2, 634, top + 36, 8), Rgb8(22, 24, 18), 3);
+  }
+  DrawLettering(image, fonts.bold, "DURNAVEL", 200, 112,
+                {.size = 62, .tracking = 3, .outline = 3, .top = Rgb8(255, 222, 120), .bottom = Rgb8(214, 104, 24)});
+  DrawLettering(image, fonts.bold, "podzemný tankový súboj", 200, 146,
+                {.size = 19, .tracking = 1, .outline = 1.5f, .top = Rgb8(226, 214, 186), .bottom = Rgb8(170, 150, 120)});
+  return image;
+}
+
+Image MakePlayBackground(const ArtFonts& /*fonts*/) {
+  Image image(kScreenWidth, kScreenHeight);
+  PaintAll(image, [](float x, float y) { return UndergroundAt(x, y, 7); });
+  Darken(image, 0.5f, 0.6f);
+
+  // Name strip behind "Red Player" and "Blue Player": light, so both pure red and pure blue read on it.
+  const auto strip = RoundedBox(-10, 52, kScreenWidth + 10, 80, 0);
+  DrawSoftShadow(image, strip, 0, 4, 4, 0.7f);
+  DrawPlate(image, strip, Rgb8(176, 178, 168), 3, 9);
+  DrawLamp(image, 94, 65, Rgb8(240, 30, 20));
+  DrawLamp(image, 408, 65, Rgb8(40, 90, 255));
+  for (float x : {20.0f, 300.0f, 340.0f, 620.0f}) {
+    DrawRivet(image, x, 66, 3);
+  }
+
+  DrawBay(image, 44, 88, 278, 286);
+  DrawBay(image, 362, 88, 596, 286);
+  DrawRingPad(image, kRedRing);
+  DrawRingPad(image, kBlueRing);
+
+  // Consoles for the buttons: "Play !!" and "Cancel" at the right, "Profil Set" at the bottom left.
+  DrawConsole(image, RoundedBox(426, 338, 700, 452, 14), 13);
+  DrawConsole(image, RoundedBox(-40, 394, 232, 456, 14), 17);
+  return image;
+}
+
+Image MakeSpareDesk() {
+  Image image(kScreenWidth, kScreenHeight);
+  DrawDeskPlate(image, 61);
+  DrawRecess(image, RoundedBox(40, 40, 600, 420, 12), Rgb8(26, 28, 22), 5);
+  return image;
+}
+
+Image MakeMatchDesk(const ArtFonts& /*fonts*/) {
+  Image image(kScreenWidth, kScreenHeight);
+  DrawDeskPlate(image, 71);
+  for (float viewX : {kLeftViewX, kRightViewX}) {
+    const auto bezel = RoundedBox(viewX - 12, kViewTop - 12, viewX + kViewWidth + 12, kViewBottom + 12, 10);
+    DrawSoftShadow(image, bezel, 3, 4, 5, 0.7f);
+    DrawPlate(image, bezel, palette::kGunmetal, 5, 73);
+    DrawRecess(image, RoundedBox(viewX - 3, kViewTop - 3, viewX + kViewWidth + 3, kViewBottom + 3, 3), Rgb8(6, 6, 4), 3);
+    DrawRecess(image, RoundedBox(viewX - 8, kStatusTop, viewX + kViewWidth + 8, kStatusBottom, 8), Rgb8(20, 22, 16), 4);
+  }
+  DrawLamp(image, 320, 40, Rgb8(240, 40, 20));
+  DrawLamp(image, 320, 70, Rgb8(40, 100, 255));
+  DrawHazardStripes(image, RoundedBox(310, 96, 330, 420, 3), 14);
+  return image;
+}
+
+}  // namespace datagen

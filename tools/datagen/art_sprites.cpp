@@ -1,0 +1,64 @@
+// Small blended sprites: the two tanks, the shot's star and the frames of the glowing ring.
+#include <cmath>
+
+#include "art.h"
+#include "materials.h"
+#include "ring_pad.h"
+#include "tank_drawing.h"
+
+namespace datagen {
+namespace {
+
+constexpr int kTankPixels = 64;
+constexpr int kStarPixels = 32;
+constexpr int kRingFrames = 7;
+
+}  // namespace
+
+Image MakeTank(TankTeam team) {
+  Image image(kTankPixels, kTankPixels);
+  DrawTopDownTank(image, kTankPixels / 2.0f, kTankPixels / 2.0f, kTankPixels / 64.0f, TankLivery(team));
+  return image;
+}
+
+Image MakeStar() {
+  Image image(kStarPixels, kStarPixels, Rgba{1, 1, 1, 0});
+  const float c = kStarPixels / 2.0f;
+  PaintAll(image, [c](float x, float y) {
+    const float dx = std::fabs(x - c), dy = std::fabs(y - c);
+    const float r = Length(dx, dy);
+    const float core = std::exp(-r * r / 10.0f);
+    const float glow = std::exp(-r * r / 60.0f) * 0.55f;
+    // Four long rays and four short diagonal ones.
+    const float rayStraight = std::max(std::exp(-dy * dy / 1.2f) * Clamp01(1.0f - dx / c), std::exp(-dx * dx / 1.2f) * Clamp01(1.0f - dy / c));
+    const float u = (dx + dy) * 0.7071f, v = std::fabs(dx - dy) * 0.7071f;
+    const float rayDiagonal = std::exp(-v * v / 0.8f) * Clamp01(1.0f - u / (c * 0.6f)) * 0.7f;
+    const float a = Clamp01(std::max({core, glow, rayStraight * rayStraight, rayDiagonal}));
+    // A slightly grey rim lets the tint read as colour rather than washing out to white.
+    const float shade = 0.8f + 0.2f * core;
+    return Rgba{shade, shade, shade, a};
+  });
+  return image;
+}
+
+Image MakeRingFrame(int frame) {
+  Image image(kRingWidth, kRingHeight);
+  const float growth = static_cast<float>(frame) / (kRingFrames - 1);
+  const float rx = 44.0f + 20.0f * growth;
+  const float ry = 11.0f + 6.0f * growth;
+  const float brightness = 0.55f + 0.45f * growth;
+  const auto ring = Ellipse(kRingWidth / 2.0f, kRingHeight / 2.0f, rx, ry);
+  PaintAll(image, [&](float x, float y) {
+    const float d = std::fabs(ring(x, y));
+    const float line = std::exp(-d * d / 1.6f);
+    const float halo = std::exp(-d * d / (18.0f + 20.0f * growth)) * 0.6f;
+    const float glow = Clamp01((line + halo) * brightness);
+    const Rgba hot = Mix(Rgb8(250, 120, 20), Rgb8(255, 236, 150), line * brightness);
+    // Stored colour is the ring already laid over the floor disc; alpha carries the glow.
+    const Rgba over = Mix(RingPadAt(x, y), hot, glow);
+    return WithAlpha(over, glow);
+  });
+  return image;
+}
+
+}  // namespace datagen

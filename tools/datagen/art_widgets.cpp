@@ -1,0 +1,173 @@
+// Faces of the menu widgets: big and small buttons, the sliding panels, the profile list and the results banner.
+#include <cmath>
+#include <string>
+
+#include "art.h"
+#include "materials.h"
+#include "tank_drawing.h"
+#include "text_art.h"
+
+namespace datagen {
+namespace {
+
+// Pictures are drawn stretched over these on-screen sizes; positions below are in picture pixels.
+constexpr int kButtonWidth = 256, kButtonHeight = 60;
+constexpr int kSmallButtonWidth = 170, kSmallButtonHeight = 90;
+constexpr int kLargePanelWidth = 364, kLargePanelHeight = 321;
+constexpr int kMenuPanelWidth = 240, kMenuPanelHeight = 333;
+constexpr int kListFaceSize = 350;
+constexpr int kBannerWidth = 420, kBannerHeight = 100;
+
+constexpr Rgba kButtonFace = Rgb8(26, 30, 22);
+constexpr Rgba kButtonFaceLit = Rgb8(44, 34, 20);
+constexpr Rgba kPanelFace = Rgb8(20, 22, 18);
+
+struct BoxF {
+  float left, top, right, bottom;
+};
+
+// A button: bevelled gunmetal rim, dark face for the caption, an accent bar left of the caption and a
+// small lamp at the right end; `lit` is the look under the pointer.
+void DrawButtonBody(Image& image, BoxF box, float accentLeft, bool lit) {
+  const auto body = RoundedBox(box.left, box.top, box.right, box.bottom, 7);
+  if (lit) {
+    FillShape(image, [&](float x, float y) { return body(x, y) - 5; },
+              [&](float x, float y) {
+                return WithAlpha(palette::kAccentOrange, 0.45f * (1.0f - SmoothStep(-1, 5, body(x, y))));
+              });
+  }
+  DrawSoftShadow(image, body, 2, 3, 3, 0.6f);
+  DrawPlate(image, body, lit ? Rgb8(92, 84, 60) : Rgb8(70, 76, 60), 3.5f, 5);
+  const BoxF face{box.left + 5, box.top + 5, box.right - 5, box.bottom - 5};
+  const auto faceShape = RoundedBox(face.left, face.top, face.right, face.bottom, 4);
+  DrawRecess(image, faceShape, lit ? kButtonFaceLit : kButtonFace, 3);
+  const float midY = (face.top + face.bottom) / 2;
+  const float barHalf = (face.bottom - face.top) * 0.3f;
+  FillShape(image, RoundedBox(accentLeft, midY - barHalf, accentLeft + 3.5f, midY + barHalf, 1.2f),
+            lit ? Rgb8(255, 170, 50) : Rgb8(150, 90, 30));
+  const float lampX = face.right - 10, lampR = std::min(4.0f, barHalf * 0.8f);
+  if (lit) {
+    FillShape(image, Circle(lampX, midY, lampR * 2.5f), [&](float x, float y) {
+      return WithAlpha(Rgb8(255, 190, 60), 0.5f * Clamp01(1.0f - Length(x - lampX, y - midY) / (lampR * 2.5f)));
+    });
+  }
+  FillShape(image, Circle(lampX, midY, lampR), lit ? Rgb8(255, 214, 110) : Rgb8(70, 60, 40));
+}
+
+// A plate attached to a screen edge: its shape reaches past the picture on the attached side.
+template <class Sdf>
+void DrawPanelPlate(Image& image, Sdf body, uint32_t seed) {
+  DrawSoftShadow(image, body, 3, 4, 5, 0.65f);
+  DrawPlate(image, body, palette::kOliveDrab, 5, seed);
+}
+
+void DrawRivetRow(Image& image, float x0, float x1, float y, int count) {
+  for (int k = 0; k < count; ++k) {
+    DrawRivet(image, x0 + (x1 - x0) * k / (count - 1), y, 2.6f);
+  }
+}
+
+void DrawCaptionBand(Image& image, BoxF band) {
+  DrawRecess(image, RoundedBox(band.left, band.top, band.right, band.bottom, 4), Rgb8(24, 26, 20), 3);
+  // A short orange marker where the caption starts.
+  FillShape(image, RoundedBox(band.left + 6, band.top + 7, band.left + 10, band.bottom - 7, 1.2f), palette::kAccentOrange);
+}
+
+void DrawContentWell(Image& image, BoxF well) {
+  const auto shape = RoundedBox(well.left, well.top, well.right, well.bottom, 6);
+  FillShape(image, shape, [&](float x, float y) {
+    const float light = BevelLight(shape, x, y, 4);
+    const float vertical = (y - well.top) / (well.bottom - well.top);
+    const Rgba base = Mix(Rgb8(16, 18, 14), Rgb8(26, 28, 22), vertical);
+    return light > 0 ? Mix(base, palette::kShadow, light * 0.8f) : Mix(base, palette::kSteelLight, -light * 0.3f);
+  });
+}
+
+// A faint outline of a tank pressed into the metal, as a maker's emblem.
+void DrawEmblem(Image& image, float cx, float cy, float scale) {
+  Image stamp(image.width, image.height);
+  const Livery ghost{Rgb8(60, 66, 40), Rgb8(66, 72, 44), Rgb8(80, 86, 56)};
+  DrawTopDownTank(stamp, cx, cy, scale, ghost, 1.5708f);
+  DrawImage(image, stamp, 0, 0, 1.0f, 0.35f);
+}
+
+}  // namespace
+
+Image MakeMenuButton(bool selected) {
+  Image image(kButtonWidth, kButtonHeight);
+  // The on-screen hit box is (3, 2)-(180, 32) of the 200 x 40 quad.
+  DrawButtonBody(image, {4, 3, 230, 48}, 10, selected);
+  return image;
+}
+
+Image MakeSmallButton() {
+  Image image(kSmallButtonWidth, kSmallButtonHeight);
+  DrawButtonBody(image, {12, 14, 164, 46}, 18, false);
+  return image;
+}
+
+Image MakeLargePanel() {
+  Image image(kLargePanelWidth, kLargePanelHeight);
+  const auto body = RoundedBox(-30, 46, 360, 318, 16);
+  DrawPanelPlate(image, body, 21);
+  DrawCaptionBand(image, {36, 70, 346, 97});
+  DrawContentWell(image, {46, 101, 354, 310});
+  DrawRivetRow(image, 12, 348, 57, 9);
+  DrawRivetRow(image, 22, 30, 140, 2);
+  DrawRivetRow(image, 22, 30, 270, 2);
+  return image;
+}
+
+Image MakeMenuPanel() {
+  Image image(kMenuPanelWidth, kMenuPanelHeight);
+  const auto body = RoundedBox(4, 38, 280, 331, 16);
+  DrawPanelPlate(image, body, 31);
+  DrawCaptionBand(image, {10, 62, 200, 88});
+  DrawContentWell(image, {10, 92, 200, 148});
+  // A striped rail along the screen edge and the emblem under the tabs.
+  DrawHazardStripes(image, RoundedBox(210, 62, 232, 318, 3), 14);
+  DrawContentWell(image, {10, 156, 200, 318});
+  DrawEmblem(image, 105, 238, 1.3f);
+  DrawRivetRow(image, 22, 226, 49, 7);
+  return image;
+}
+
+Image MakeProfileListFace() {
+  Image image(kListFaceSize, kListFaceSize);
+  const auto body = RoundedBox(-30, 46, 348, 349, 16);
+  DrawPanelPlate(image, body, 41);
+  DrawCaptionBand(image, {36, 70, 338, 97});
+  DrawContentWell(image, {50, 100, 342, 311});
+  // Scroll gutter for the arrows the list shows when it is long.
+  FillShape(image, RoundedBox(306, 106, 334, 304, 4), Rgb8(30, 33, 26));
+  // Two slots for the "new" and "delete" labels along the bottom edge.
+  DrawRecess(image, RoundedBox(46, 324, 198, 348, 5), Rgb8(24, 26, 20), 3);
+  DrawRecess(image, RoundedBox(216, 324, 344, 348, 5), Rgb8(24, 26, 20), 3);
+  DrawRivetRow(image, 12, 336, 57, 9);
+  return image;
+}
+
+Image MakeTitleBanner(const ArtFonts& fonts) {
+  // Drawn without blending, so every pixel is opaque.
+  Image image(kBannerWidth, kBannerHeight, Rgb8(20, 22, 18));
+  const auto body = RoundedBox(0, 0, kBannerWidth, kBannerHeight, 6);
+  DrawPlate(image, body, palette::kOliveDrab, 6, 51);
+  DrawRecess(image, RoundedBox(14, 10, kBannerWidth - 14, 62, 6), Rgb8(22, 22, 16), 4);
+  // The winner heading is printed by the game at the bottom middle.
+  DrawRecess(image, RoundedBox(140, 68, 280, 94, 5), Rgb8(18, 20, 16), 3);
+  for (float x : {8.0f, kBannerWidth - 8.0f}) {
+    DrawRivet(image, x, 8, 3);
+    DrawRivet(image, x, kBannerHeight - 8, 3);
+  }
+  DrawLettering(image, fonts.bold, "VÝSLEDKY", kBannerWidth / 2.0f, 50,
+                {.size = 36, .tracking = 4, .outline = 1.5f, .top = Rgb8(255, 230, 130), .bottom = Rgb8(200, 110, 20)});
+  const Image trophy = fonts.emoji.RenderColourGlyph(U'\U0001F3C6');
+  if (trophy.width > 0) {
+    const float scale = 46.0f / trophy.height;
+    DrawImage(image, trophy, 30, 13, scale);
+    DrawImage(image, trophy, kBannerWidth - 30 - trophy.width * scale, 13, scale);
+  }
+  return image;
+}
+
+}  // namespace datagen

@@ -1,0 +1,54 @@
+// Writes mono 16-bit PCM WAV files from floating-point samples.
+#include "wav_file.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace datagen {
+namespace {
+
+constexpr int kBitsPerSample = 16;
+constexpr int kChannels = 1;
+constexpr float kFullScale = 32767.0f;
+
+void Put32(std::vector<uint8_t>& out, uint32_t value) {
+  for (int shift = 0; shift < 32; shift += 8) {
+    out.push_back(static_cast<uint8_t>((value >> shift) & 0xFF));
+  }
+}
+
+void Put16(std::vector<uint8_t>& out, uint16_t value) {
+  out.push_back(static_cast<uint8_t>(value & 0xFF));
+  out.push_back(static_cast<uint8_t>(value >> 8));
+}
+
+void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+
+}  // namespace
+
+std::vector<uint8_t> BuildWavFile(const std::vector<float>& samples, int sampleRate) {
+  const uint32_t blockAlign = kChannels * kBitsPerSample / 8;
+  const uint32_t dataBytes = static_cast<uint32_t>(samples.size()) * blockAlign;
+  std::vector<uint8_t> out;
+  out.reserve(44 + dataBytes);
+  PutTag(out, "RIFF");
+  Put32(out, 36 + dataBytes);
+  PutTag(out, "WAVE");
+  PutTag(out, "fmt ");
+  Put32(out, 16);
+  Put16(out, 1);  // PCM
+  Put16(out, kChannels);
+  Put32(out, static_cast<uint32_t>(sampleRate));
+  Put32(out, static_cast<uint32_t>(sampleRate) * blockAlign);
+  Put16(out, static_cast<uint16_t>(blockAlign));
+  Put16(out, kBitsPerSample);
+  PutTag(out, "data");
+  Put32(out, dataBytes);
+  for (float sample : samples) {
+    const float clamped = std::clamp(sample, -1.0f, 1.0f);
+    Put16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(clamped * kFullScale))));
+  }
+  return out;
+}
+
+}  // namespace datagen
