@@ -43,7 +43,8 @@ void PlaceGlyph(Image& sheet, const TypeFace& face, char32_t code, int cell) {
 Image MakeFontSheet(const TypeFace& face) {
   // White everywhere; the coverage lives in alpha so the caller's colour tints the text.
   Image sheet(kSheetPixels, kSheetPixels, Rgba{1, 1, 1, 0});
-  for (int k = 0; k < kCharacterCount; ++k) {
+  // Code 127 is a control character; its cell stays empty rather than showing a missing-glyph box.
+  for (int k = 0; k < kCharacterCount - 1; ++k) {
     const char32_t code = static_cast<char32_t>(kFirstCharacter + k);
     PlaceGlyph(sheet, face, code, k);
     PlaceGlyph(sheet, face, code, kLargeSetFirstCell + k);

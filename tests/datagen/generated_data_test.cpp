@@ -1,0 +1,195 @@
+// Checks the generated pictures and sounds as the game will meet them: paths, formats, sizes and loop lengths.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tga_reader.h"
+
+namespace {
+
+const std::string kData = DURNAVEL_DATA_DIR;
+
+enum class Blend { kOpaque, kTransparentEdges };
+
+struct PictureSpec {
+  const char* path;
+  int imageType;
+  Blend blend;
+};
+
+const std::vector<PictureSpec> kPictures = {
+    {"Image/FontARLE.tga", 10, Blend::kTransparentEdges},
+    {"Image/Button256x60ARLE.tga", 10, Blend::kTransparentEdges},
+    {"Image/ButtonSelect256x60ARLE.tga", 10, Blend::kTransparentEdges},
+    {"Image/ButtonD170x90x24ARLE.tga", 10, Blend::kTransparentEdges},
+    {"Image/Nadpis250x45x24ARLE.tga", 10, Blend::kOpaque},
+    {"Image/Diablo24ARLE.tga", 10, Blend::kOpaque},
+    {"Image/Dragon24ARLE.tga", 10, Blend::kOpaque},
+    {"Image/Holka24ARLE.tga", 10, Blend::kOpaque},
+    {"Image/Predator24ARLE.tga", 10, Blend::kOpaque},
+    {"Image/Skelet24ARLE.tga", 10, Blend::kOpaque},
+    {"Image/Tiger24ARLE.tga", 10, Blend::kOpaque},
+    {"Image/Vlk24ARLE.tga", 10, Blend::kOpaque},
+    {"Image/Robocop24ARLE.tga", 10, Blend::kOpaque},
+    {"Image/Selma24ARLE.tga", 10, Blend::kOpaque},
+    {"Image/PozadieO24RLE.tga", 10, Blend::kOpaque},
+    {"Image/Desk1c24RLE.tga", 10, Blend::kOpaque},
+    {"Image/Desk2c24RLE.tga", 10, Blend::kOpaque},
+    {"Image/Lista364x321x24ARLE.tga", 10, Blend::kTransparentEdges},
+    {"Image/Ponuka240x333x24ARLE.tga", 10, Blend::kTransparentEdges},
+    {"Image/PozadieB24RLE.tga", 10, Blend::kOpaque},
+    {"Image/RedTank60x60RLE.tga", 10, Blend::kTransparentEdges},
+    {"Image/BlueTank60x60RLE.tga", 10, Blend::kTransparentEdges},
+    {"Image/ListaProfARLE.tga", 10, Blend::kTransparentEdges},
+    {"Image/Kruzok/1.tga", 2, Blend::kTransparentEdges},
+    {"Image/Kruzok/2.tga", 2, Blend::kTransparentEdges},
+    {"Image/Kruzok/3.tga", 2, Blend::kTransparentEdges},
+    {"Image/Kruzok/4.tga", 2, Blend::kTransparentEdges},
+    {"Image/Kruzok/5.tga", 2, Blend::kTransparentEdges},
+    {"Image/Kruzok/6.tga", 2, Blend::kTransparentEdges},
+    {"Image/Kruzok/7.tga", 2, Blend::kTransparentEdges},
+    {"Image/Star.tga", 2, Blend::kTransparentEdges},
+};
+
+int AlphaAt(const CheckedTga& tga, int x, int rowFromTop) {
+  const int fileRow = tga.height - 1 - rowFromTop;
+  return tga.pixels[(static_cast<size_t>(fileRow) * tga.width + x) * 4 + 3];
+}
+
+TEST(GeneratedPictures, EveryPictureLoadsWithTheExpectedTypeAndAlpha) {
+  for (const PictureSpec& spec : kPictures) {
+    SCOPED_TRACE(spec.path);
+    const auto tga = ReadCheckedTga(kData + "/" + spec.path);
+    ASSERT_TRUE(tga.has_value());
+    EXPECT_EQ(tga->imageType, spec.imageType);
+    const int bytesPerPixel = tga->bitsPerPixel / 8;
+    EXPECT_EQ(tga->pixels.size(), static_cast<size_t>(tga->width) * tga->height * bytesPerPixel);
+    if (tga->bitsPerPixel != 32) {
+      EXPECT_EQ(spec.blend, Blend::kOpaque);
+      continue;
+    }
+    int transparent = 0, opaque = 0;
+    for (size_t i = 3; i < tga->pixels.size(); i += 4) {
+      transparent += tga->pixels[i] == 0;
+      opaque += tga->pixels[i] == 255;
+    }
+    if (spec.blend == Blend::kOpaque) {
+      EXPECT_EQ(transparent, 0);
+      EXPECT_EQ(opaque, tga->width * tga->height);
+    } else {
+      EXPECT_GT(transparent, 0);
+      EXPECT_GT(tga->width * tga->height - transparent, 0);
+    }
+  }
+}
+
+TEST(GeneratedPictures, FontCellsHoldTheTwoGlyphSetsAndNothingElse) {
+  const auto font = ReadCheckedTga(kData + "/Image/FontARLE.tga");
+  ASSERT_TRUE(font.has_value());
+  ASSERT_EQ(font->width, font->height);
+  ASSERT_EQ(font->bitsPerPixel, 32);
+  const int cell = font->width / 16;
+  auto ink = [&](int index, int fromRow, int toRow, int fromColumn, int toColumn) {
+    int sum = 0;
+    for (int y = fromRow; y < toRow; ++y) {
+      for (int x = fromColumn; x < toColumn; ++x) {
+        sum += AlphaAt(*font, (index % 16) * cell + x, (index / 16) * cell + y);
+      }
+    }
+    return sum;
+  };
+  for (int index = 0; index < 256; ++index) {
+    SCOPED_TRACE(index);
+    const int code = index < 128 ? index + 32 : index - 96;
+    const bool printable = (index < 96 || (index >= 128 && index < 224)) && code > 32 && code < 127;
+    EXPECT_EQ(ink(index, 0, cell, 0, cell) > 0, printable);
+    // The edge rows and the columns past the glyph advance stay clear so filtering does not bleed.
+    EXPECT_EQ(ink(index, 0, 1, 0, cell), 0);
+    EXPECT_EQ(ink(index, cell - 1, cell, 0, cell), 0);
+    EXPECT_EQ(ink(index, 0, cell, cell * 7 / 8, cell), 0);
+  }
+  // Capitals reach from near the top of the cell down to the baseline near its bottom.
+  const int capitalA = 'A' - 32;
+  EXPECT_GT(ink(capitalA, 0, cell / 4, 0, cell), 0);
+  EXPECT_GT(ink(capitalA, cell * 5 / 8, cell * 3 / 4 + 1, 0, cell), 0);
+}
+
+TEST(GeneratedPictures, TanksPointTheirBarrelToTheLeft) {
+  for (const char* path : {"Image/RedTank60x60RLE.tga", "Image/BlueTank60x60RLE.tga"}) {
+    SCOPED_TRACE(path);
+    const auto tank = ReadCheckedTga(kData + "/" + path);
+    ASSERT_TRUE(tank.has_value());
+    const int middle = tank->height / 2;
+    int left = tank->width, right = -1;
+    for (int x = 0; x < tank->width; ++x) {
+      if (AlphaAt(*tank, x, middle) > 128) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    EXPECT_LT(left, tank->width - 1 - right);
+  }
+}
+
+struct WavInfo {
+  int channels = 0;
+  int sampleRate = 0;
+  int bitsPerSample = 0;
+  std::vector<int16_t> samples;
+};
+
+std::optional<WavInfo> ReadWav(const std::string& path) {
+  const std::vector<uint8_t> b = ReadWholeFile(path);
+  auto u32 = [&](size_t at) { return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (uint32_t(b[at + 3]) << 24); };
+  auto u16 = [&](size_t at) { return b[at] | (b[at + 1] << 8); };
+  if (b.size() < 44 || std::string(b.begin(), b.begin() + 4) != "RIFF" ||
+      std::string(b.begin() + 8, b.begin() + 12) != "WAVE" || u16(20) != 1) {
+    return std::nullopt;
+  }
+  WavInfo info{u16(22), static_cast<int>(u32(24)), u16(34), {}};
+  if (std::string(b.begin() + 36, b.begin() + 40) != "data" || 44 + u32(40) != b.size()) {
+    return std::nullopt;
+  }
+  for (size_t at = 44; at + 1 < b.size(); at += 2) {
+    info.samples.push_back(static_cast<int16_t>(u16(at)));
+  }
+  return info;
+}
+
+TEST(GeneratedSounds, EffectsAreShortCleanPcmAndMusicLoopsHaveExactLengths) {
+  struct SoundSpec {
+    const char* path;
+    double minSeconds, maxSeconds;
+  };
+  const std::vector<SoundSpec> sounds = {
+      {"Sound/swishin.wav", 0.1, 1.5},         {"Sound/mouseover.wav", 0.1, 1.5},
+      {"Sound/mousedown.wav", 0.1, 1.5},       {"Sound/swishlock.wav", 0.1, 1.5},
+      {"Sound/swishout.wav", 0.1, 1.5},        {"Sound/shot/blastcan.wav", 0.1, 1.5},
+      {"Sound/shot/explo4.wav", 0.1, 1.5},     {"Sound/shot/tnsfir00.wav", 0.1, 1.5},
+      {"Sound/title.wav", 144.0, 144.0},       {"Sound/pozadie.wav", 41.0, 41.0},
+  };
+  for (const SoundSpec& spec : sounds) {
+    SCOPED_TRACE(spec.path);
+    const auto wav = ReadWav(kData + "/" + spec.path);
+    ASSERT_TRUE(wav.has_value());
+    EXPECT_EQ(wav->bitsPerSample, 16);
+    EXPECT_TRUE(wav->sampleRate == 22050 || wav->sampleRate == 44100);
+    const size_t frames = wav->samples.size() / wav->channels;
+    EXPECT_GE(frames, static_cast<size_t>(spec.minSeconds * wav->sampleRate));
+    EXPECT_LE(frames, static_cast<size_t>(spec.maxSeconds * wav->sampleRate));
+    int peak = 0;
+    for (int16_t s : wav->samples) {
+      peak = std::max(peak, std::abs(static_cast<int>(s)));
+    }
+    EXPECT_GT(peak, 3000);
+    EXPECT_LT(peak, 32767);
+    // Starting and stopping must not click.
+    EXPECT_LT(std::abs(wav->samples.front()), 200);
+    EXPECT_LT(std::abs(wav->samples.back()), 200);
+  }
+}
+
+}  // namespace
