@@ -1,4 +1,4 @@
-// The generator's state lives here and nowhere else.
+// The generator's state lives here and nowhere else; LocalRandom only borrows it.
 #include "app/random.h"
 
 namespace {
@@ -7,9 +7,6 @@ uint32_t gRandomState = 1;
 
 void SeedRandom(uint32_t seed) { gRandomState = seed; }
 
-int32_t DrawRandom() {
-  gRandomState = gRandomState * 214013u + 2531011u;
-  return static_cast<int32_t>((gRandomState >> 16) & 0x7FFFu);
-}
+int32_t DrawRandom() { return AdvanceRandom(gRandomState); }
 
 uint32_t RandomState() { return gRandomState; }

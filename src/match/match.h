@@ -12,6 +12,9 @@
 using TerrainMap = Cell**;
 
 struct Match {
+  Match();   // constructs both tanks
+  ~Match();  // frees the map and the tanks' quadrics at exit
+
   Tank tanks[2];  // [0] red, left view; [1] blue, right view
   Fort forts[2];
   ProjectileSystem projectiles;
@@ -36,6 +39,8 @@ struct Match {
 
 extern Match gMatch;
 
+// Builds a new map from the settings and places the forts and tanks. A map that cannot be allocated is reported, the
+// program is asked to quit, and the match is left without a map (cells null, mapCols and mapRows 0).
 bool EnterMatch();
 void UpdateMatch();
 void RenderMatch();

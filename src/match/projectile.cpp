@@ -1,14 +1,115 @@
-// Shots (stub until the match core lands).
+// Shots in flight: launching, the 10 ms tick that moves them and rebuilds the per-view copies, one shot's flight, its sprite.
 #include "match/projectile.h"
+
+#include "app/frame_clock.h"
+#include "gfx/image_bank.h"
+#include "gfx/shape_lists.h"
+#include "match/cell.h"
+#include "match/crater.h"
+#include "match/match.h"
 
 float gShotSpin = 1.0f;
 
-ProjectileQueue::~ProjectileQueue() {}
-void ProjectileQueue::Push(const Projectile&) {}
-Projectile ProjectileQueue::Pop() { return {}; }
-void ProjectileQueue::Clear() {}
+namespace {
+constexpr int32_t SHOT_DAMAGE = 50;
+constexpr int32_t TICK_PERIOD = 10;
+constexpr double CELLS_PER_MS = 0.08;  // times Match.step
+constexpr float SPIN_PER_SPRITE = 0.5f;
+constexpr float FULL_TURN = 360;
 
-void LaunchProjectile(int32_t, int32_t, int32_t, int32_t) {}
-void UpdateProjectiles() {}
-bool StepProjectile(Projectile&) { return false; }
-void DrawProjectile() {}
+void MoveOneCell(Projectile& shot) {
+  switch (shot.direction) {
+    case DIR_UP: shot.y -= 1; break;
+    case DIR_DOWN: shot.y += 1; break;
+    case DIR_RIGHT: shot.x += 1; break;
+    case DIR_LEFT: shot.x -= 1; break;
+    case DIR_UP_RIGHT: shot.x += 1; shot.y -= 1; break;
+    case DIR_UP_LEFT: shot.x -= 1; shot.y -= 1; break;
+    case DIR_DOWN_RIGHT: shot.x += 1; shot.y += 1; break;
+    case DIR_DOWN_LEFT: shot.x -= 1; shot.y += 1; break;
+    default: break;
+  }
+}
+
+// False when the shot ends in its current cell.
+bool FlyOn(const Projectile& shot) {
+  Match& match = gMatch;
+  if (HitTank(match.tanks[0], shot.x, shot.y, shot.damage, shot.team)) return false;
+  if (HitTank(match.tanks[1], shot.x, shot.y, shot.damage, shot.team)) return false;
+  switch (match.cells[shot.x][shot.y].kind) {
+    case CELL_OPEN: return true;
+    case CELL_FORT_RED: DamageFort(match.forts[0], shot.damage); return false;
+    case CELL_FORT_BLUE: DamageFort(match.forts[1], shot.damage); return false;
+    case CELL_DIRT: BlastCrater(shot.x, shot.y); return false;
+    default: return false;
+  }
+}
+
+void CountEnded(const Projectile& shot) {
+  if (shot.team != 0 && shot.team != 1) return;
+  int32_t& count = gMatch.tanks[shot.team].shotsInFlight;
+  if (count > 0) count -= 1;
+}
+
+// Bounds included: a view shows its tank's centre plus half a view each way.
+bool InView(const Tank& tank, const Projectile& shot) {
+  const int32_t halfCols = gMatch.viewCols / 2;
+  const int32_t halfRows = gMatch.viewRows / 2;
+  return tank.x - halfCols <= shot.x && shot.x <= tank.x + halfCols && tank.y - halfRows <= shot.y &&
+         shot.y <= tank.y + halfRows;
+}
+}  // namespace
+
+void LaunchProjectile(int32_t x, int32_t y, int32_t direction, int32_t team) {
+  ProjectileQueue& flying = gMatch.projectiles.flying;
+  if (flying.Count() >= MAX_SHOTS_IN_FLIGHT) return;
+  flying.Push(Projectile{x, y, SHOT_DAMAGE, direction, team});
+}
+
+void UpdateProjectiles() {
+  ProjectileSystem& system = gMatch.projectiles;
+  if (system.flying.Count() == 0) return;
+  system.tickTimer -= static_cast<int32_t>(gFrameClock.frameDelta);
+  if (system.tickTimer > 0) return;
+  system.tickTimer = TICK_PERIOD;
+  const int32_t shots = system.flying.Count();
+  system.inView[0].Clear();
+  system.inView[1].Clear();
+  for (int32_t i = 0; i < shots; ++i) {
+    Projectile shot = system.flying.Pop();
+    // At most one shot ends per tick; the ones behind it wait, unmoved and undrawn, for the next tick.
+    if (!StepProjectile(shot)) {
+      CountEnded(shot);
+      return;
+    }
+    system.flying.Push(shot);
+    for (int32_t view = 0; view < 2; ++view) {
+      if (InView(gMatch.tanks[view], shot)) system.inView[view].Push(shot);
+    }
+  }
+}
+
+bool StepProjectile(Projectile& shot) {
+  // From this frame's length, not the time since the last tick.
+  const double cells = static_cast<double>(gFrameClock.frameDelta) * CELLS_PER_MS * gMatch.step;
+  const int64_t steps = cells < 1 ? 1 : static_cast<int64_t>(cells);
+  for (int64_t i = 0; i < steps; ++i) {
+    MoveOneCell(shot);
+    if (!FlyOn(shot)) return false;
+  }
+  return true;
+}
+
+void DrawProjectile() {
+  glEnable(GL_BLEND);
+  glColor3ub(220, 150, 0);
+  glBindTexture(GL_TEXTURE_2D, ImageTexture(IMG_STAR));
+  CallShapeList(LIST_QUAD_CENTRED_16);
+  glColor3ub(200, 250, 60);
+  glRotatef(gShotSpin, 0, 0, 1);
+  CallShapeList(LIST_QUAD_CENTRED_16);
+  // Once per sprite drawn, so the stars turn faster the more shots are on the screen.
+  gShotSpin += SPIN_PER_SPRITE;
+  if (gShotSpin > FULL_TURN) gShotSpin = 0;
+  glDisable(GL_BLEND);
+}

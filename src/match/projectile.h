@@ -22,12 +22,15 @@ class ProjectileQueue {
   ProjectileQueue& operator=(const ProjectileQueue&) = delete;
   ~ProjectileQueue();
 
+  // Out of memory the shot is dropped; the game has no use for a half-made record.
   void Push(const Projectile& shot);
   Projectile Pop();  // the queue must not be empty
   int32_t Count() const { return count_; }
   void Clear();
 
  private:
+  bool Grow();
+
   Projectile** slots_ = nullptr;
   int32_t capacity_ = 0;
   int32_t head_ = 0;
@@ -44,5 +47,7 @@ extern float gShotSpin;  // degrees, shared by every shot sprite
 
 void LaunchProjectile(int32_t x, int32_t y, int32_t direction, int32_t team);
 void UpdateProjectiles();
+// One tick of one shot; false when it has ended (tank hit, crater, rock or wall).
 bool StepProjectile(Projectile& shot);
+// Around (0, 0): the model-view matrix is already at the shot's centre on the screen.
 void DrawProjectile();

@@ -39,10 +39,13 @@ struct Tank {
 };
 
 void ConstructTank(Tank& tank);
+// Deletes the quadric; at exit.
+void ReleaseTank(Tank& tank);
 void ResetTank(Tank& tank);
 void BindTankProfile(Tank& tank, Profile& profile);
 void SetTankEnemy(Tank& tank, Tank& enemy);
 void UpdateTank(Tank& tank);
+// Around (0, 0): the model-view matrix is already at the tank's centre on the screen.
 void DrawTank(const Tank& tank);
 bool HitTank(Tank& tank, int32_t x, int32_t y, int32_t damage, int32_t team);
 bool TankClearOf(const Tank& tank, int32_t x, int32_t y);

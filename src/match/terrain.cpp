@@ -1,7 +1,131 @@
-// The match object and its enter and leave steps (stub until the match core lands).
+// The match object and its enter and leave steps: the loading frame, the new map, the forts and the tanks.
 #include "match/match.h"
+
+#include "app/frame_clock.h"
+#include "app/random.h"
+#include "app/shell.h"
+#include "audio/sound_player.h"
+#include "gfx/bitmap_font.h"
+#include "gfx/image_bank.h"
+#include "match/terrain_fill.h"
+#include "match/terrain_map.h"
+#include "platform/win32.h"
+#include "profiles/profile_store.h"
 
 Match gMatch;
 
-bool EnterMatch() { return true; }
-bool LeaveMatch() { return true; }
+namespace {
+constexpr int32_t SCREEN_WIDTH = 640;
+constexpr int32_t SCREEN_HEIGHT = 480;
+constexpr int32_t LOADING_TEXT_Y = 245;
+constexpr int32_t VIEW_WIDTH = 260;   // screen units of one view
+constexpr int32_t VIEW_HEIGHT = 300;
+constexpr int32_t TANK_WIDTH = 40;
+constexpr int32_t STEP_UNITS = 10;    // screen units a tank covers per action step
+constexpr float DIG_TIME_PER_FACE = 200;  // ms to dig one full face of fresh earth
+constexpr int32_t ROUND_PAUSE = 2500;
+
+void DrawLoadingFrame() {
+  glLoadIdentity();
+  DrawImageQuad(ImageTexture(IMG_BACKGROUND_PLAY), 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+  glColor3ub(84, 188, 44);
+  PrintCentered(0, LOADING_TEXT_Y, SCREEN_WIDTH, "LOADING ...", GLYPH_SET_SMALL);
+  PresentFrame();
+}
+
+void ReleaseMap(Match& match) {
+  FreeTerrain(match.cells, match.mapCols);
+  match.cells = nullptr;
+  match.mapCols = 0;
+  match.mapRows = 0;
+}
+
+// Shots of an abandoned match would otherwise fly on in a map that may now have another size.
+void DropShots(Match& match) {
+  match.projectiles.flying.Clear();
+  match.projectiles.inView[0].Clear();
+  match.projectiles.inView[1].Clear();
+  match.tanks[0].shotsInFlight = 0;
+  match.tanks[1].shotsInFlight = 0;
+}
+
+void ComputeSizes(Match& match) {
+  const int32_t cellSize = match.cellSize;
+  match.mapCols = match.viewsAcross * VIEW_WIDTH / cellSize;
+  match.mapRows = match.viewsDown * VIEW_HEIGHT / cellSize;
+  match.tankSize = TANK_WIDTH / cellSize;
+  match.viewCols = VIEW_WIDTH / cellSize;
+  match.viewRows = VIEW_HEIGHT / cellSize;
+  match.step = STEP_UNITS / cellSize;
+  match.digTimePerCell = DIG_TIME_PER_FACE * (1.0f / static_cast<float>(match.tankSize * match.step));
+  match.digEnergyPerCell = static_cast<float>(cellSize) / static_cast<float>(match.step);
+}
+
+void ReportNoMemory(Match& match) {
+  match.mapCols = 0;
+  match.mapRows = 0;
+  MessageBoxA(nullptr, "Nedostatok pam\xE4te!", "Chyba", MB_ICONERROR);
+  RequestQuit();
+}
+
+void PlaceForts(Match& match) {
+  Fort& red = match.forts[0];
+  Fort& blue = match.forts[1];
+  red.team = 0;
+  blue.team = 1;
+  PlaceFort(red, match.tanks[0], nullptr);
+  PlaceFort(blue, match.tanks[1], &red);
+  RespawnAtFort(red);
+  RespawnAtFort(blue);
+}
+
+void PrepareTanks(Match& match) {
+  Tank& red = match.tanks[0];
+  Tank& blue = match.tanks[1];
+  red.exploding = false;
+  blue.exploding = false;
+  BindTankProfile(red, gProfileStore.players[0]);
+  BindTankProfile(blue, gProfileStore.players[1]);
+  SetTankEnemy(red, blue);
+  SetTankEnemy(blue, red);
+}
+}  // namespace
+
+Match::Match() {
+  ConstructTank(tanks[0]);
+  ConstructTank(tanks[1]);
+}
+
+Match::~Match() {
+  ReleaseMap(*this);
+  ReleaseTank(tanks[0]);
+  ReleaseTank(tanks[1]);
+}
+
+bool EnterMatch() {
+  Match& match = gMatch;
+  DrawLoadingFrame();
+  ReleaseMap(match);
+  DropShots(match);
+  match.roundTimer = ROUND_PAUSE;
+  ComputeSizes(match);
+  match.cells = AllocateTerrain(match.mapCols, match.mapRows);
+  if (match.cells == nullptr) {
+    ReportNoMemory(match);
+    return true;
+  }
+  SeedRandom(gFrameClock.frameDelta);
+  FillTerrain(match);
+  GrowRockBands(match);
+  PlaceForts(match);
+  PrepareTanks(match);
+  match.wins[0] = 0;
+  match.wins[1] = 0;
+  StopMusic(MUSIC_TITLE);
+  return true;
+}
+
+bool LeaveMatch() {
+  StopMusic(MUSIC_BACKGROUND);
+  return true;
+}

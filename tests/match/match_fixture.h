@@ -1,0 +1,82 @@
+// A fresh match for each test: settings, frame clock, two human profiles on distinct keys, and helpers to shape the map.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "app/frame_clock.h"
+#include "app/input_state.h"
+#include "match/match.h"
+#include "profiles/profile.h"
+#include "profiles/profile_store.h"
+
+namespace match_fixture {
+
+// Red drives with the arrow keys and fires with space; blue with W, S, A, D and Q.
+constexpr int32_t RED_KEYS[KEY_SLOT_COUNT] = {0x26, 0x28, 0x25, 0x27, 0x20};
+constexpr int32_t BLUE_KEYS[KEY_SLOT_COUNT] = {'W', 'S', 'A', 'D', 'Q'};
+
+inline void BindHuman(Profile& profile, const int32_t keys[KEY_SLOT_COUNT]) {
+  profile = Profile{};
+  for (int32_t slot = 0; slot < KEY_SLOT_COUNT; ++slot) profile.keys[slot] = keys[slot];
+  profile.avatar = AVATAR_NONE;
+}
+
+// Builds a match as the scene manager would, in a frame of the given length starting at the given tick.
+inline void StartMatch(int32_t cellSize, uint32_t frameDelta = 16, uint32_t frameStart = 100000) {
+  BindHuman(gProfileStore.players[0], RED_KEYS);
+  BindHuman(gProfileStore.players[1], BLUE_KEYS);
+  ResetInput();
+  gMatch.cellSize = cellSize;
+  gMatch.destructibleForts = true;
+  gFrameClock.frameDelta = frameDelta;
+  gFrameClock.frameStart = frameStart;
+  EnterMatch();
+}
+
+inline void SetKind(int32_t x, int32_t y, uint8_t kind) { gMatch.cells[x][y] = Cell{0, 0, 0, kind}; }
+
+// Every cell with left <= x < right and top <= y < bottom.
+inline void SetKind(int32_t left, int32_t top, int32_t right, int32_t bottom, uint8_t kind) {
+  for (int32_t x = left; x < right; ++x) {
+    for (int32_t y = top; y < bottom; ++y) SetKind(x, y, kind);
+  }
+}
+
+// The whole play area (inside the rock border) becomes one kind, so tests start from a map they know.
+inline void SetPlayArea(uint8_t kind) {
+  SetKind(gMatch.viewCols / 2, gMatch.viewRows / 2, gMatch.mapCols - gMatch.viewCols / 2,
+          gMatch.mapRows - gMatch.viewRows / 2, kind);
+}
+
+inline int32_t CountKind(int32_t left, int32_t top, int32_t right, int32_t bottom, uint8_t kind) {
+  int32_t count = 0;
+  for (int32_t x = left; x < right; ++x) {
+    for (int32_t y = top; y < bottom; ++y) count += gMatch.cells[x][y].kind == kind;
+  }
+  return count;
+}
+
+inline int32_t CountKindEverywhere(uint8_t kind) { return CountKind(0, 0, gMatch.mapCols, gMatch.mapRows, kind); }
+
+inline void PlaceTank(Tank& tank, int32_t x, int32_t y) {
+  tank.x = x;
+  tank.y = y;
+}
+
+// Opens one frame of the given length after the previous one.
+inline void AdvanceClock(uint32_t delta) {
+  gFrameClock.frameDelta = delta;
+  gFrameClock.frameStart += delta;
+}
+
+inline void PressKey(int32_t code) { gInputState.keyDown[code] = true; }
+
+// What the window procedure does on a release: the flag and the latch both clear.
+inline void ReleaseKey(int32_t code) {
+  gInputState.keyDown[code] = false;
+  gInputState.keyLatch[code] = false;
+}
+
+}  // namespace match_fixture
