@@ -1,0 +1,153 @@
+// The temporary GL window of the graphics tests, drawn through SDL directly (test code only).
+#include "gl_fixture.h"
+
+#include <SDL.h>
+
+#include "gfx/bitmap_font.h"
+#include "gfx/image_bank.h"
+#include "gfx/shape_lists.h"
+#include "gfx/virtual_screen.h"
+
+namespace {
+
+SDL_Window* gTestWindow = nullptr;
+SDL_GLContext gTestContext = nullptr;
+
+constexpr int32_t FONT_SIDE = 256;  // 16 x 16 cells of 16 x 16 texels
+constexpr int32_t CELL_TEXELS = 16;
+constexpr int32_t GRID_SIDE = 16;
+constexpr int32_t PICTURE_WIDTH = 4;
+constexpr int32_t PICTURE_HEIGHT = 8;
+
+void MakeContext() {
+  gTestContext = SDL_GL_CreateContext(gTestWindow);
+  ASSERT_NE(gTestContext, nullptr) << SDL_GetError();
+  ASSERT_EQ(SDL_GL_MakeCurrent(gTestWindow, gTestContext), 0) << SDL_GetError();
+}
+
+void SetPixel(TgaImage& image, int32_t x, int32_t row, Rgb colour) {
+  const int32_t bytesPerPixel = image.bitsPerPixel / 8;
+  uint8_t* pixel = image.pixels + (static_cast<size_t>(row) * image.width + x) * bytesPerPixel;
+  pixel[0] = static_cast<uint8_t>(colour.r);
+  pixel[1] = static_cast<uint8_t>(colour.g);
+  pixel[2] = static_cast<uint8_t>(colour.b);
+  if (bytesPerPixel == 4) pixel[3] = 255;
+}
+
+void MakePicture(TgaImage& image, int32_t width, int32_t height, int32_t bitsPerPixel) {
+  ASSERT_TRUE(AllocImage(image, width, height, bitsPerPixel / 8));
+  image.bitsPerPixel = bitsPerPixel;
+  image.format = bitsPerPixel == 24 ? GL_RGB : GL_RGBA;
+}
+
+// Cell rows count from the top of the picture, stored rows from the bottom.
+void FillFont(TgaImage& font) {
+  MakePicture(font, FONT_SIDE, FONT_SIDE, 32);
+  for (int32_t row = 0; row < FONT_SIDE; ++row) {
+    for (int32_t x = 0; x < FONT_SIDE; ++x) {
+      const int32_t cellRow = GRID_SIDE - 1 - row / CELL_TEXELS;
+      SetPixel(font, x, row, CellColour(cellRow * GRID_SIDE + x / CELL_TEXELS));
+    }
+  }
+}
+
+void FillPicture(TgaImage& image) {
+  MakePicture(image, PICTURE_WIDTH, PICTURE_HEIGHT, 24);
+  for (int32_t row = 0; row < PICTURE_HEIGHT; ++row) {
+    for (int32_t x = 0; x < PICTURE_WIDTH; ++x) {
+      SetPixel(image, x, row, row < PICTURE_HEIGHT / 2 ? PICTURE_FIRST_ROWS : PICTURE_LAST_ROWS);
+    }
+  }
+}
+
+void DropGlResources() {
+  DeleteShapeLists();
+  DeleteFont();
+  DeleteTextures();
+}
+
+void MakeGlResources() {
+  CreateTextures();
+  BuildFont();
+  ASSERT_TRUE(BuildShapeLists());
+}
+
+// What the game sets up in each new context, and a cleared frame.
+void ApplyGameGlState() {
+  glViewport(0, 0, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT, 0, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glShadeModel(GL_SMOOTH);
+  glEnable(GL_TEXTURE_2D);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(CLEAR_COLOUR.r / 255.0f, CLEAR_COLOUR.g / 255.0f, CLEAR_COLOUR.b / 255.0f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const Rgb& colour) {
+  return out << "(" << colour.r << ", " << colour.g << ", " << colour.b << ")";
+}
+
+Rgb CellColour(int32_t cell) { return {cell, 100, 200}; }
+
+Rgb PixelAt(int32_t x, int32_t y) {
+  uint8_t rgba[4] = {};
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(x, VIRTUAL_SCREEN_HEIGHT - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  return {rgba[0], rgba[1], rgba[2]};
+}
+
+Rgb CurrentColour() {
+  GLfloat colour[4];
+  glGetFloatv(GL_CURRENT_COLOR, colour);
+  auto byte = [](GLfloat value) { return static_cast<int>(value * 255 + 0.5f); };
+  return {byte(colour[0]), byte(colour[1]), byte(colour[2])};
+}
+
+void GlTest::SetUpTestSuite() {
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  gTestWindow = SDL_CreateWindow("gfx test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, VIRTUAL_SCREEN_WIDTH,
+                                 VIRTUAL_SCREEN_HEIGHT, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+  ASSERT_NE(gTestWindow, nullptr) << SDL_GetError();
+  MakeContext();
+}
+
+void GlTest::TearDownTestSuite() {
+  SDL_GL_DeleteContext(gTestContext);
+  SDL_DestroyWindow(gTestWindow);
+  gTestContext = nullptr;
+  gTestWindow = nullptr;
+  SDL_Quit();
+}
+
+void GlTest::SetUp() {
+  ASSERT_NE(gTestContext, nullptr);
+  FillFont(gImageBank.images[IMG_FONT]);
+  for (int32_t id = IMG_FONT + 1; id < FILE_IMAGE_COUNT; ++id) FillPicture(gImageBank.images[id]);
+  MakeGlResources();
+  ApplyGameGlState();
+}
+
+void GlTest::TearDown() {
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  DropGlResources();
+  FreeImages();
+  gImageBank = ImageBank{};
+}
+
+void GlTest::RecreateContext() {
+  DropGlResources();
+  SDL_GL_DeleteContext(gTestContext);
+  MakeContext();
+  MakeGlResources();
+  ApplyGameGlState();
+}
