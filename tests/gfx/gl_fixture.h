@@ -33,7 +33,6 @@ Rgb CurrentColour();
 class GlTest : public testing::Test {
  protected:
   static void SetUpTestSuite();
-  static void TearDownTestSuite();
   // The game's GL state between draws, the virtual-screen projection, a frame cleared to CLEAR_COLOUR, and the image
   // bank filled with test pictures, their textures, the font lists and the shape lists.
   void SetUp() override;
