@@ -11,8 +11,28 @@ constexpr int kAvatarPixels = 128;
 
 struct AvatarLook {
   char32_t emoji;
-  Rgba glow;  // backdrop colour around the face
+  Rgba glow;              // backdrop colour around the face
+  char32_t capFrom = 0;  // a figure whose cap (the top of its glyph) is put on the face
 };
+
+constexpr char32_t kPoliceOfficer = U'\U0001F46E';
+// Share of a figure glyph's height taken by its cap, and how far the cap sits down on the face below.
+constexpr float kCapShare = 0.31f;
+constexpr float kCapDrop = 0.02f;
+
+// The top rows of `figure`, faded out at the bottom so the cut does not show.
+Image CapOf(const Image& figure) {
+  const int rows = static_cast<int>(figure.height * kCapShare);
+  Image cap(figure.width, rows);
+  for (int y = 0; y < rows; ++y) {
+    const float fade = Clamp01((rows - 1 - y) / 3.0f);
+    for (int x = 0; x < figure.width; ++x) {
+      const Rgba p = figure.At(x, y);
+      cap.At(x, y) = WithAlpha(p, p.a * fade);
+    }
+  }
+  return cap;
+}
 
 AvatarLook LookOf(AvatarKind kind) {
   switch (kind) {
@@ -23,7 +43,7 @@ AvatarLook LookOf(AvatarKind kind) {
     case AvatarKind::kSkeleton: return {U'\U0001F480', Rgb8(110, 120, 140)};
     case AvatarKind::kTiger: return {U'\U0001F42F', Rgb8(60, 140, 60)};
     case AvatarKind::kWolf: return {U'\U0001F43A', Rgb8(70, 100, 170)};
-    case AvatarKind::kRobotCop: return {U'\U0001F916', Rgb8(40, 90, 200)};
+    case AvatarKind::kRobotCop: return {U'\U0001F916', Rgb8(40, 90, 200), kPoliceOfficer};
     case AvatarKind::kWoman: return {U'\U0001F469', Rgb8(170, 80, 190)};
   }
   return {U'?', Rgb8(128, 128, 128)};
@@ -53,6 +73,12 @@ Image MakeAvatar(const ArtFonts& fonts, AvatarKind kind) {
     }
     DrawImage(image, shadow, left + 3, top + 4, scale);
     DrawImage(image, face, left, top, scale);
+    if (look.capFrom != 0) {
+      const Image cap = CapOf(fonts.emoji.RenderColourGlyph(look.capFrom));
+      if (cap.width > 0) {
+        DrawImage(image, cap, left + 2, top + face.height * scale * kCapDrop, scale);
+      }
+    }
   }
   return image;
 }

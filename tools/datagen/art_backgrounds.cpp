@@ -26,15 +26,21 @@ constexpr float kStatusTop = 356, kStatusBottom = 438;
 
 // Earth with veins of rock, as the terrain the tanks dig through.
 Rgba UndergroundAt(float x, float y, uint32_t seed) {
-  const float rockField = FractalNoise(x * 0.007f, y * 0.011f, 4, seed + 20);
+  auto rockField = [seed](float fx, float fy) { return FractalNoise(fx * 0.008f, fy * 0.012f, 5, seed + 20); };
+  const float field = rockField(x, y);
   const Rgba earth = EarthAt(x, y, seed);
-  const float rock = SmoothStep(0.6f, 0.64f, rockField);
+  // Earth close to rock lies in its shadow.
+  const float nearRock = SmoothStep(0.5f, 0.64f, field);
+  const float rock = SmoothStep(0.64f, 0.66f, field);
   if (rock <= 0) {
-    return earth;
+    return Scaled(earth, 1.0f - 0.35f * nearRock);
   }
-  const Rgba stone = RockAt(x, y, seed + 1);
-  // Earth next to rock is darker, as if in its shadow.
-  return Mix(Scaled(earth, 0.8f), stone, rock);
+  // Rock bulges: shade it by the slope of its field, lit from the top left.
+  const float slope = rockField(x - 1.5f, y - 1.5f) - rockField(x + 1.5f, y + 1.5f);
+  const float light = std::clamp(slope * 40.0f, -1.0f, 1.0f);
+  Rgba stone = Scaled(RockAt(x, y, seed + 1), 0.78f + 0.3f * SmoothStep(0.66f, 0.8f, field));
+  stone = light > 0 ? Mix(stone, Rgb8(190, 184, 170), light * 0.35f) : Mix(stone, palette::kShadow, -light * 0.45f);
+  return Mix(Scaled(earth, 0.65f), stone, rock);
 }
 
 float Vignette(float x, float y, float strength) {
@@ -147,10 +153,11 @@ Image MakeMenuBackground(const ArtFonts& fonts) {
     const float top = 250 + 50.0f * k;
     DrawRecess(image, RoundedBox(438, top - 2, 634, top + 36, 8), Rgb8(22, 24, 18), 3);
   }
-  DrawLettering(image, fonts.bold, "DURNAVEL", 200, 112,
-                {.size = 62, .tracking = 3, .outline = 3, .top = Rgb8(255, 222, 120), .bottom = Rgb8(214, 104, 24)});
-  DrawLettering(image, fonts.bold, "podzemný tankový súboj", 200, 146,
-                {.size = 19, .tracking = 1, .outline = 1.5f, .top = Rgb8(226, 214, 186), .bottom = Rgb8(170, 150, 120)});
+  // The title stays inside the area the sliding panels cover, so none of it peeks past them.
+  DrawLettering(image, fonts.bold, "DURNAVEL", 176, 118,
+                {.size = 52, .tracking = 3, .outline = 3, .top = Rgb8(255, 222, 120), .bottom = Rgb8(214, 104, 24)});
+  DrawLettering(image, fonts.bold, "podzemný tankový súboj", 176, 150,
+                {.size = 17, .tracking = 1, .outline = 1.5f, .top = Rgb8(226, 214, 186), .bottom = Rgb8(170, 150, 120)});
   return image;
 }
 
@@ -169,14 +176,10 @@ Image MakePlayBackground(const ArtFonts& /*fonts*/) {
     DrawRivet(image, x, 66, 3);
   }
 
-  DrawBay(image, 44, 88, 278, 286);
-  DrawBay(image, 362, 88, 596, 286);
+  DrawBay(image, 44, 88, 278, 276);
+  DrawBay(image, 362, 88, 596, 276);
   DrawRingPad(image, kRedRing);
   DrawRingPad(image, kBlueRing);
-
-  // Consoles for the buttons: "Play !!" and "Cancel" at the right, "Profil Set" at the bottom left.
-  DrawConsole(image, RoundedBox(426, 338, 700, 452, 14), 13);
-  DrawConsole(image, RoundedBox(-40, 394, 232, 456, 14), 17);
   return image;
 }
 

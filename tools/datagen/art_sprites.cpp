@@ -27,13 +27,17 @@ Image MakeStar() {
   PaintAll(image, [c](float x, float y) {
     const float dx = std::fabs(x - c), dy = std::fabs(y - c);
     const float r = Length(dx, dy);
-    const float core = std::exp(-r * r / 10.0f);
-    const float glow = std::exp(-r * r / 60.0f) * 0.55f;
+    // Drawn 16 units wide, so every feature is at least two texels thick.
+    const float core = std::exp(-r * r / 22.0f);
+    const float glow = std::exp(-r * r / 90.0f) * 0.7f;
     // Four long rays and four short diagonal ones.
-    const float rayStraight = std::max(std::exp(-dy * dy / 1.2f) * Clamp01(1.0f - dx / c), std::exp(-dx * dx / 1.2f) * Clamp01(1.0f - dy / c));
+    const float rayStraight = std::max(std::exp(-dy * dy / 3.0f) * Clamp01(1.0f - dx / c),
+                                       std::exp(-dx * dx / 3.0f) * Clamp01(1.0f - dy / c));
     const float u = (dx + dy) * 0.7071f, v = std::fabs(dx - dy) * 0.7071f;
-    const float rayDiagonal = std::exp(-v * v / 0.8f) * Clamp01(1.0f - u / (c * 0.6f)) * 0.7f;
-    const float a = Clamp01(std::max({core, glow, rayStraight * rayStraight, rayDiagonal}));
+    const float rayDiagonal = std::exp(-v * v / 2.0f) * Clamp01(1.0f - u / (c * 0.65f)) * 0.8f;
+    // Fades out before the border so the square of the quad never shows.
+    const float border = 1.0f - SmoothStep(c * 0.7f, c, std::max(dx, dy));
+    const float a = Clamp01(1.2f * std::max({core, glow, rayStraight * rayStraight, rayDiagonal}) * border);
     // A slightly grey rim lets the tint read as colour rather than washing out to white.
     const float shade = 0.8f + 0.2f * core;
     return Rgba{shade, shade, shade, a};

@@ -67,28 +67,30 @@ void DrawRivetRow(Image& image, float x0, float x1, float y, int count) {
   }
 }
 
-void DrawCaptionBand(Image& image, BoxF band) {
-  DrawRecess(image, RoundedBox(band.left, band.top, band.right, band.bottom, 4), Rgb8(24, 26, 20), 3);
-  // A short orange marker where the caption starts.
-  FillShape(image, RoundedBox(band.left + 6, band.top + 7, band.left + 10, band.bottom - 7, 1.2f), palette::kAccentOrange);
-}
-
-void DrawContentWell(Image& image, BoxF well) {
+// One dark recess holding a caption above `dividerY` and the content below it; `markerX` > 0 puts an
+// orange marker just before a left-aligned caption.
+void DrawCaptionedWell(Image& image, BoxF well, float dividerY, float markerX) {
   const auto shape = RoundedBox(well.left, well.top, well.right, well.bottom, 6);
   FillShape(image, shape, [&](float x, float y) {
     const float light = BevelLight(shape, x, y, 4);
-    const float vertical = (y - well.top) / (well.bottom - well.top);
-    const Rgba base = Mix(Rgb8(16, 18, 14), Rgb8(26, 28, 22), vertical);
+    const float below = Clamp01((y - dividerY) / (well.bottom - dividerY));
+    const Rgba base = y < dividerY ? Rgb8(26, 28, 22) : Mix(Rgb8(15, 17, 13), Rgb8(24, 26, 20), below);
     return light > 0 ? Mix(base, palette::kShadow, light * 0.8f) : Mix(base, palette::kSteelLight, -light * 0.3f);
   });
+  FillShape(image, RoundedBox(well.left + 6, dividerY - 1, well.right - 6, dividerY + 1, 0.5f), Rgb8(70, 74, 58));
+  if (markerX > 0) {
+    FillShape(image, RoundedBox(markerX, well.top + 8, markerX + 4, dividerY - 6, 1.2f), palette::kAccentOrange);
+  }
 }
+
+void DrawWell(Image& image, BoxF well) { DrawCaptionedWell(image, well, well.top - 10, 0); }
 
 // A faint outline of a tank pressed into the metal, as a maker's emblem.
 void DrawEmblem(Image& image, float cx, float cy, float scale) {
   Image stamp(image.width, image.height);
   const Livery ghost{Rgb8(60, 66, 40), Rgb8(66, 72, 44), Rgb8(80, 86, 56)};
   DrawTopDownTank(stamp, cx, cy, scale, ghost, 1.5708f);
-  DrawImage(image, stamp, 0, 0, 1.0f, 0.35f);
+  DrawImage(image, stamp, 0, 0, 1.0f, 0.22f);
 }
 
 }  // namespace
@@ -110,8 +112,8 @@ Image MakeLargePanel() {
   Image image(kLargePanelWidth, kLargePanelHeight);
   const auto body = RoundedBox(-30, 46, 360, 318, 16);
   DrawPanelPlate(image, body, 21);
-  DrawCaptionBand(image, {36, 70, 346, 97});
-  DrawContentWell(image, {46, 101, 354, 310});
+  // Caption baseline 90 at x 55; content from y 100.
+  DrawCaptionedWell(image, {36, 66, 354, 312}, 96, 44);
   DrawRivetRow(image, 12, 348, 57, 9);
   DrawRivetRow(image, 22, 30, 140, 2);
   DrawRivetRow(image, 22, 30, 270, 2);
@@ -122,12 +124,12 @@ Image MakeMenuPanel() {
   Image image(kMenuPanelWidth, kMenuPanelHeight);
   const auto body = RoundedBox(4, 38, 280, 331, 16);
   DrawPanelPlate(image, body, 31);
-  DrawCaptionBand(image, {10, 62, 200, 88});
-  DrawContentWell(image, {10, 92, 200, 148});
+  // Heading baseline 80, then the three tabs down to baseline 140.
+  DrawCaptionedWell(image, {10, 58, 202, 150}, 85, 0);
   // A striped rail along the screen edge and the emblem under the tabs.
   DrawHazardStripes(image, RoundedBox(210, 62, 232, 318, 3), 14);
-  DrawContentWell(image, {10, 156, 200, 318});
-  DrawEmblem(image, 105, 238, 1.3f);
+  DrawWell(image, {10, 158, 202, 318});
+  DrawEmblem(image, 106, 238, 1.3f);
   DrawRivetRow(image, 22, 226, 49, 7);
   return image;
 }
@@ -136,10 +138,10 @@ Image MakeProfileListFace() {
   Image image(kListFaceSize, kListFaceSize);
   const auto body = RoundedBox(-30, 46, 348, 349, 16);
   DrawPanelPlate(image, body, 41);
-  DrawCaptionBand(image, {36, 70, 338, 97});
-  DrawContentWell(image, {50, 100, 342, 311});
+  // Caption baseline 90; rows from baseline 113 in x 56-337, y 96-305.
+  DrawCaptionedWell(image, {36, 66, 342, 312}, 95, 44);
   // Scroll gutter for the arrows the list shows when it is long.
-  FillShape(image, RoundedBox(306, 106, 334, 304, 4), Rgb8(30, 33, 26));
+  FillShape(image, RoundedBox(307, 104, 333, 306, 4), Rgb8(28, 31, 24));
   // Two slots for the "new" and "delete" labels along the bottom edge.
   DrawRecess(image, RoundedBox(46, 324, 198, 348, 5), Rgb8(24, 26, 20), 3);
   DrawRecess(image, RoundedBox(216, 324, 344, 348, 5), Rgb8(24, 26, 20), 3);

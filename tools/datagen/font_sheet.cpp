@@ -17,11 +17,14 @@ constexpr float kInkCentreX = 7.0f;
 constexpr int kMaxInkWidth = 13;
 constexpr int kBaselineRow = 12;
 constexpr float kEmPixels = 14.0f;
+// Every glyph gets the same 14-unit slot, far wider than a text face's letters: widening them keeps
+// words from looking letter-spaced.
+constexpr float kWidening = 1.3f;
 
 void PlaceGlyph(Image& sheet, const TypeFace& face, char32_t code, int cell) {
-  GlyphMask glyph = face.RenderGlyph(code, kEmPixels);
+  GlyphMask glyph = face.RenderGlyph(code, kEmPixels, kWidening);
   if (glyph.width > kMaxInkWidth) {
-    glyph = face.RenderGlyph(code, kEmPixels, static_cast<float>(kMaxInkWidth) / glyph.width);
+    glyph = face.RenderGlyph(code, kEmPixels, kWidening * static_cast<float>(kMaxInkWidth) / glyph.width);
   }
   const int cellLeft = (cell % kGridCells) * kCellPixels;
   const int cellTop = (cell / kGridCells) * kCellPixels;

@@ -67,8 +67,8 @@ GlyphMask TypeFace::RenderGlyph(char32_t code, float pixelSize, float widthScale
   FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(pixelSize * kFixedPointScale)), 72, 72);
   FT_Matrix squeeze{static_cast<FT_Fixed>(std::lround(widthScale * 65536.0f)), 0, 0, 0x10000};
   FT_Set_Transform(face, &squeeze, nullptr);
-  const FT_Int32 flags = widthScale == 1.0f ? FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT : FT_LOAD_RENDER | FT_LOAD_NO_HINTING;
-  if (FT_Load_Char(face, code, flags) != 0) {
+  // Light hinting only snaps vertically, so it survives the horizontal squeeze.
+  if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) {
     return mask;
   }
   const FT_GlyphSlot slot = face->glyph;

@@ -18,9 +18,9 @@ inline Rgba RingPadAt(float u, float v) {
   const float rim = Clamp01(1.0f - std::fabs(d + 1.5f) / 1.5f);
   const float inside = Clamp01(0.5f - d);
   const float sheen = Clamp01(1.0f - Length((u - 60.0f) / 50.0f, (v - 18.0f) / 12.0f));
-  Rgba c = Mix(kRingBayColour, Rgb8(40, 42, 36), inside);
-  c = Mix(c, Rgb8(52, 54, 46), inside * sheen * 0.6f);
-  return Mix(c, Rgb8(96, 94, 80), rim * 0.8f);
+  Rgba c = Mix(kRingBayColour, Rgb8(30, 32, 27), inside);
+  c = Mix(c, Rgb8(38, 40, 34), inside * sheen * 0.6f);
+  return Mix(c, Rgb8(62, 62, 52), rim * 0.7f);
 }
 
 }  // namespace datagen

@@ -9,11 +9,14 @@ namespace datagen {
 namespace {
 
 constexpr float kEffectPeak = 0.85f;
-constexpr float kEdgeFade = 0.004f;
+constexpr float kLeadIn = 0.004f;
+constexpr float kTailFade = 0.016f;
 
+// A moment of silence before the sound lets its attack start sharp without a click at the first sample.
 std::vector<float> Finish(std::vector<float> samples, float peak = kEffectPeak) {
   NormalizePeak(samples, peak);
-  FadeEdges(samples, kEdgeFade, kEdgeFade * 4);
+  FadeEdges(samples, 0.0f, kTailFade);
+  samples.insert(samples.begin(), static_cast<size_t>(SamplesOf(kLeadIn)), 0.0f);
   return samples;
 }
 
@@ -130,7 +133,7 @@ std::vector<float> MakeCannonShot() {
 }
 
 std::vector<float> MakeExplosion() {
-  std::vector<float> out(SamplesOf(1.5f));
+  std::vector<float> out(SamplesOf(1.49f));
   AddRoar(out, 3500.0f, 120.0f, 0.5f, 1.0f, 41);
   AddThump(out, 110.0f, 34.0f, 0.45f, 1.4f);
   // Debris: a scatter of small cracks in the first half second.
@@ -144,7 +147,7 @@ std::vector<float> MakeExplosion() {
 }
 
 std::vector<float> MakeMatchOverFanfare() {
-  std::vector<float> out(SamplesOf(1.5f));
+  std::vector<float> out(SamplesOf(1.49f));
   // G4 C5 E5 as a quick pickup, then a held C major chord.
   AddBrass(out, 0.00f, 0.10f, 67, 0.5f);
   AddBrass(out, 0.13f, 0.10f, 72, 0.5f);
