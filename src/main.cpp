@@ -1,4 +1,7 @@
-// Process entry: hands over to the game's WinMain.
+// Process entry: finds the game's folder, then hands over to the game's WinMain.
 #include "platform/win32.h"
 
-int main() { return WinMain(nullptr, nullptr, nullptr, 0); }
+int main() {
+  PrepareWorkingDirectory();
+  return WinMain(nullptr, nullptr, nullptr, 0);
+}

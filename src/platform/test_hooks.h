@@ -68,10 +68,16 @@ WindowInfo CurrentWindow();
 // "playsound:Data/Sound/mouseover.wav".
 const std::vector<std::string>& SoundLog();
 
+// The sounds the mixer is playing right now, named as in their command: the PlaySoundA sound first, then the MCI
+// devices in name order. Empty while no audio device is open.
+std::vector<std::string> PlayingSounds();
+
 // Cursor display counter as ShowCursor keeps it.
 int CursorCounter();
 
-// Back to a fresh state between tests: system ticks, no script, no failures, empty logs and queue.
+// Back to a fresh state between tests: system ticks, no script, no failures, empty logs and queue. Windows and classes
+// left over are destroyed, the desktop display mode and the cursor counter are back, the audio device is closed (the next
+// sound opens it again, so a test may pick another SDL audio driver first) and no swap hook is set.
 void ResetPlatform();
 
 }  // namespace platform_test

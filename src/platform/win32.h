@@ -168,6 +168,7 @@ constexpr UINT WM_USER = 0x0400;
 constexpr WPARAM SIZE_RESTORED = 0;
 constexpr WPARAM SIZE_MINIMIZED = 1;
 constexpr WPARAM SIZE_MAXIMIZED = 2;
+constexpr WPARAM SC_CLOSE = 0xF060;
 constexpr WPARAM SC_SCREENSAVE = 0xF140;
 constexpr WPARAM SC_MONITORPOWER = 0xF170;
 
@@ -226,10 +227,16 @@ constexpr int IDNO = 7;
 constexpr DWORD SND_SYNC = 0x00000000;
 constexpr DWORD SND_ASYNC = 0x00000001;
 constexpr DWORD SND_FILENAME = 0x00020000;
+constexpr MCIERROR MCIERR_BASE = 256;
+constexpr MCIERROR MCIERR_UNRECOGNIZED_COMMAND = MCIERR_BASE + 5;
+constexpr MCIERROR MCIERR_INVALID_DEVICE_NAME = MCIERR_BASE + 7;
+constexpr MCIERROR MCIERR_FILE_NOT_FOUND = MCIERR_BASE + 19;
+constexpr MCIERROR MCIERR_DEVICE_NOT_READY = MCIERR_BASE + 20;
 
 // Virtual-key codes. Letters and digits are their upper-case ASCII codes.
 constexpr int VK_BACK = 0x08;
 constexpr int VK_TAB = 0x09;
+constexpr int VK_CLEAR = 0x0C;  // keypad 5 with Num Lock off
 constexpr int VK_RETURN = 0x0D;
 constexpr int VK_SHIFT = 0x10;
 constexpr int VK_CONTROL = 0x11;
@@ -261,7 +268,14 @@ constexpr int VK_DIVIDE = 0x6F;
 constexpr int VK_F1 = 0x70;
 constexpr int VK_F2 = 0x71;
 constexpr int VK_F3 = 0x72;
+constexpr int VK_F4 = 0x73;
 constexpr int VK_F5 = 0x74;
+constexpr int VK_F6 = 0x75;
+constexpr int VK_F7 = 0x76;
+constexpr int VK_F8 = 0x77;
+constexpr int VK_F9 = 0x78;
+constexpr int VK_F10 = 0x79;
+constexpr int VK_F11 = 0x7A;
 constexpr int VK_F12 = 0x7B;
 constexpr int VK_NUMLOCK = 0x90;
 constexpr int VK_SCROLL = 0x91;
@@ -332,6 +346,10 @@ FILE* OpenGameFile(const char* windowsPath, const char* mode);
 
 // Replaces the file at targetPath by the file at sourcePath in one step (both through ResolveGamePath); false on failure.
 bool ReplaceGameFile(const char* sourcePath, const char* targetPath);
+
+// When the working directory has no "Data/Image/", changes to the executable's folder, so the game finds its files when
+// started from a desktop menu or a file manager. The process's main calls it before WinMain.
+void PrepareWorkingDirectory();
 
 // Game entry point; the process's main only calls it.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);

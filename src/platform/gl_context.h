@@ -1,0 +1,11 @@
+// GL rendering contexts as the window layer sees them.
+#pragma once
+
+#include "platform/window_registry.h"
+
+namespace platform {
+
+// Deletes every GL context made on the window (before its SDL window goes).
+void DeleteGlContextsOf(const HWND__& window);
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+// MessageBoxA as a real, blocking SDL message box with code-page-1250 texts, or a scripted answer under test.
+#include "platform/message_box.h"
+
+#include <SDL.h>
+
+#include <deque>
+#include <iterator>
+#include <optional>
+
+#include "platform/code_page_1250.h"
+#include "platform/test_hooks.h"
+#include "platform/window_registry.h"
+
+namespace {
+
+constexpr UINT kButtonsMask = 0x0000000F;
+constexpr UINT kIconMask = 0x000000F0;
+constexpr int kNoBoxShown = 0;
+constexpr const char* kDefaultCaption = "Error";  // what Windows shows for a null caption
+
+std::optional<std::deque<int>> gScriptedAnswers;
+std::vector<platform_test::MessageBoxRecord> gLog;
+
+Uint32 IconFlag(UINT type) {
+  switch (type & kIconMask) {
+    case MB_ICONERROR:
+      return SDL_MESSAGEBOX_ERROR;
+    case MB_ICONWARNING:
+      return SDL_MESSAGEBOX_WARNING;
+    default:
+      return SDL_MESSAGEBOX_INFORMATION;  // SDL has no question icon
+  }
+}
+
+int NextScriptedAnswer() {
+  if (gScriptedAnswers->empty()) return kNoBoxShown;
+  const int answer = gScriptedAnswers->front();
+  gScriptedAnswers->pop_front();
+  return answer;
+}
+
+// Enter takes Yes (or OK), Escape takes No (or OK); closing the box counts as Escape.
+int ShowBox(HWND owner, const char* text, const char* caption, UINT type) {
+  static constexpr SDL_MessageBoxButtonData kOkButtons[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDOK, "OK"},
+  };
+  static constexpr SDL_MessageBoxButtonData kYesNoButtons[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, IDYES, "Yes"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDNO, "No"},
+  };
+  const bool yesNo = (type & kButtonsMask) == MB_YESNO;
+  const std::string utf8Text = platform::Cp1250ToUtf8(text);
+  const std::string utf8Caption = platform::Cp1250ToUtf8(caption != nullptr ? caption : kDefaultCaption);
+  const HWND__* ownerWindow = platform::FindWindow(owner);
+  const SDL_MessageBoxData box{
+      IconFlag(type) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+      ownerWindow != nullptr ? ownerWindow->sdlWindow : nullptr,
+      utf8Caption.c_str(),
+      utf8Text.c_str(),
+      yesNo ? static_cast<int>(std::size(kYesNoButtons)) : static_cast<int>(std::size(kOkButtons)),
+      yesNo ? kYesNoButtons : kOkButtons,
+      nullptr,
+  };
+  int pressed = -1;
+  if (SDL_ShowMessageBox(&box, &pressed) != 0) return kNoBoxShown;
+  if (pressed < 0) return yesNo ? IDNO : IDOK;
+  return pressed;
+}
+
+}  // namespace
+
+namespace platform {
+
+void ResetMessageBoxes() {
+  gScriptedAnswers.reset();
+  gLog.clear();
+}
+
+}  // namespace platform
+
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+  const char* shownText = text != nullptr ? text : "";
+  const int answer = gScriptedAnswers ? NextScriptedAnswer() : ShowBox(owner, shownText, caption, type);
+  gLog.push_back({shownText, caption != nullptr ? caption : "", type, answer});
+  return answer;
+}
+
+namespace platform_test {
+
+void ScriptMessageBoxes(std::vector<int> answers) { gScriptedAnswers.emplace(answers.begin(), answers.end()); }
+
+const std::vector<MessageBoxRecord>& MessageBoxLog() { return gLog; }
+
+}  // namespace platform_test

@@ -1,0 +1,12 @@
+// Starts SDL's video and event subsystems on first need; every SDL-facing part of the layer goes through here.
+#pragma once
+
+namespace platform {
+
+// True when SDL video is up (started now if it was not); false when no display can be reached.
+bool EnsureVideo();
+
+// True when SDL video has been started, without starting it.
+bool VideoRunning();
+
+}  // namespace platform

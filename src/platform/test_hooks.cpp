@@ -1,0 +1,56 @@
+// The test controls that span several parts of the layer: key lParams, the window's looks and the full reset.
+#include "platform/test_hooks.h"
+
+#include "platform/cursor.h"
+#include "platform/display_mode.h"
+#include "platform/event_translation.h"
+#include "platform/failure_injection.h"
+#include "platform/key_table.h"
+#include "platform/message_box.h"
+#include "platform/message_queue.h"
+#include "platform/sound_mixer.h"
+#include "platform/window_registry.h"
+
+namespace platform_test {
+
+// Codes no key gives still get a well-formed lParam, with scan code 0 (which has no name).
+LPARAM KeyMessageLParam(int virtualKey, bool release) {
+  const platform::KeyStroke stroke =
+      platform::KeyStrokeForVirtualKey(virtualKey).value_or(platform::KeyStroke{virtualKey, 0, false});
+  return platform::KeyLParam(stroke, release, release, false);
+}
+
+WindowInfo CurrentWindow() {
+  WindowInfo info;
+  const HWND__* window = platform::GameWindow();
+  if (window == nullptr) return info;
+  info.exists = true;
+  info.visible = window->visible;
+  info.fullScreen = window->fullScreenMode.has_value();
+  info.clientWidth = window->clientWidth;
+  info.clientHeight = window->clientHeight;
+  info.title = window->title;
+  if (window->sdlWindow != nullptr) {
+    const Uint32 flags = SDL_GetWindowFlags(window->sdlWindow);
+    info.visible = (flags & SDL_WINDOW_SHOWN) != 0;
+    info.resizable = (flags & SDL_WINDOW_RESIZABLE) != 0;
+    SDL_GetWindowSize(window->sdlWindow, &info.clientWidth, &info.clientHeight);
+    info.title = SDL_GetWindowTitle(window->sdlWindow);
+  }
+  return info;
+}
+
+void ResetPlatform() {
+  platform::DestroyAllWindows();
+  platform::ClearMessageQueue();
+  platform::ResetKeyTracking();
+  platform::ResetDisplayMode();
+  platform::ClearFailures();
+  platform::ResetMessageBoxes();
+  platform::ResetCursor();
+  platform::ResetSound();
+  UseSystemTicks();
+  SetSwapHook(nullptr);
+}
+
+}  // namespace platform_test

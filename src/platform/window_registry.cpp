@@ -1,0 +1,146 @@
+// Owns the class and window tables, looks handles up in them, and makes each window's SDL window once its pixel format
+// is known (SDL fixes the GL attributes when the window is made).
+#include "platform/window_registry.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/gl_context.h"
+#include "platform/message_queue.h"
+
+namespace {
+
+struct WindowClass {
+  std::string name;
+  WNDPROC windowProc;
+  ATOM atom;
+};
+
+// Windows hands out class atoms from this value upwards.
+constexpr ATOM kFirstClassAtom = 0xC000;
+
+// A request of up to 16 colour bits gets at least 5 bits red, 6 green, 5 blue; a deeper one 8 bits each.
+constexpr int kMinimumColourBits = 16;
+constexpr int kMinimumDepthBits = 16;
+constexpr int kHighColourRedBits = 5;
+constexpr int kHighColourGreenBits = 6;
+constexpr int kHighColourBlueBits = 5;
+constexpr int kTrueColourChannelBits = 8;
+
+std::vector<WindowClass> gClasses;
+ATOM gNextAtom = kFirstClassAtom;
+std::vector<std::unique_ptr<HWND__>> gWindows;  // oldest first
+
+std::vector<WindowClass>::iterator FindClass(const char* className) {
+  if (className == nullptr) return gClasses.end();
+  return std::find_if(gClasses.begin(), gClasses.end(), [className](const WindowClass& windowClass) {
+    return strcasecmp(windowClass.name.c_str(), className) == 0;
+  });
+}
+
+// A legacy (compatibility) context: the game draws with glBegin/glEnd and display lists.
+void SetGlAttributes(const PixelFormatRequest& request) {
+  SDL_GL_ResetAttributes();
+  const bool highColour = request.colourBits <= kMinimumColourBits;
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, highColour ? kHighColourRedBits : kTrueColourChannelBits);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, highColour ? kHighColourGreenBits : kTrueColourChannelBits);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, highColour ? kHighColourBlueBits : kTrueColourChannelBits);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, request.alphaBits);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, std::max(request.depthBits, kMinimumDepthBits));
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, request.stencilBits);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, request.doubleBuffered ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+}
+
+int PositionOrDefault(int position, int fallback) { return position == CW_USEDEFAULT ? fallback : position; }
+
+}  // namespace
+
+namespace platform {
+
+WNDPROC FindClassProc(const char* className) {
+  const auto found = FindClass(className);
+  return found == gClasses.end() ? nullptr : found->windowProc;
+}
+
+ATOM AddClass(const char* className, WNDPROC windowProc) {
+  if (className == nullptr || windowProc == nullptr || FindClass(className) != gClasses.end()) return 0;
+  gClasses.push_back({className, windowProc, gNextAtom});
+  return gNextAtom++;
+}
+
+bool RemoveClass(const char* className) {
+  const auto found = FindClass(className);
+  if (found == gClasses.end()) return false;
+  gClasses.erase(found);
+  return true;
+}
+
+HWND__* AddWindow(HWND__ window) {
+  gWindows.push_back(std::make_unique<HWND__>(std::move(window)));
+  HWND__* added = gWindows.back().get();
+  added->deviceContext.window = added;
+  return added;
+}
+
+HWND__* FindWindow(HWND handle) {
+  if (handle == nullptr) return nullptr;
+  const auto found = std::find_if(gWindows.begin(), gWindows.end(),
+                                  [handle](const std::unique_ptr<HWND__>& window) { return window.get() == handle; });
+  return found == gWindows.end() ? nullptr : found->get();
+}
+
+HWND__* FindWindowBySdlId(Uint32 sdlWindowId) {
+  for (const auto& window : gWindows) {
+    if (window->sdlWindow != nullptr && SDL_GetWindowID(window->sdlWindow) == sdlWindowId) return window.get();
+  }
+  return nullptr;
+}
+
+HDC__* FindDeviceContext(HDC handle) {
+  for (const auto& window : gWindows) {
+    if (&window->deviceContext == handle) return &window->deviceContext;
+  }
+  return nullptr;
+}
+
+HWND__* GameWindow() { return gWindows.empty() ? nullptr : gWindows.back().get(); }
+
+bool RealizeWindow(HWND__& window) {
+  if (window.sdlWindow != nullptr) return true;
+  SetGlAttributes(window.pixelFormatRequest);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+  int x = PositionOrDefault(window.x, SDL_WINDOWPOS_CENTERED);
+  int y = PositionOrDefault(window.y, SDL_WINDOWPOS_CENTERED);
+  if ((window.style & WS_POPUP) != 0) {
+    x = PositionOrDefault(window.x, 0);
+    y = PositionOrDefault(window.y, 0);
+    const bool realModeChange = window.fullScreenMode && !window.fullScreenMode->simulated;
+    flags |= realModeChange ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_BORDERLESS;
+    if ((window.exStyle & WS_EX_TOPMOST) != 0) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+  }
+  window.sdlWindow = SDL_CreateWindow(window.title.c_str(), x, y, window.clientWidth, window.clientHeight, flags);
+  if (window.sdlWindow == nullptr) return false;
+  if ((flags & SDL_WINDOW_FULLSCREEN) != 0) SDL_SetWindowDisplayMode(window.sdlWindow, &window.fullScreenMode->mode);
+  return true;
+}
+
+void DestroyWindowRecord(HWND__* window) {
+  const auto found = std::find_if(gWindows.begin(), gWindows.end(),
+                                  [window](const std::unique_ptr<HWND__>& entry) { return entry.get() == window; });
+  if (found == gWindows.end()) return;
+  DeleteGlContextsOf(*window);
+  DropMessagesFor(window);
+  if (window->sdlWindow != nullptr) SDL_DestroyWindow(window->sdlWindow);
+  gWindows.erase(found);
+}
+
+void DestroyAllWindows() {
+  while (!gWindows.empty()) DestroyWindowRecord(gWindows.back().get());
+  gClasses.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,168 @@
+// The window as the X server sees it, the display-mode answers, the class table and the start-up failure points.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/window_registry.h"
+#include "platform_fixture.h"
+#include "x_tools.h"
+
+namespace platform_testing {
+namespace {
+
+using platform_test::CurrentWindow;
+using platform_test::FailPoint;
+
+constexpr DWORD kWindowedStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+DEVMODEA GameDisplayMode() {
+  DEVMODEA mode{};
+  mode.dmSize = sizeof(mode);
+  mode.dmPelsWidth = kClientWidth;
+  mode.dmPelsHeight = kClientHeight;
+  mode.dmBitsPerPel = 16;
+  mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT | DM_BITSPERPEL;
+  return mode;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+using WindowTest = PlatformTest;
+
+TEST_F(WindowTest, CaptionedWindowHasTheAskedClientAreaIsFixedInSizeAndStaysHiddenUntilShown) {
+  RECT rect{0, 0, kClientWidth, kClientHeight};
+  ASSERT_TRUE(AdjustWindowRectEx(&rect, kWindowedStyle, FALSE, WS_EX_APPWINDOW | WS_EX_WINDOWEDGE));
+  HWND window = CreateTestWindow();
+  ASSERT_NE(window, nullptr);
+
+  const platform_test::WindowInfo hidden = CurrentWindow();
+  EXPECT_TRUE(hidden.exists);
+  EXPECT_FALSE(hidden.visible);
+  EXPECT_FALSE(hidden.fullScreen);
+  EXPECT_FALSE(hidden.resizable);
+  EXPECT_EQ(hidden.clientWidth, kClientWidth);
+  EXPECT_EQ(hidden.clientHeight, kClientHeight);
+  EXPECT_EQ(hidden.title, kTitle);
+  const std::string hiddenInfo = XWindowInfo(kTitle);
+  EXPECT_TRUE(Contains(hiddenInfo, "Width: 640")) << hiddenInfo;
+  EXPECT_TRUE(Contains(hiddenInfo, "Height: 480")) << hiddenInfo;
+  EXPECT_TRUE(Contains(hiddenInfo, "IsUnMapped")) << hiddenInfo;
+  // The window manager is told the window can be neither smaller nor larger than its client area.
+  const std::string hints = CommandOutput(std::string("xprop -name '") + kTitle + "' WM_NORMAL_HINTS");
+  EXPECT_TRUE(Contains(hints, "minimum size: 640 by 480")) << hints;
+  EXPECT_TRUE(Contains(hints, "maximum size: 640 by 480")) << hints;
+
+  EXPECT_FALSE(ShowWindow(window, SW_SHOW));
+  EXPECT_TRUE(CurrentWindow().visible);
+  EXPECT_TRUE(Contains(XWindowInfo(kTitle), "IsViewable"));
+
+  EXPECT_TRUE(DestroyWindow(window));
+  EXPECT_FALSE(CurrentWindow().exists);
+  EXPECT_EQ(XWindowInfo(kTitle), "");
+}
+
+TEST_F(WindowTest, FullScreenModeIsAcceptedOnlyWhenTheDisplayHasExactlyThatSize) {
+  ASSERT_NE(CreateTestWindow(), nullptr);  // brings up the display
+  SDL_DisplayMode desktop{};
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+  const bool displayIsGameSized = desktop.w == kClientWidth && desktop.h == kClientHeight;
+
+  DEVMODEA mode = GameDisplayMode();
+  EXPECT_EQ(ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN),
+            displayIsGameSized ? DISP_CHANGE_SUCCESSFUL : DISP_CHANGE_FAILED);
+  if (displayIsGameSized) {
+    HWND popup = CreateTestWindow(WS_POPUP);
+    ASSERT_NE(popup, nullptr);
+    ShowWindow(popup, SW_SHOW);
+    EXPECT_TRUE(CurrentWindow().fullScreen);
+    EXPECT_NE(SDL_GetWindowFlags(platform::FindWindow(popup)->sdlWindow) & SDL_WINDOW_FULLSCREEN, 0u);
+  }
+  mode.dmPelsWidth = kClientWidth + 1;
+  EXPECT_EQ(ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN), DISP_CHANGE_FAILED);
+  EXPECT_EQ(ChangeDisplaySettingsA(nullptr, 0), DISP_CHANGE_SUCCESSFUL);
+}
+
+TEST_F(WindowTest, AcceptedModeMakesTheNextPopupFullScreenUntilTheDesktopModeIsRestored) {
+  platform_test::ForceDisplayModeResult(false);
+  DEVMODEA mode = GameDisplayMode();
+  EXPECT_EQ(ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN), DISP_CHANGE_FAILED);
+
+  platform_test::ForceDisplayModeResult(true);
+  ASSERT_EQ(ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN), DISP_CHANGE_SUCCESSFUL);
+  HWND popup = CreateTestWindow(WS_POPUP);
+  ASSERT_NE(popup, nullptr);
+  ShowWindow(popup, SW_SHOW);
+  const platform_test::WindowInfo fullScreen = CurrentWindow();
+  EXPECT_TRUE(fullScreen.fullScreen);
+  EXPECT_EQ(fullScreen.clientWidth, kClientWidth);
+  EXPECT_EQ(fullScreen.clientHeight, kClientHeight);
+  EXPECT_TRUE(Contains(XWindowInfo(kTitle), "Absolute upper-left X:  0"));
+  DestroyWindow(popup);
+
+  ChangeDisplaySettingsA(nullptr, 0);
+  ASSERT_NE(CreateTestWindow(WS_POPUP), nullptr);
+  EXPECT_FALSE(CurrentWindow().fullScreen);
+}
+
+TEST_F(WindowTest, ClassProcedureReceivesDispatchedMessagesUntilTheClassIsGone) {
+  HWND window = CreateTestWindow();
+  ASSERT_NE(window, nullptr);
+  WNDCLASSEXA duplicate{};
+  duplicate.lpfnWndProc = RecordingWindowProc;
+  duplicate.lpszClassName = "testclass";  // class names compare without case
+  EXPECT_EQ(RegisterClassExA(&duplicate), 0);
+
+  const MSG message{window, WM_USER + 7, 1, 2, 0, {0, 0}};
+  DispatchMessageA(&message);
+  ASSERT_EQ(DispatchedMessages().size(), 1u);
+  EXPECT_EQ(DispatchedMessages()[0].message, WM_USER + 7u);
+  EXPECT_EQ(DispatchedMessages()[0].hwnd, window);
+
+  DestroyWindow(window);
+  EXPECT_TRUE(UnregisterClassA(kClassName, nullptr));
+  EXPECT_FALSE(UnregisterClassA(kClassName, nullptr));
+  EXPECT_EQ(CreateWindowExA(0, kClassName, kTitle, kWindowedStyle, 0, 0, kClientWidth, kClientHeight, nullptr,
+                            nullptr, nullptr, nullptr),
+            nullptr);
+}
+
+// Runs the game's creation sequence and names the first step that failed ("" when all succeeded).
+std::string FirstFailingStep() {
+  WNDCLASSEXA windowClass{};
+  windowClass.lpfnWndProc = RecordingWindowProc;
+  windowClass.lpszClassName = kClassName;
+  if (RegisterClassExA(&windowClass) == 0) return "RegisterClass";
+  HWND window = CreateWindowExA(0, kClassName, kTitle, kWindowedStyle, CW_USEDEFAULT, CW_USEDEFAULT, kClientWidth,
+                                kClientHeight, nullptr, nullptr, nullptr, nullptr);
+  if (window == nullptr) return "CreateWindow";
+  HDC deviceContext = GetDC(window);
+  if (deviceContext == nullptr) return "GetDC";
+  const PIXELFORMATDESCRIPTOR format = GamePixelFormat();
+  const int formatId = ChoosePixelFormat(deviceContext, &format);
+  if (formatId == 0) return "ChoosePixelFormat";
+  if (!SetPixelFormat(deviceContext, formatId, &format)) return "SetPixelFormat";
+  HGLRC context = wglCreateContext(deviceContext);
+  if (context == nullptr) return "CreateContext";
+  if (!wglMakeCurrent(deviceContext, context)) return "MakeCurrent";
+  return "";
+}
+
+TEST_F(WindowTest, EachFailurePointFailsItsOwnCallUntilCleared) {
+  const std::pair<FailPoint, std::string> points[] = {
+      {FailPoint::RegisterClass, "RegisterClass"},   {FailPoint::CreateWindow, "CreateWindow"},
+      {FailPoint::GetDC, "GetDC"},                   {FailPoint::ChoosePixelFormat, "ChoosePixelFormat"},
+      {FailPoint::SetPixelFormat, "SetPixelFormat"}, {FailPoint::CreateContext, "CreateContext"},
+      {FailPoint::MakeCurrent, "MakeCurrent"},
+  };
+  for (const auto& [point, step] : points) {
+    platform_test::ResetPlatform();
+    platform_test::SetFailure(point, true);
+    EXPECT_EQ(FirstFailingStep(), step);
+    platform_test::ResetPlatform();
+    platform_test::SetFailure(point, true);
+    platform_test::SetFailure(point, false);
+    EXPECT_EQ(FirstFailingStep(), "") << step;
+  }
+}
+
+}  // namespace
+}  // namespace platform_testing
