@@ -28,9 +28,9 @@ void MakeContext() {
 void SetPixel(TgaImage& image, int32_t x, int32_t row, Rgb colour) {
   const int32_t bytesPerPixel = image.bitsPerPixel / 8;
   uint8_t* pixel = image.pixels + (static_cast<size_t>(row) * image.width + x) * bytesPerPixel;
-  pixel[0] = static_cast<uint8_t>(colour.r);
-  pixel[1] = static_cast<uint8_t>(colour.g);
-  pixel[2] = static_cast<uint8_t>(colour.b);
+  pixel[0] = colour.r;
+  pixel[1] = colour.g;
+  pixel[2] = colour.b;
   if (bytesPerPixel == 4) pixel[3] = 255;
 }
 
@@ -94,24 +94,12 @@ void ApplyGameGlState() {
 // The video subsystem's message-bus client keeps one allocation the leak check can't see freed.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
-std::ostream& operator<<(std::ostream& out, const Rgb& colour) {
-  return out << "(" << colour.r << ", " << colour.g << ", " << colour.b << ")";
-}
-
-Rgb CellColour(int32_t cell) { return {cell, 100, 200}; }
-
-Rgb PixelAt(int32_t x, int32_t y) {
-  uint8_t rgba[4] = {};
-  glReadBuffer(GL_BACK);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(x, VIRTUAL_SCREEN_HEIGHT - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  return {rgba[0], rgba[1], rgba[2]};
-}
+Rgb CellColour(int32_t cell) { return {static_cast<uint8_t>(cell), 100, 200}; }
 
 Rgb CurrentColour() {
   GLfloat colour[4];
   glGetFloatv(GL_CURRENT_COLOR, colour);
-  auto byte = [](GLfloat value) { return static_cast<int>(value * 255 + 0.5f); };
+  auto byte = [](GLfloat value) { return static_cast<uint8_t>(value * 255 + 0.5f); };
   return {byte(colour[0]), byte(colour[1]), byte(colour[2])};
 }
 
@@ -125,6 +113,7 @@ void GlTest::SetUpTestSuite() {
                                  VIRTUAL_SCREEN_HEIGHT, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
   ASSERT_NE(gTestWindow, nullptr) << SDL_GetError();
   MakeContext();
+  harness::ReadPixelsFrom(harness::PixelSource::Back);
 }
 
 void GlTest::SetUp() {
@@ -138,7 +127,7 @@ void GlTest::SetUp() {
 void GlTest::TearDown() {
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   DropGlResources();
-  FreeImages();
+  harness::ResetGlobals();
   gImageBank = ImageBank{};
 }
 

@@ -5,17 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ostream>
 
 #include "gfx/gl.h"
+#include "harness/harness.h"
 
-struct Rgb {
-  int r = 0;
-  int g = 0;
-  int b = 0;
-  bool operator==(const Rgb&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const Rgb& colour);
+using harness::PixelAt;
+using harness::Rgb;
 
 constexpr Rgb CLEAR_COLOUR = {40, 40, 40};
 constexpr Rgb PICTURE_FIRST_ROWS = {200, 0, 0};  // the rows stored first in every test picture but the font
@@ -23,9 +18,6 @@ constexpr Rgb PICTURE_LAST_ROWS = {0, 0, 200};
 
 // Each glyph cell of the test font is one flat colour that names the cell.
 Rgb CellColour(int32_t cell);
-
-// The pixel at a virtual-screen position (origin top left, y down).
-Rgb PixelAt(int32_t x, int32_t y);
 
 // The colour the next vertex would get.
 Rgb CurrentColour();
@@ -36,6 +28,7 @@ class GlTest : public testing::Test {
   // The game's GL state between draws, the virtual-screen projection, a frame cleared to CLEAR_COLOUR, and the image
   // bank filled with test pictures, their textures, the font lists and the shape lists.
   void SetUp() override;
+  // Drops the GL resources and puts every global back to its program-start state.
   void TearDown() override;
   // Drops the GL resources and the rendering context and makes a new one, as a display toggle does; the decoded
   // pictures stay in the bank.

@@ -12,16 +12,7 @@ namespace {
 
 constexpr float LARGE_GLYPH = 12.8f;
 
-class Overlays : public GlTest {
- protected:
-  void TearDown() override {
-    gFpsCounter = FpsCounter{};
-    gCursorOverlay = CursorOverlay{};
-    gInputState = InputState{};
-    gFrameClock = FrameClock{};
-    GlTest::TearDown();
-  }
-};
+using Overlays = GlTest;
 
 // The colour in the middle of a line's first glyph, the line printed at (10, y) in the large set.
 Rgb FirstGlyph(int32_t y) {

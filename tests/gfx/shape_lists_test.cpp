@@ -1,7 +1,6 @@
 // The shared shapes read back from the frame: the pointer's colours, the arrowheads' outlines and the shaded scroll
 // arrows, with the colour and texturing each leaves behind.
 #include <cmath>
-#include <cstdlib>
 
 #include "app/input_state.h"
 #include "gfx/overlays.h"
@@ -15,10 +14,6 @@ using ShapeDraw = GlTest;
 constexpr Rgb WHITE = {255, 255, 255};
 constexpr Rgb BLACK = {0, 0, 0};
 constexpr Rgb CURSOR_FILL = {84, 188, 44};
-
-bool Near(Rgb a, Rgb b, int tolerance) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
 
 // True when some pixel within one of (x, y) has the colour: line pixels are placed by the rasteriser's own rules.
 bool ColourAround(int32_t x, int32_t y, Rgb colour) {
@@ -45,7 +40,6 @@ TEST_F(ShapeDraw, CursorIsGreenWithABlackOutlineAtThePointerAndLeavesBlack) {
   EXPECT_EQ(PixelAt(114, 114), WHITE);
   EXPECT_EQ(CurrentColour(), BLACK);
   EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
-  gInputState = InputState{};
 }
 
 // The shade a smooth triangle gives at the centre of pixel (x, y).
@@ -57,8 +51,9 @@ Rgb Shade(int32_t x, int32_t y, const float (&corners)[3][2], const Rgb (&colour
   const float wb = ((px - a[0]) * (c[1] - a[1]) - (c[0] - a[0]) * (py - a[1])) / area;
   const float wc = ((b[0] - a[0]) * (py - a[1]) - (px - a[0]) * (b[1] - a[1])) / area;
   const float wa = 1 - wb - wc;
-  auto mix = [&](int Rgb::*channel) {
-    return static_cast<int>(std::lround(wa * colours[0].*channel + wb * colours[1].*channel + wc * colours[2].*channel));
+  auto mix = [&](uint8_t Rgb::*channel) {
+    return static_cast<uint8_t>(
+        std::lround(wa * colours[0].*channel + wb * colours[1].*channel + wc * colours[2].*channel));
   };
   return {mix(&Rgb::r), mix(&Rgb::g), mix(&Rgb::b)};
 }
@@ -75,11 +70,11 @@ TEST_F(ShapeDraw, ScrollArrowsAreShadedPerVertexAndLeaveWhite) {
   CallShapeList(LIST_UPDOWN_ARROWS);
   for (const auto& [x, y] : {std::pair{580, 285}, {575, 305}, {585, 305}, {580, 300}}) {
     SCOPED_TRACE(testing::Message() << "up arrow at " << x << ", " << y);
-    EXPECT_TRUE(Near(PixelAt(x, y), Shade(x, y, up, upColours), 3)) << PixelAt(x, y);
+    EXPECT_TRUE(harness::Near(PixelAt(x, y), Shade(x, y, up, upColours), 3)) << PixelAt(x, y);
   }
   for (const auto& [x, y] : {std::pair{580, 345}, {575, 323}, {585, 323}, {580, 330}}) {
     SCOPED_TRACE(testing::Message() << "down arrow at " << x << ", " << y);
-    EXPECT_TRUE(Near(PixelAt(x, y), Shade(x, y, down, downColours), 3)) << PixelAt(x, y);
+    EXPECT_TRUE(harness::Near(PixelAt(x, y), Shade(x, y, down, downColours), 3)) << PixelAt(x, y);
   }
   EXPECT_EQ(PixelAt(580, 315), CLEAR_COLOUR);  // the gap between the two
   EXPECT_EQ(CurrentColour(), WHITE);
