@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "app/gl_window.h"
 #include "gfx/bitmap_font.h"
 #include "gfx/image_bank.h"
 #include "gfx/shape_lists.h"
@@ -74,12 +75,7 @@ void MakeGlResources() {
 
 // What the game sets up in each new context, and a cleared frame.
 void ApplyGameGlState() {
-  glViewport(0, 0, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT, 0, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  ResizeView(VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glShadeModel(GL_SMOOTH);
   glEnable(GL_TEXTURE_2D);
