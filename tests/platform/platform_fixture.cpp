@@ -1,7 +1,14 @@
 // Shared set-up for the platform tests.
 #include "platform_fixture.h"
 
+#include <unistd.h>
+
 namespace platform_testing {
+
+const char* WindowTitle() {
+  static const std::string title = "Durnavel test window " + std::to_string(getpid());
+  return title.c_str();
+}
 
 std::vector<MSG>& DispatchedMessages() {
   static std::vector<MSG> messages;
@@ -31,7 +38,7 @@ HWND CreateTestWindow(DWORD style) {
   windowClass.lpfnWndProc = RecordingWindowProc;
   windowClass.lpszClassName = kClassName;
   RegisterClassExA(&windowClass);
-  HWND window = CreateWindowExA(0, kClassName, kTitle, style, CW_USEDEFAULT, CW_USEDEFAULT, kClientWidth,
+  HWND window = CreateWindowExA(0, kClassName, WindowTitle(), style, CW_USEDEFAULT, CW_USEDEFAULT, kClientWidth,
                                 kClientHeight, nullptr, nullptr, nullptr, nullptr);
   if (window == nullptr) return nullptr;
   HDC deviceContext = GetDC(window);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/test_hooks.h"
@@ -12,7 +13,9 @@ namespace platform_testing {
 constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 480;
 inline constexpr const char* kClassName = "TestClass";
-inline constexpr const char* kTitle = "Durnavel test window";
+
+// Unique to the process, because tests run side by side on one X display and are found there by title.
+const char* WindowTitle();
 
 // Every message the test window procedure was called with.
 std::vector<MSG>& DispatchedMessages();

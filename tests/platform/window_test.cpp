@@ -41,23 +41,23 @@ TEST_F(WindowTest, CaptionedWindowHasTheAskedClientAreaIsFixedInSizeAndStaysHidd
   EXPECT_FALSE(hidden.resizable);
   EXPECT_EQ(hidden.clientWidth, kClientWidth);
   EXPECT_EQ(hidden.clientHeight, kClientHeight);
-  EXPECT_EQ(hidden.title, kTitle);
-  const std::string hiddenInfo = XWindowInfo(kTitle);
+  EXPECT_EQ(hidden.title, WindowTitle());
+  const std::string hiddenInfo = XWindowInfo(WindowTitle());
   EXPECT_TRUE(Contains(hiddenInfo, "Width: 640")) << hiddenInfo;
   EXPECT_TRUE(Contains(hiddenInfo, "Height: 480")) << hiddenInfo;
   EXPECT_TRUE(Contains(hiddenInfo, "IsUnMapped")) << hiddenInfo;
   // The window manager is told the window can be neither smaller nor larger than its client area.
-  const std::string hints = CommandOutput(std::string("xprop -name '") + kTitle + "' WM_NORMAL_HINTS");
+  const std::string hints = CommandOutput(std::string("xprop -name '") + WindowTitle() + "' WM_NORMAL_HINTS");
   EXPECT_TRUE(Contains(hints, "minimum size: 640 by 480")) << hints;
   EXPECT_TRUE(Contains(hints, "maximum size: 640 by 480")) << hints;
 
   EXPECT_FALSE(ShowWindow(window, SW_SHOW));
   EXPECT_TRUE(CurrentWindow().visible);
-  EXPECT_TRUE(Contains(XWindowInfo(kTitle), "IsViewable"));
+  EXPECT_TRUE(Contains(XWindowInfo(WindowTitle()), "IsViewable"));
 
   EXPECT_TRUE(DestroyWindow(window));
   EXPECT_FALSE(CurrentWindow().exists);
-  EXPECT_EQ(XWindowInfo(kTitle), "");
+  EXPECT_EQ(XWindowInfo(WindowTitle()), "");
 }
 
 TEST_F(WindowTest, FullScreenModeIsAcceptedOnlyWhenTheDisplayHasExactlyThatSize) {
@@ -95,7 +95,7 @@ TEST_F(WindowTest, AcceptedModeMakesTheNextPopupFullScreenUntilTheDesktopModeIsR
   EXPECT_TRUE(fullScreen.fullScreen);
   EXPECT_EQ(fullScreen.clientWidth, kClientWidth);
   EXPECT_EQ(fullScreen.clientHeight, kClientHeight);
-  EXPECT_TRUE(Contains(XWindowInfo(kTitle), "Absolute upper-left X:  0"));
+  EXPECT_TRUE(Contains(XWindowInfo(WindowTitle()), "Absolute upper-left X:  0"));
   DestroyWindow(popup);
 
   ChangeDisplaySettingsA(nullptr, 0);
@@ -120,7 +120,7 @@ TEST_F(WindowTest, ClassProcedureReceivesDispatchedMessagesUntilTheClassIsGone) 
   DestroyWindow(window);
   EXPECT_TRUE(UnregisterClassA(kClassName, nullptr));
   EXPECT_FALSE(UnregisterClassA(kClassName, nullptr));
-  EXPECT_EQ(CreateWindowExA(0, kClassName, kTitle, kWindowedStyle, 0, 0, kClientWidth, kClientHeight, nullptr,
+  EXPECT_EQ(CreateWindowExA(0, kClassName, WindowTitle(), kWindowedStyle, 0, 0, kClientWidth, kClientHeight, nullptr,
                             nullptr, nullptr, nullptr),
             nullptr);
 }
@@ -131,7 +131,7 @@ std::string FirstFailingStep() {
   windowClass.lpfnWndProc = RecordingWindowProc;
   windowClass.lpszClassName = kClassName;
   if (RegisterClassExA(&windowClass) == 0) return "RegisterClass";
-  HWND window = CreateWindowExA(0, kClassName, kTitle, kWindowedStyle, CW_USEDEFAULT, CW_USEDEFAULT, kClientWidth,
+  HWND window = CreateWindowExA(0, kClassName, WindowTitle(), kWindowedStyle, CW_USEDEFAULT, CW_USEDEFAULT, kClientWidth,
                                 kClientHeight, nullptr, nullptr, nullptr, nullptr);
   if (window == nullptr) return "CreateWindow";
   HDC deviceContext = GetDC(window);
