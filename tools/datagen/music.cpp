@@ -223,37 +223,38 @@ std::vector<float> Perform(const Arrangement& song) {
 constexpr Chord kAm{{57, 60, 64}}, kF{{53, 57, 60}}, kC{{60, 64, 67}}, kG{{55, 59, 62}};
 constexpr Chord kDm{{62, 65, 69}}, kE{{52, 56, 59}}, kEm{{52, 55, 59}}, kD{{50, 54, 57}}, kB{{59, 63, 66}};
 
-// Title melodies in A minor, four bars each.
-const Phrase kTitleA1 = {{0, 1.5f, 76}, {1.5f, 0.5f, 74}, {2, 1, 72}, {3, 0.5f, 71}, {3.5f, 0.5f, 72},
-                         {4, 1.5f, 69}, {5.5f, 0.5f, 72}, {6, 1, 77},  {7, 1, 76},        {8, 1, 74},
-                         {9, 1, 72},    {10, 1, 76},      {11, 1, 79}, {12, 1.5f, 79},    {13.5f, 0.5f, 77},
-                         {14, 2, 74}};
-const Phrase kTitleA2 = {{0, 1.5f, 76}, {1.5f, 0.5f, 74}, {2, 1, 72}, {3, 0.5f, 71}, {3.5f, 0.5f, 72},
-                         {4, 1.5f, 69}, {5.5f, 0.5f, 72}, {6, 1, 77},  {7, 1, 76},        {8, 1, 74},
-                         {9, 1, 72},    {10, 1, 76},      {11, 1, 79}, {12, 1, 74},       {13, 1, 71},
-                         {14, 2, 69}};
-const Phrase kTitleB1 = {{0, 1, 77},  {1, 0.5f, 76}, {1.5f, 0.5f, 74}, {2, 1, 77},    {3, 1, 81},
-                         {4, 1.5f, 81}, {5.5f, 0.5f, 79}, {6, 2, 76},    {8, 1, 77},    {9, 0.5f, 76},
-                         {9.5f, 0.5f, 74}, {10, 1, 72},  {11, 1, 74},      {12, 1, 76},   {13, 1, 68},
-                         {14, 1, 71},  {15, 1, 76}};
-const Phrase kTitleB2 = {{0, 1, 77},  {1, 0.5f, 76}, {1.5f, 0.5f, 74}, {2, 1, 77},    {3, 1, 81},
-                         {4, 1.5f, 81}, {5.5f, 0.5f, 79}, {6, 2, 76},    {8, 1, 77},    {9, 0.5f, 76},
-                         {9.5f, 0.5f, 74}, {10, 1, 72},  {11, 1, 74},      {12, 1.5f, 80}, {13.5f, 0.5f, 76},
-                         {14, 2, 71}};
+// A four-bar phrase: three bars of `opening`, then `ending` (its beats counted from the fourth bar).
+Phrase WithEnding(const Phrase& opening, const Phrase& ending) {
+  Phrase phrase = opening;
+  for (MelodyNote note : ending) {
+    note.beat += 3 * kBeatsPerBar;
+    phrase.push_back(note);
+  }
+  return phrase;
+}
+
+// Title melodies in A minor: each opening has an ending that leads on and one that comes home.
+const Phrase kTitleAOpening = {{0, 1.5f, 76}, {1.5f, 0.5f, 74}, {2, 1, 72}, {3, 0.5f, 71}, {3.5f, 0.5f, 72},
+                               {4, 1.5f, 69}, {5.5f, 0.5f, 72}, {6, 1, 77},  {7, 1, 76},        {8, 1, 74},
+                               {9, 1, 72},    {10, 1, 76},      {11, 1, 79}};
+const Phrase kTitleA1 = WithEnding(kTitleAOpening, {{0, 1.5f, 79}, {1.5f, 0.5f, 77}, {2, 2, 74}});
+const Phrase kTitleA2 = WithEnding(kTitleAOpening, {{0, 1, 74}, {1, 1, 71}, {2, 2, 69}});
+const Phrase kTitleBOpening = {{0, 1, 77},       {1, 0.5f, 76}, {1.5f, 0.5f, 74}, {2, 1, 77}, {3, 1, 81},
+                               {4, 1.5f, 81},    {5.5f, 0.5f, 79}, {6, 2, 76},     {8, 1, 77}, {9, 0.5f, 76},
+                               {9.5f, 0.5f, 74}, {10, 1, 72},   {11, 1, 74}};
+const Phrase kTitleB1 = WithEnding(kTitleBOpening, {{0, 1, 76}, {1, 1, 68}, {2, 1, 71}, {3, 1, 76}});
+const Phrase kTitleB2 = WithEnding(kTitleBOpening, {{0, 1.5f, 80}, {1.5f, 0.5f, 76}, {2, 2, 71}});
 const Phrase kTitleC = {{0, 2, 84},     {2, 1, 79},  {3, 1, 76},  {4, 1.5f, 83}, {5.5f, 0.5f, 81},
                         {6, 2, 79},     {8, 1, 81},  {9, 0.5f, 79}, {9.5f, 0.5f, 76}, {10, 1, 72},
                         {11, 1, 76},    {12, 3, 77}, {15, 0.5f, 76}, {15.5f, 0.5f, 74}};
 
 // Match melodies in E minor.
-const Phrase kMatchA1 = {{0, 0.5f, 76}, {0.5f, 0.5f, 76}, {1, 0.5f, 79}, {1.5f, 0.5f, 76}, {2, 1, 83},
-                         {3, 0.5f, 81}, {3.5f, 0.5f, 79}, {4, 1, 79},     {5, 0.5f, 76},   {5.5f, 0.5f, 72},
-                         {6, 1.5f, 76}, {7.5f, 0.5f, 79}, {8, 1, 78},     {9, 0.5f, 74},   {9.5f, 0.5f, 78},
-                         {10, 1, 81},   {11, 1, 78},      {12, 1.5f, 75}, {13.5f, 0.5f, 78}, {14, 2, 71}};
-const Phrase kMatchA2 = {{0, 0.5f, 76}, {0.5f, 0.5f, 76}, {1, 0.5f, 79}, {1.5f, 0.5f, 76}, {2, 1, 83},
-                         {3, 0.5f, 81}, {3.5f, 0.5f, 79}, {4, 1, 79},     {5, 0.5f, 76},   {5.5f, 0.5f, 72},
-                         {6, 1.5f, 76}, {7.5f, 0.5f, 79}, {8, 1, 78},     {9, 0.5f, 74},   {9.5f, 0.5f, 78},
-                         {10, 1, 81},   {11, 1, 78},      {12, 1, 75},    {13, 1, 78},     {14, 1, 83},
-                         {15, 1, 81}};
+const Phrase kMatchAOpening = {{0, 0.5f, 76}, {0.5f, 0.5f, 76}, {1, 0.5f, 79}, {1.5f, 0.5f, 76}, {2, 1, 83},
+                               {3, 0.5f, 81}, {3.5f, 0.5f, 79}, {4, 1, 79},     {5, 0.5f, 76},   {5.5f, 0.5f, 72},
+                               {6, 1.5f, 76}, {7.5f, 0.5f, 79}, {8, 1, 78},     {9, 0.5f, 74},   {9.5f, 0.5f, 78},
+                               {10, 1, 81},   {11, 1, 78}};
+const Phrase kMatchA1 = WithEnding(kMatchAOpening, {{0, 1.5f, 75}, {1.5f, 0.5f, 78}, {2, 2, 71}});
+const Phrase kMatchA2 = WithEnding(kMatchAOpening, {{0, 1, 75}, {1, 1, 78}, {2, 1, 83}, {3, 1, 81}});
 const Phrase kMatchB = {{0, 1.5f, 84}, {1.5f, 0.5f, 83}, {2, 1, 79},  {3, 1, 76},  {4, 1.5f, 81},
                         {5.5f, 0.5f, 79}, {6, 1, 78},    {7, 1, 74},  {8, 1, 76},  {9, 0.5f, 79},
                         {9.5f, 0.5f, 83}, {10, 2, 88},   {12, 1, 86}, {13, 1, 83}, {14, 2, 79}};

@@ -52,7 +52,8 @@ float Oscillator::Pulse(float hz, float duty) {
     shifted += 1.0f;
   }
   value -= PolyBlep(shifted, increment);
-  return value;
+  // Centre the wave: an uneven duty cycle would otherwise add a constant offset.
+  return value + 1.0f - 2.0f * duty;
 }
 
 float Oscillator::Triangle(float hz) {
