@@ -137,11 +137,11 @@ void DrawLamp(Image& image, float cx, float cy, Rgba colour) {
 Image MakeMenuBackground(const ArtFonts& fonts) {
   Image image(kScreenWidth, kScreenHeight);
   PaintAll(image, [](float x, float y) { return UndergroundAt(x, y, 1); });
-  DrawTunnel(image, {{-20, 404}, {90, 400}, {180, 410}, {300, 396}, {390, 402}}, 25);
-  DrawTunnel(image, {{180, 410}, {196, 470}, {170, 520}}, 20);
-  DrawTunnel(image, {{300, 396}, {320, 330}, {380, 300}, {430, 250}}, 18);
-  DrawTopDownTank(image, 96, 401, 0.78f, TankLivery(TankTeam::kRed), kPi);
-  DrawTopDownTank(image, 352, 400, 0.78f, TankLivery(TankTeam::kBlue), 0);
+  DrawTunnel(image, {{-20, 404}, {90, 400}, {180, 410}, {300, 396}, {400, 402}}, 31);
+  DrawTunnel(image, {{180, 410}, {196, 470}, {170, 520}}, 24);
+  DrawTunnel(image, {{300, 396}, {320, 330}, {380, 300}, {430, 250}}, 22);
+  DrawTopDownTank(image, 88, 401, 1.0f, TankLivery(TankTeam::kRed), kPi);
+  DrawTopDownTank(image, 360, 401, 1.0f, TankLivery(TankTeam::kBlue), 0);
   DrawShot(image, 170, 404, Rgb8(220, 150, 0));
   DrawShot(image, 262, 399, Rgb8(200, 250, 60));
   Darken(image, 0.9f, 0.55f);

@@ -11,7 +11,7 @@ namespace datagen {
 
 namespace palette {
 inline constexpr Rgba kGunmetal = Rgb8(58, 62, 52);
-inline constexpr Rgba kOliveDrab = Rgb8(72, 80, 44);
+inline constexpr Rgba kOliveDrab = Rgb8(64, 70, 42);
 inline constexpr Rgba kDarkOlive = Rgb8(40, 46, 26);
 inline constexpr Rgba kRecess = Rgb8(18, 20, 16);
 inline constexpr Rgba kSteelLight = Rgb8(150, 152, 140);
@@ -99,9 +99,10 @@ inline Rgba EarthAt(float x, float y, uint32_t seed) {
   const float grit = HashUnit(static_cast<int>(x), static_cast<int>(y), seed + 3) - 0.5f;
   Rgba c = Mix(palette::kEarthDark, palette::kEarth, Clamp01(body * 1.3f - 0.1f));
   c = Mix(c, palette::kEarthLight, strata * 0.18f);
-  const float pebble = FractalNoise(x * 0.15f, y * 0.15f, 2, seed + 9);
-  if (pebble > 0.72f) {
-    c = Mix(c, palette::kRockLight, SmoothStep(0.72f, 0.8f, pebble) * 0.5f);
+  // Pebbles: small, and only a little lighter than the earth around them.
+  const float pebble = FractalNoise(x * 0.12f, y * 0.12f, 2, seed + 9);
+  if (pebble > 0.74f) {
+    c = Mix(c, Rgb8(150, 126, 96), SmoothStep(0.74f, 0.82f, pebble) * 0.35f);
   }
   return Scaled(c, 1.0f + grit * 0.12f);
 }
