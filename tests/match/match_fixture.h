@@ -79,4 +79,25 @@ inline void ReleaseKey(int32_t code) {
   gInputState.keyLatch[code] = false;
 }
 
+// An all-open play area: tank 0 in its middle at (x0, y0), tank 1 two views to its right, out of the way.
+class OpenField : public testing::Test {
+ protected:
+  void Open(int32_t cellSize) {
+    StartMatch(cellSize);
+    SetPlayArea(CELL_OPEN);
+    x0 = gMatch.mapCols / 2;
+    y0 = gMatch.mapRows / 2;
+    PlaceTank(red(), x0, y0);
+    PlaceTank(blue(), x0 + 2 * gMatch.viewCols, y0);
+    gMatch.projectiles.tickTimer = 10;
+  }
+  void SetUp() override { Open(5); }
+
+  static Tank& red() { return gMatch.tanks[0]; }
+  static Tank& blue() { return gMatch.tanks[1]; }
+
+  int32_t x0 = 0;
+  int32_t y0 = 0;
+};
+
 }  // namespace match_fixture

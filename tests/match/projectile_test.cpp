@@ -8,20 +8,8 @@ using namespace match_fixture;
 
 namespace {
 
-// An all-open play area with the tanks apart: red in the middle, blue two views to its right.
-class ProjectileTest : public testing::Test {
+class ProjectileTest : public OpenField {
  protected:
-  void Open(int32_t cellSize) {
-    StartMatch(cellSize);
-    SetPlayArea(CELL_OPEN);
-    x0 = gMatch.mapCols / 2;
-    y0 = gMatch.mapRows / 2;
-    PlaceTank(gMatch.tanks[0], x0, y0);
-    PlaceTank(gMatch.tanks[1], x0 + 2 * gMatch.viewCols, y0);
-    gMatch.projectiles.tickTimer = 10;
-  }
-  void SetUp() override { Open(5); }
-
   static void Tick(uint32_t delta) {
     AdvanceClock(delta);
     UpdateProjectiles();
@@ -39,9 +27,6 @@ class ProjectileTest : public testing::Test {
     while (queue.Count() > 0) shots.push_back(queue.Pop());
     return shots;
   }
-
-  int32_t x0 = 0;
-  int32_t y0 = 0;
 };
 
 TEST_F(ProjectileTest, CellsPerTickComeFromTheFrameLength) {

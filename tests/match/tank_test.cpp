@@ -15,30 +15,13 @@ constexpr int32_t RED_LEFT = RED_KEYS[KEY_LEFT];
 constexpr int32_t RED_RIGHT = RED_KEYS[KEY_RIGHT];
 constexpr int32_t RED_FIRE = RED_KEYS[KEY_FIRE];
 
-// Tank 0 in the middle of an all-open play area, tank 1 far away in a corner of it.
-class TankTest : public testing::Test {
+class TankTest : public OpenField {
  protected:
-  void Open(int32_t cellSize) {
-    StartMatch(cellSize);
-    SetPlayArea(CELL_OPEN);
-    x0 = gMatch.mapCols / 2;
-    y0 = gMatch.mapRows / 2;
-    PlaceTank(red(), x0, y0);
-    PlaceTank(blue(), gMatch.viewCols, gMatch.viewRows);
-  }
-  void SetUp() override { Open(5); }
-
-  static Tank& red() { return gMatch.tanks[0]; }
-  static Tank& blue() { return gMatch.tanks[1]; }
-
   // One frame of the given length for tank 0.
   static void Frame(uint32_t delta) {
     AdvanceClock(delta);
     UpdateTank(red());
   }
-
-  int32_t x0 = 0;
-  int32_t y0 = 0;
 };
 
 TEST_F(TankTest, OpenGroundPaceIsStepCellsPer40MsAtEveryCellSize) {
