@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/gl_window.h"
 #include "match/match.h"
 #include "match/terrain_map.h"
 #include "match_fixture.h"
@@ -245,17 +246,26 @@ TEST_F(TerrainTest, NewMatchRebuildsTheMapAndStartsEverythingAfresh) {
   EXPECT_EQ(gMatch.tanks[1].y, gMatch.forts[1].y);
 }
 
-TEST_F(TerrainTest, MapThatCannotBeAllocatedLeavesNoMap) {
+TEST_F(TerrainTest, MapThatCannotBeAllocatedIsReportedEndsTheProgramAndLeavesNoMap) {
+  platform_test::ResetPlatform();
   StartMatch(5);
   // The column table, the first column, the last column.
   for (const int32_t failing : {0, 1, 416}) {
     SCOPED_TRACE(failing);
     platform_test::ScriptMessageBoxes({IDOK});
     terrain_test::FailAllocation(failing);
+    gGlWindow.keepRunning = true;
     StartMatch(5);
     EXPECT_EQ(gMatch.cells, nullptr);
     EXPECT_EQ(gMatch.mapCols, 0);
     EXPECT_EQ(gMatch.mapRows, 0);
+    EXPECT_FALSE(gGlWindow.keepRunning);
+    ASSERT_EQ(platform_test::MessageBoxLog().size(), 1u);
+    const platform_test::MessageBoxRecord& box = platform_test::MessageBoxLog().back();
+    EXPECT_EQ(box.text, "Nedostatok pam\xE4te!");
+    EXPECT_EQ(box.caption, "Chyba");
+    EXPECT_EQ(box.type, static_cast<UINT>(MB_ICONERROR));
+    platform_test::ResetPlatform();
   }
   terrain_test::FailAllocation(-1);
   StartMatch(5);
