@@ -1,0 +1,201 @@
+// Loading and saving the profile file: its byte image, damaged and foreign files, and saves that cannot complete.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+#include "profile_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t RECORD = sizeof(Profile);
+constexpr int32_t USER_ROOM = PROFILE_CAPACITY - BUILTIN_PROFILES;
+
+Bytes PatternFile(int records) {
+  Bytes bytes;
+  for (int r = 0; r < records; ++r) {
+    const Bytes record = PatternRecord(static_cast<uint8_t>(r));
+    bytes.insert(bytes.end(), record.begin(), record.end());
+  }
+  return bytes;
+}
+
+Bytes Slice(const Bytes& bytes, size_t begin, size_t length) {
+  return Bytes(bytes.begin() + begin, bytes.begin() + begin + length);
+}
+
+void ExpectBuiltinsOnly() {
+  ASSERT_EQ(gProfileStore.count, BUILTIN_PROFILES);
+  EXPECT_STREQ(gProfileStore.profiles[0].nickname, "UI Predator");
+  EXPECT_EQ(gProfileStore.profiles[0].avatar, 0);
+  EXPECT_EQ(gProfileStore.profiles[0].isComputer, 1);
+  EXPECT_STREQ(gProfileStore.profiles[1].nickname, "UI Robocop");
+  EXPECT_EQ(gProfileStore.profiles[1].avatar, 1);
+  EXPECT_EQ(gProfileStore.profiles[1].isComputer, 1);
+  for (int32_t slot = 0; slot < BUILTIN_PROFILES; ++slot) {
+    const Profile& builtin = gProfileStore.profiles[slot];
+    EXPECT_EQ(builtin.gamesPlayed, 0);
+    EXPECT_EQ(builtin.gamesWon, 0);
+    EXPECT_EQ(builtin.keys[KEY_FIRE], 'q');
+    EXPECT_EQ(builtin.keyNames[KEY_UP][0], 0);
+  }
+}
+
+}  // namespace
+
+using ProfileFileTest = ProfileDirTest;
+
+TEST_F(ProfileFileTest, MissingFileLeavesTheBuiltinsAndTheExitWritesAnEmptyFile) {
+  EXPECT_FALSE(LoadProfiles());
+  ExpectBuiltinsOnly();
+  ASSERT_TRUE(SaveProfiles());
+  ASSERT_TRUE(fs::exists(ProfileFile()));
+  EXPECT_EQ(fs::file_size(ProfileFile()), 0u);
+}
+
+TEST_F(ProfileFileTest, EmptyFileMeansNoUserProfiles) {
+  WriteBytes(ProfileFile(), {});
+  EXPECT_TRUE(LoadProfiles());
+  ExpectBuiltinsOnly();
+}
+
+TEST_F(ProfileFileTest, SaveWritesTheLoadedRecordsByteForBytePaddingIncluded) {
+  const Bytes file = PatternFile(7);
+  WriteBytes(ProfileFile(), file);
+  ASSERT_TRUE(LoadProfiles());
+  ASSERT_EQ(gProfileStore.count, BUILTIN_PROFILES + 7);
+  EXPECT_EQ(UserSlotBytes(), file);
+  EXPECT_NE(gProfileStore.profiles[2].padding[0], 0) << "the pattern must exercise the padding";
+
+  // Built-in statistics gathered during the run never reach the file.
+  gProfileStore.profiles[0].gamesWon = 5;
+  ASSERT_TRUE(SaveProfiles());
+  EXPECT_EQ(ReadBytes(ProfileFile()), file);
+  EXPECT_FALSE(fs::exists(DataDir() / "profiles.dat.new"));
+
+  ResetProfileStore();
+  ASSERT_TRUE(LoadProfiles());
+  EXPECT_EQ(UserSlotBytes(), file);
+  EXPECT_EQ(gProfileStore.profiles[0].gamesWon, 0);
+}
+
+TEST_F(ProfileFileTest, TrailingFragmentIsIgnoredAndDisappearsAtTheNextSave) {
+  for (const size_t fragment : {size_t{100}, RECORD - 1}) {
+    SCOPED_TRACE(fragment);
+    ResetProfileStore();
+    Bytes file = PatternFile(3);
+    // All 0xFF, so a fragment that reached the slot would mark it a computer profile.
+    file.insert(file.end(), fragment, 0xFF);
+    WriteBytes(ProfileFile(), file);
+    ASSERT_TRUE(LoadProfiles());
+    EXPECT_EQ(gProfileStore.count, 5);
+    EXPECT_EQ(gProfileStore.profiles[5].isComputer, 0);
+    EXPECT_EQ(gProfileStore.profiles[5].keys[KEY_UP], 'w');
+    ASSERT_TRUE(SaveProfiles());
+    EXPECT_EQ(ReadBytes(ProfileFile()), Slice(file, 0, 3 * RECORD));
+  }
+}
+
+TEST_F(ProfileFileTest, RecordsBeyondTheTableAreNotRead) {
+  const Bytes file = PatternFile(120);
+  WriteBytes(ProfileFile(), file);
+  ASSERT_TRUE(LoadProfiles());
+  EXPECT_EQ(gProfileStore.count, PROFILE_CAPACITY);
+  EXPECT_EQ(UserSlotBytes(), Slice(file, 0, USER_ROOM * RECORD));
+  // The player copies lie right behind the table in memory.
+  EXPECT_EQ(gProfileStore.players[0].keys[KEY_UP], 'w');
+  EXPECT_EQ(gProfileStore.players[0].avatar, AVATAR_NONE);
+}
+
+TEST_F(ProfileFileTest, UnterminatedTextsEndInsideTheirFields) {
+  Bytes file(RECORD, 'A');
+  WriteBytes(ProfileFile(), file);
+  ASSERT_TRUE(LoadProfiles());
+  ASSERT_EQ(gProfileStore.count, 3);
+  const Profile& loaded = gProfileStore.profiles[2];
+  EXPECT_EQ(strlen(loaded.nickname), static_cast<size_t>(NICKNAME_FIELD - 1));
+  for (const char* name : loaded.keyNames) EXPECT_EQ(strlen(name), static_cast<size_t>(KEY_NAME_FIELD - 1));
+  // Only the last byte of each text field changed.
+  Bytes expected = file;
+  for (int32_t slot = 0; slot < KEY_SLOT_COUNT; ++slot) expected[20 + KEY_NAME_FIELD * slot + KEY_NAME_FIELD - 1] = 0;
+  expected[120 + NICKNAME_FIELD - 1] = 0;
+  EXPECT_EQ(UserSlotBytes(), expected);
+}
+
+// Random lengths and bytes: every whole record up to the table's room loads unchanged apart from the text ends, texts
+// stay inside their fields, and the file saves back.
+TEST_F(ProfileFileTest, RandomFilesLoadSafely) {
+  std::mt19937 random(20240611);
+  for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE(round);
+    ResetProfileStore();
+    const size_t length = random() % (RECORD * (USER_ROOM + 4));
+    Bytes file(length);
+    const uint32_t zeroChance = random() % 4;  // from no zeros at all to many
+    for (uint8_t& byte : file) byte = (random() % 4 < zeroChance) ? 0 : static_cast<uint8_t>(random());
+    WriteBytes(ProfileFile(), file);
+
+    ASSERT_TRUE(LoadProfiles());
+    const int32_t records = std::min<int32_t>(static_cast<int32_t>(length / RECORD), USER_ROOM);
+    ASSERT_EQ(gProfileStore.count, BUILTIN_PROFILES + records);
+    for (int32_t r = 0; r < records; ++r) {
+      const Profile& loaded = gProfileStore.profiles[BUILTIN_PROFILES + r];
+      ASSERT_NE(memchr(loaded.nickname, 0, NICKNAME_FIELD), nullptr);
+      for (const char* name : loaded.keyNames) ASSERT_NE(memchr(name, 0, KEY_NAME_FIELD), nullptr);
+      Profile expected;
+      memcpy(&expected, file.data() + r * RECORD, RECORD);
+      TerminateProfileTexts(expected);
+      ASSERT_EQ(memcmp(&loaded, &expected, RECORD), 0);
+    }
+    ASSERT_TRUE(SaveProfiles());
+    ASSERT_EQ(fs::file_size(ProfileFile()), records * RECORD);
+  }
+}
+
+// Each way a save can fail, even for root: the result is false, the old file keeps its bytes and no new file is left.
+TEST_F(ProfileFileTest, FailedSaveKeepsTheOldFile) {
+  struct Case {
+    const char* name;
+    int32_t records;
+    void (*breakSave)(const fs::path& data);
+  };
+  const Case cases[] = {
+      {"new file cannot be created", 3, [](const fs::path& data) { fs::create_directory(data / "profiles.dat.new"); }},
+      {"disk full at close", 3, [](const fs::path& data) { fs::create_symlink("/dev/full", data / "profiles.dat.new"); }},
+      {"disk full while writing", USER_ROOM,
+       [](const fs::path& data) { fs::create_symlink("/dev/full", data / "profiles.dat.new"); }},
+  };
+  const Bytes old = PatternFile(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetProfileStore();
+    fs::remove_all(DataDir());
+    fs::create_directory(DataDir());
+    WriteBytes(ProfileFile(), PatternFile(c.records));
+    ASSERT_TRUE(LoadProfiles());
+    WriteBytes(ProfileFile(), old);
+    c.breakSave(DataDir());
+
+    EXPECT_FALSE(SaveProfiles());
+    EXPECT_EQ(ReadBytes(ProfileFile()), old);
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(DataDir() / "profiles.dat.new")));
+  }
+}
+
+TEST_F(ProfileFileTest, SaveFailsWhenTheFileCannotBeReplacedOrTheFolderIsMissing) {
+  WriteBytes(ProfileFile(), PatternFile(2));
+  ASSERT_TRUE(LoadProfiles());
+
+  fs::remove(ProfileFile());
+  fs::create_directory(ProfileFile());
+  WriteBytes(ProfileFile() / "kept", {});
+  EXPECT_FALSE(SaveProfiles());
+  EXPECT_FALSE(fs::exists(DataDir() / "profiles.dat.new"));
+
+  fs::remove_all(DataDir());
+  WriteBytes(DataDir(), {});  // a file where the folder should be
+  EXPECT_FALSE(SaveProfiles());
+}
