@@ -20,6 +20,8 @@ const std::string STOP_BACKGROUND = "mci:stop Data/Sound/pozadie.wav";
 class SoundPlayerTest : public testing::Test {
  protected:
   void SetUp() override { Restart(); }
+  // Also closes the audio device and frees the decoded sounds.
+  void TearDown() override { platform_test::ResetPlatform(); }
 
   static void Restart() {
     platform_test::ResetPlatform();
