@@ -1,30 +1,17 @@
-// The temporary GL window of the graphics tests, drawn through SDL directly (test code only).
+// Test pictures for the graphics draw tests: a font whose cells are flat colours, and two-coloured pictures that show
+// which way up they land.
 #include "gl_fixture.h"
 
-#include <SDL.h>
-
-#include "app/gl_window.h"
 #include "gfx/bitmap_font.h"
 #include "gfx/image_bank.h"
-#include "gfx/shape_lists.h"
-#include "gfx/virtual_screen.h"
 
 namespace {
-
-SDL_Window* gTestWindow = nullptr;
-SDL_GLContext gTestContext = nullptr;
 
 constexpr int32_t FONT_SIDE = 256;  // 16 x 16 cells of 16 x 16 texels
 constexpr int32_t CELL_TEXELS = 16;
 constexpr int32_t GRID_SIDE = 16;
 constexpr int32_t PICTURE_WIDTH = 4;
 constexpr int32_t PICTURE_HEIGHT = 8;
-
-void MakeContext() {
-  gTestContext = SDL_GL_CreateContext(gTestWindow);
-  ASSERT_NE(gTestContext, nullptr) << SDL_GetError();
-  ASSERT_EQ(SDL_GL_MakeCurrent(gTestWindow, gTestContext), 0) << SDL_GetError();
-}
 
 void SetPixel(TgaImage& image, int32_t x, int32_t row, Rgb colour) {
   const int32_t bytesPerPixel = image.bitsPerPixel / 8;
@@ -61,34 +48,7 @@ void FillPicture(TgaImage& image) {
   }
 }
 
-void DropGlResources() {
-  DeleteShapeLists();
-  DeleteFont();
-  DeleteTextures();
-}
-
-void MakeGlResources() {
-  CreateTextures();
-  BuildFont();
-  ASSERT_TRUE(BuildShapeLists());
-}
-
-// What the game sets up in each new context, and a cleared frame.
-void ApplyGameGlState() {
-  ResizeView(VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glShadeModel(GL_SMOOTH);
-  glEnable(GL_TEXTURE_2D);
-  glDisable(GL_BLEND);
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor(CLEAR_COLOUR.r / 255.0f, CLEAR_COLOUR.g / 255.0f, CLEAR_COLOUR.b / 255.0f, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-}
-
 }  // namespace
-
-// The video subsystem's message-bus client keeps one allocation the leak check can't see freed.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
 Rgb CellColour(int32_t cell) { return {static_cast<uint8_t>(cell), 100, 200}; }
 
@@ -99,38 +59,24 @@ Rgb CurrentColour() {
   return {byte(colour[0]), byte(colour[1]), byte(colour[2])};
 }
 
-// One window for the whole test process, never closed: unloading the GL driver at exit would leave the sanitizer
-// build's leak check with driver allocations it can no longer attribute.
-void GlTest::SetUpTestSuite() {
-  if (gTestWindow) return;
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  gTestWindow = SDL_CreateWindow("gfx test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, VIRTUAL_SCREEN_WIDTH,
-                                 VIRTUAL_SCREEN_HEIGHT, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
-  ASSERT_NE(gTestWindow, nullptr) << SDL_GetError();
-  MakeContext();
-  harness::ReadPixelsFrom(harness::PixelSource::Back);
-}
-
 void GlTest::SetUp() {
-  ASSERT_NE(gTestContext, nullptr);
+  harness::GlSceneTest::SetUp();
+  if (HasFatalFailure()) return;
+  DeleteTextures();
+  DeleteFont();
+  FreeImages();
   FillFont(gImageBank.images[IMG_FONT]);
   for (int32_t id = IMG_FONT + 1; id < FILE_IMAGE_COUNT; ++id) FillPicture(gImageBank.images[id]);
-  MakeGlResources();
-  ApplyGameGlState();
+  CreateTextures();
+  BuildFont();
+
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glClearColor(CLEAR_COLOUR.r / 255.0f, CLEAR_COLOUR.g / 255.0f, CLEAR_COLOUR.b / 255.0f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void GlTest::TearDown() {
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-  DropGlResources();
-  harness::ResetGlobals();
-  gImageBank = ImageBank{};
-}
-
-void GlTest::RecreateContext() {
-  DropGlResources();
-  SDL_GL_DeleteContext(gTestContext);
-  MakeContext();
-  MakeGlResources();
-  ApplyGameGlState();
+  harness::GlSceneTest::TearDown();
 }

@@ -1,5 +1,4 @@
-// A 640 x 480 window with a GL context for the draw tests, the game's GL state, pixel read-back, and test pictures in
-// the image bank. Stands in until the shared test harness offers a GL fixture.
+// The game's window and GL context with test pictures in the image bank, for reading draws back pixel by pixel.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,15 +21,10 @@ Rgb CellColour(int32_t cell);
 // The colour the next vertex would get.
 Rgb CurrentColour();
 
-class GlTest : public testing::Test {
+class GlTest : public harness::GlSceneTest {
  protected:
-  static void SetUpTestSuite();
-  // The game's GL state between draws, the virtual-screen projection, a frame cleared to CLEAR_COLOUR, and the image
-  // bank filled with test pictures, their textures, the font lists and the shape lists.
+  // After the game's own start (window, pictures, GLInit): the bank holds test pictures instead, with their textures
+  // and font lists, and the frame is cleared to CLEAR_COLOUR with the model-view matrix at identity.
   void SetUp() override;
-  // Drops the GL resources and puts every global back to its program-start state.
   void TearDown() override;
-  // Drops the GL resources and the rendering context and makes a new one, as a display toggle does; the decoded
-  // pictures stay in the bank.
-  static void RecreateContext();
 };

@@ -54,17 +54,16 @@ Bytes MarkedPicture(int32_t id) {
 class ImageBankLoad : public testing::Test {
  protected:
   void SetUp() override {
-    for (const BankFile& file : LOAD_ORDER) WriteBytes(dir_.path() / file.path, MarkedPicture(file.id));
+    for (const BankFile& file : LOAD_ORDER) WriteBytes(file.path, MarkedPicture(file.id));
   }
   void TearDown() override {
     FreeImages();
     gImageBank = ImageBank{};
   }
-  TempDir dir_;
+  harness::Sandbox sandbox_{EmptySandbox()};  // the working directory for the whole test
 };
 
 TEST_F(ImageBankLoad, EachFileLandsInItsRecord) {
-  ScopedWorkingDir inside(dir_.path());
   ASSERT_TRUE(LoadImageBank());
   for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) {
     SCOPED_TRACE(id);
@@ -78,17 +77,14 @@ TEST_F(ImageBankLoad, EachFileLandsInItsRecord) {
 TEST_F(ImageBankLoad, StopsAtTheFirstBadFileInLoadOrder) {
   for (int broken = 0; broken < FILE_IMAGE_COUNT; ++broken) {
     SCOPED_TRACE(LOAD_ORDER[broken].path);
-    const auto brokenPath = dir_.path() / LOAD_ORDER[broken].path;
+    const char* brokenPath = LOAD_ORDER[broken].path;
     const bool removeIt = broken % 2 == 0;
     if (removeIt) {
       std::filesystem::remove(brokenPath);
     } else {
       WriteBytes(brokenPath, Concat({TgaHeader(TGA_RUN_LENGTH, 2, 1, 24), {0x80, 1, 2, 3}}));  // one pixel short
     }
-    {
-      ScopedWorkingDir inside(dir_.path());
-      EXPECT_FALSE(LoadImageBank());
-    }
+    EXPECT_FALSE(LoadImageBank());
     for (int position = 0; position < FILE_IMAGE_COUNT; ++position) {
       EXPECT_EQ(gImageBank.images[LOAD_ORDER[position].id].pixels != nullptr, position < broken) << "position "
                                                                                               << position;

@@ -1,9 +1,8 @@
-// TGA byte builders and temporary directories for the graphics tests.
+// TGA byte builders for the graphics tests.
 #include "tga_bytes.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 Bytes TgaHeader(uint8_t type, uint16_t width, uint16_t height, uint8_t depth, uint8_t descriptor) {
@@ -30,26 +29,16 @@ Bytes WithByte(Bytes bytes, size_t offset, uint8_t value) {
 }
 
 void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
-  std::filesystem::create_directories(path.parent_path());
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   ASSERT_TRUE(out.good()) << path;
 }
 
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "durnavel-gfx-XXXXXX").string();
-  const char* made = mkdtemp(pattern.data());
-  EXPECT_NE(made, nullptr);
-  path_ = pattern;
+harness::SandboxOptions EmptySandbox() {
+  harness::SandboxOptions options;
+  options.images = false;
+  options.sounds = false;
+  options.emptyProfileFile = false;
+  return options;
 }
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-ScopedWorkingDir::ScopedWorkingDir(const std::filesystem::path& dir) : previous_(std::filesystem::current_path()) {
-  std::filesystem::current_path(dir);
-}
-
-ScopedWorkingDir::~ScopedWorkingDir() { std::filesystem::current_path(previous_); }

@@ -1,11 +1,12 @@
-// Builds TGA files byte by byte, and the temporary directories the reader and bank tests write them into.
+// Builds TGA files byte by byte for the reader and bank tests.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
-#include <string>
 #include <vector>
+
+#include "harness/harness.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -21,27 +22,5 @@ Bytes Concat(std::initializer_list<Bytes> parts);
 Bytes WithByte(Bytes bytes, size_t offset, uint8_t value);
 void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
 
-// A fresh directory for one test, removed with its contents afterwards.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-// Makes a directory the working directory until the end of the scope.
-class ScopedWorkingDir {
- public:
-  explicit ScopedWorkingDir(const std::filesystem::path& dir);
-  ~ScopedWorkingDir();
-  ScopedWorkingDir(const ScopedWorkingDir&) = delete;
-  ScopedWorkingDir& operator=(const ScopedWorkingDir&) = delete;
-
- private:
-  std::filesystem::path previous_;
-};
+// A working directory of its own with no game files in it.
+harness::SandboxOptions EmptySandbox();

@@ -74,13 +74,12 @@ std::vector<TgaCase> Cases() {
 }
 
 TEST(TgaImage, DecodesOrRefusesEachFile) {
-  TempDir dir;
+  harness::Sandbox sandbox(EmptySandbox());
   for (const TgaCase& test : Cases()) {
     SCOPED_TRACE(test.name);
-    const auto path = dir.path() / "picture.tga";
-    WriteBytes(path, test.file);
+    WriteBytes("picture.tga", test.file);
     TgaImage image;
-    ASSERT_EQ(LoadTga(image, path.c_str()), test.loads);
+    ASSERT_EQ(LoadTga(image, "picture.tga"), test.loads);
     EXPECT_EQ(image.width, test.width);
     EXPECT_EQ(image.height, test.height);
     EXPECT_EQ(image.bitsPerPixel, test.depth);
@@ -96,21 +95,19 @@ TEST(TgaImage, DecodesOrRefusesEachFile) {
 }
 
 TEST(TgaImage, MissingFileFails) {
-  TempDir dir;
+  harness::Sandbox sandbox(EmptySandbox());
   TgaImage image;
-  EXPECT_FALSE(LoadTga(image, (dir.path() / "absent.tga").c_str()));
+  EXPECT_FALSE(LoadTga(image, "absent.tga"));
   EXPECT_EQ(image.pixels, nullptr);
 }
 
 TEST(TgaImage, FailedLoadReleasesTheBufferTheRecordHeld) {
-  TempDir dir;
-  const auto good = dir.path() / "good.tga";
-  const auto bad = dir.path() / "bad.tga";
-  WriteBytes(good, VALID_2X1);
-  WriteBytes(bad, RunLength(2, 1, 24, {0x82, 1, 2, 3}));
+  harness::Sandbox sandbox(EmptySandbox());
+  WriteBytes("good.tga", VALID_2X1);
+  WriteBytes("bad.tga", RunLength(2, 1, 24, {0x82, 1, 2, 3}));
   TgaImage image;
-  ASSERT_TRUE(LoadTga(image, good.c_str()));
-  EXPECT_FALSE(LoadTga(image, bad.c_str()));
+  ASSERT_TRUE(LoadTga(image, "good.tga"));
+  EXPECT_FALSE(LoadTga(image, "bad.tga"));
   EXPECT_EQ(image.pixels, nullptr);  // and the leak checker of the sanitizer build sees no lost buffer
 }
 
