@@ -11,6 +11,17 @@ namespace {
 // Frames the game may still draw after the script has closed it before the test gives up on it.
 constexpr int kFramesToQuit = 600;
 
+// Counts frames the game should not have drawn any more; fails once and asks it to quit, and gives up on a game that
+// does not even quit then.
+void ExpectQuitWithin(int framesSoFar, const char* situation) {
+  if (framesSoFar == kFramesToQuit) {
+    ADD_FAILURE() << "the game still runs " << kFramesToQuit << " frames " << situation;
+    RequestQuit();
+  } else if (framesSoFar > 2 * kFramesToQuit) {
+    std::abort();
+  }
+}
+
 LPARAM PointerLParam(int32_t x, int32_t y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
 
 // The key a character comes from when typed, 0 when no single key types it.
@@ -145,6 +156,15 @@ Game& Game::Restore() {
   return Inject("restore", WM_SIZE, SIZE_RESTORED, PointerLParam(DISPLAY_MODE_WIDTH, DISPLAY_MODE_HEIGHT));
 }
 
+Game& Game::Minimised(uint32_t milliseconds) {
+  Minimise();
+  Add("minimised for " + std::to_string(milliseconds) + " ms", [milliseconds] {
+    platform_test::AdvanceTicks(milliseconds);
+    return true;
+  });
+  return Restore();
+}
+
 Game& Game::Do(std::function<void()> action, std::string what) {
   return Add(std::move(what), [action = std::move(action)] {
     action();
@@ -166,6 +186,15 @@ Game& Game::Screenshot(const std::string& name) {
   });
 }
 
+Game& Game::AwaitExit() {
+  Add("the game ends by itself", [frames = 0]() mutable {
+    ExpectQuitWithin(++frames, "into AwaitExit");
+    return false;
+  });
+  steps_.back().waitsForExit = true;
+  return *this;
+}
+
 uint32_t Game::Now() const { return GetTickCount(); }
 
 void Game::OnSwap() {
@@ -179,15 +208,7 @@ void Game::OnSwap() {
   platform_test::InjectMessage(WM_CLOSE, 0, 0);
 }
 
-void Game::OnScriptEnd() {
-  ++swapsAfterScript_;
-  if (swapsAfterScript_ == kFramesToQuit) {
-    ADD_FAILURE() << "the game still runs " << kFramesToQuit << " frames after the script closed it";
-    RequestQuit();
-  } else if (swapsAfterScript_ > 2 * kFramesToQuit) {
-    std::abort();  // not even RequestQuit ends it: nothing sensible is left to test
-  }
-}
+void Game::OnScriptEnd() { ExpectQuitWithin(++swapsAfterScript_, "after the script closed it"); }
 
 int Game::Run() {
   platform_test::UseManualTicks(startTicks_);
@@ -196,7 +217,7 @@ int Game::Run() {
   ReadPixelsFrom(PixelSource::Front);
   const int exitCode = WinMain(nullptr, nullptr, nullptr, 0);
   platform_test::SetSwapHook(nullptr);
-  if (!steps_.empty()) ADD_FAILURE() << "the game ended before the step \"" << steps_.front().what << "\" ran";
+  if (!steps_.empty() && !steps_.front().waitsForExit) ADD_FAILURE() << "the game ended before the step \"" << steps_.front().what << "\" ran";
   return exitCode;
 }
 

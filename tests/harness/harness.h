@@ -22,8 +22,12 @@
 // logged (platform_test::MessageBoxLog). The default sandbox holds an empty profile file, so loading the profiles
 // succeeds and the first box is the display question.
 //
-// When the script runs out while the game still runs, the harness sends WM_CLOSE; if the game then does not end, the
-// test fails. When the game ends with steps left, the test fails naming the first step that never ran.
+// When the script runs out while the game still runs, the harness sends WM_CLOSE (unless the script ends with
+// AwaitExit); if the game then does not end, the test fails. When the game ends with steps left, the test fails naming
+// the first step that never ran.
+//
+// A minimised game draws no frames and its message loop sleeps until a message arrives, so a script, which runs only
+// after frames, cannot restore it later: Minimise and Restore belong into one run of steps, or use Minimised(ms).
 //
 // A scene test without WinMain:
 //
@@ -56,11 +60,18 @@ namespace harness {
 
 // ---- Sandbox ------------------------------------------------------------------------------------------------------
 
+// What a sandbox starts with; by default the build's pictures and sounds and an empty profile file (which loads fine).
+// Chain the changes: harness::SandboxOptions().WithoutProfileFile().WithoutImage("Star.tga").
 struct SandboxOptions {
-  bool images = true;                     // Data/Image from the build's data folder
-  bool sounds = true;                     // Data/Sound from the build's data folder
-  std::set<std::string> missingImages;    // paths under Data/Image to leave out, e.g. "Star.tga", "Kruzok/3.tga"
-  bool emptyProfileFile = true;           // start with an empty Data/profiles.dat (loads fine, no profiles)
+  bool images = true;
+  bool sounds = true;
+  std::set<std::string> missingImages;  // paths under Data/Image, e.g. "Star.tga", "Kruzok/3.tga"
+  bool emptyProfileFile = true;
+
+  SandboxOptions& WithoutImages() { images = false; return *this; }
+  SandboxOptions& WithoutSounds() { sounds = false; return *this; }
+  SandboxOptions& WithoutImage(const std::string& path) { missingImages.insert(path); return *this; }
+  SandboxOptions& WithoutProfileFile() { emptyProfileFile = false; return *this; }
 };
 
 // A fresh temporary working directory for one test; the old one comes back when it is destroyed.
@@ -156,11 +167,13 @@ class Game {
   Game& Click(int32_t x, int32_t y);         // move and press, one frame, release, one frame
   Game& Message(UINT message, WPARAM wParam, LPARAM lParam);
   Game& Close();                             // WM_CLOSE, as the caption's close box or Alt+F4
-  Game& Minimise();                          // WM_SIZE SIZE_MINIMIZED
+  Game& Minimise();                          // WM_SIZE SIZE_MINIMIZED: no frame runs until Restore
   Game& Restore();                           // WM_SIZE SIZE_RESTORED with the 640 x 480 client size
+  Game& Minimised(uint32_t milliseconds);    // Minimise, the clock moves on, Restore: all before the next frame
   Game& Do(std::function<void()> action, std::string what = "action");
   Game& Expect(std::function<bool()> condition, std::string what);
   Game& Screenshot(const std::string& name);
+  Game& AwaitExit();                         // last step: the game must end by itself (F5, a failure), not by WM_CLOSE
 
   // Runs WinMain with the script; returns its exit code.
   int Run();
@@ -173,6 +186,7 @@ class Game {
   struct Step {
     std::string what;
     std::function<bool()> run;  // true when done; false to let one more frame run first
+    bool waitsForExit = false;  // AwaitExit: never done, and left over when the game ends
   };
 
   Game& Add(std::string what, std::function<bool()> run);
