@@ -8,11 +8,7 @@
 
 namespace {
 
-class HotKeys : public testing::Test {
- protected:
-  void SetUp() override { harness::ResetGlobals(); }
-  void TearDown() override { harness::ResetGlobals(); }
-};
+class HotKeys : public harness::HeadlessTest {};
 
 TEST_F(HotKeys, OverlayTogglesActOncePerPress) {
   struct Case {

@@ -9,11 +9,7 @@
 
 namespace {
 
-class InputMessages : public testing::Test {
- protected:
-  void SetUp() override { harness::ResetGlobals(); }
-  void TearDown() override { harness::ResetGlobals(); }
-};
+class InputMessages : public harness::HeadlessTest {};
 
 TEST_F(InputMessages, KeyMessagesFollowTheTable) {
   struct Case {

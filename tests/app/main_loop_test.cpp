@@ -25,7 +25,8 @@ TEST(MainLoop, FrameDeltasFollowTheTickCounterAcrossItsWrap) {
       .Expect([] { return gFrameClock.frameStart == 8 && gFrameClock.frameDelta == 16; }, "16 ms across the wrap")
       .FrameLength(5)
       .Wait(12)
-      .Expect([] { return gFrameClock.frameStart == 20 && gFrameClock.frameDelta == 2; }, "Wait ends on the exact time");
+      .Expect([] { return gFrameClock.frameStart == 20 && gFrameClock.frameDelta == 2; },
+              "Wait ends on the exact time");
   EXPECT_EQ(game.Run(), 0);
 }
 

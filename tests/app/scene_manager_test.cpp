@@ -1,16 +1,13 @@
 // Forward switches, the way back from a scene, and what the manager runs at each frame.
+#include "app/scene_manager.h"
+
 #include <gtest/gtest.h>
 
-#include "app/scene_manager.h"
 #include "harness/harness.h"
 
 namespace {
 
-class Scenes : public testing::Test {
- protected:
-  void SetUp() override { harness::ResetGlobals(); }
-  void TearDown() override { harness::ResetGlobals(); }
-};
+class Scenes : public harness::HeadlessTest {};
 
 TEST_F(Scenes, SwitchesRecordThePreviousSceneAndBackReturnsToIt) {
   struct Step {

@@ -17,11 +17,19 @@ struct Box {
 };
 
 const Box kProfilesUnreadable{"Nepodarilo sa nacitat profily a nastavenia!", "Chyba", MB_ICONERROR};
+// A split string ends a hex escape before a letter that is also a hex digit.
 const Box kDisplayQuestion{" Chcete Window m\xF3" "d ? ", "Start FullScreen?", MB_ICONQUESTION | MB_YESNO};
 const Box kInitFailed{"Zlyhala inicializ\xE1" "cia !", "Error", MB_ICONWARNING};
 const Box kRegistrationFailed{"Registr\xE1" "cia okna zlyhala!", "Error", MB_ICONWARNING};
 const Box kWindowFailed{"Chyba CreateGLWin !", "Error", MB_ICONWARNING};
 const Box kModeRefused{"Zmena m\xF3" "du zlyhala.\nNastavuje sa Windows m\xF3" "d.", "Error", MB_ICONWARNING};
+
+// The boxes up to the display question, when there is no profile file, and then one more.
+std::vector<Box> AfterQuestion(std::optional<Box> last = std::nullopt) {
+  std::vector<Box> boxes = {kProfilesUnreadable, kDisplayQuestion};
+  if (last) boxes.push_back(*last);
+  return boxes;
+}
 
 void ExpectBoxes(const std::vector<Box>& expected) {
   const auto& log = platform_test::MessageBoxLog();
@@ -49,19 +57,14 @@ TEST(StartUp, FailuresShowTheirBoxAndEndAsTheyShould) {
   const std::vector<FailureCase> cases = {
       {"an image is missing", "Star.tga", {}, {kInitFailed}, -1, false, 0},
       {"a ring frame is missing", "Kruzok/3.tga", {}, {kInitFailed}, -1, false, 0},
-      {"no failure", nullptr, {}, {kProfilesUnreadable, kDisplayQuestion}, 0, true, -1},
-      {"class registration", nullptr, FailPoint::RegisterClass, {kProfilesUnreadable, kDisplayQuestion, kRegistrationFailed},
-       -1, true, 0},
-      {"window", nullptr, FailPoint::CreateWindow, {kProfilesUnreadable, kDisplayQuestion, kWindowFailed}, 0, true, 0},
-      {"device context", nullptr, FailPoint::GetDC, {kProfilesUnreadable, kDisplayQuestion, kWindowFailed}, 0, true, 0},
-      {"pixel format choice", nullptr, FailPoint::ChoosePixelFormat,
-       {kProfilesUnreadable, kDisplayQuestion, kWindowFailed}, 0, true, 0},
-      {"pixel format", nullptr, FailPoint::SetPixelFormat, {kProfilesUnreadable, kDisplayQuestion, kWindowFailed}, 0, true,
-       0},
-      {"rendering context", nullptr, FailPoint::CreateContext, {kProfilesUnreadable, kDisplayQuestion, kWindowFailed}, 0,
-       true, 0},
-      {"current context", nullptr, FailPoint::MakeCurrent, {kProfilesUnreadable, kDisplayQuestion, kWindowFailed}, 0, true,
-       0},
+      {"no failure", nullptr, {}, AfterQuestion(), 0, true, -1},
+      {"class registration", nullptr, FailPoint::RegisterClass, AfterQuestion(kRegistrationFailed), -1, true, 0},
+      {"window", nullptr, FailPoint::CreateWindow, AfterQuestion(kWindowFailed), 0, true, 0},
+      {"device context", nullptr, FailPoint::GetDC, AfterQuestion(kWindowFailed), 0, true, 0},
+      {"pixel format choice", nullptr, FailPoint::ChoosePixelFormat, AfterQuestion(kWindowFailed), 0, true, 0},
+      {"pixel format", nullptr, FailPoint::SetPixelFormat, AfterQuestion(kWindowFailed), 0, true, 0},
+      {"rendering context", nullptr, FailPoint::CreateContext, AfterQuestion(kWindowFailed), 0, true, 0},
+      {"current context", nullptr, FailPoint::MakeCurrent, AfterQuestion(kWindowFailed), 0, true, 0},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.what);

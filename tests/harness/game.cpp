@@ -217,7 +217,8 @@ int Game::Run() {
   ReadPixelsFrom(PixelSource::Front);
   const int exitCode = WinMain(nullptr, nullptr, nullptr, 0);
   platform_test::SetSwapHook(nullptr);
-  if (!steps_.empty() && !steps_.front().waitsForExit) ADD_FAILURE() << "the game ended before the step \"" << steps_.front().what << "\" ran";
+  if (!steps_.empty() && !steps_.front().waitsForExit)
+    ADD_FAILURE() << "the game ended before the step \"" << steps_.front().what << "\" ran";
   return exitCode;
 }
 

@@ -38,9 +38,18 @@
 //     EXPECT_EQ(harness::PixelAt(320, 240), (harness::Rgb{0, 0, 0}));
 //   }
 //
-// Headless (no window, no GL): harness::ResetGlobals(), then harness::Frame(delta) for one UpdateScene, and
-// harness::Key / harness::Char / harness::Mouse, which go through the real WndProc.
+// Headless (no window, no GL): derive from harness::HeadlessTest (or call harness::ResetGlobals()), then
+// harness::Frame(delta) runs one UpdateScene, and harness::Key / Char / Mouse go through the real WndProc:
+//
+//   class HotKeys : public harness::HeadlessTest {};
+//   TEST_F(HotKeys, F2TogglesTheFrameRate) {
+//     harness::Key(VK_F2, true);
+//     harness::Frame(16);
+//     EXPECT_TRUE(gSceneManager.showFps);
+//   }
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <deque>
@@ -50,8 +59,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/test_hooks.h"
 #include "platform/win32.h"
@@ -68,10 +75,22 @@ struct SandboxOptions {
   std::set<std::string> missingImages;  // paths under Data/Image, e.g. "Star.tga", "Kruzok/3.tga"
   bool emptyProfileFile = true;
 
-  SandboxOptions& WithoutImages() { images = false; return *this; }
-  SandboxOptions& WithoutSounds() { sounds = false; return *this; }
-  SandboxOptions& WithoutImage(const std::string& path) { missingImages.insert(path); return *this; }
-  SandboxOptions& WithoutProfileFile() { emptyProfileFile = false; return *this; }
+  SandboxOptions& WithoutImages() {
+    images = false;
+    return *this;
+  }
+  SandboxOptions& WithoutSounds() {
+    sounds = false;
+    return *this;
+  }
+  SandboxOptions& WithoutImage(const std::string& path) {
+    missingImages.insert(path);
+    return *this;
+  }
+  SandboxOptions& WithoutProfileFile() {
+    emptyProfileFile = false;
+    return *this;
+  }
 };
 
 // A fresh temporary working directory for one test; the old one comes back when it is destroyed.
@@ -99,6 +118,13 @@ class Sandbox {
 // Everything a test may have touched back to the program-start state: input, scene manager, frame clock, window record,
 // overlays, sound switches, profile store, image buffers and the platform layer's hooks and logs.
 void ResetGlobals();
+
+// Fixture for headless tests: global state reset before and after each test.
+class HeadlessTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetGlobals(); }
+  void TearDown() override { ResetGlobals(); }
+};
 
 // One UpdateScene with frameDelta = deltaMs, as the main loop would run it, without drawing.
 void Frame(uint32_t deltaMs = 16);
@@ -147,40 +173,57 @@ class Game {
   Sandbox& Files() { return sandbox_; }
 
   // Set-up, before Run.
-  Game& AnswerBox(int answer);           // the next message box's answer (IDYES, IDNO, IDOK, 0)
-  Game& StartTicks(uint32_t ticks);      // the tick count when WinMain starts
+
+  // The next message box's answer (IDYES, IDNO, IDOK, or 0 as for a box that could not be shown).
+  Game& AnswerBox(int answer);
+  // The tick count when WinMain starts (1000 unless set).
+  Game& StartTicks(uint32_t ticks);
   Game& FailAt(platform_test::FailPoint point);
   Game& DisplayModeAccepted(bool accepted);
 
   // Steps, in order.
-  Game& FrameLength(uint32_t milliseconds);  // the clock step of the waiting steps that follow
+
+  // The clock step of the waiting steps that follow (16 ms unless set).
+  Game& FrameLength(uint32_t milliseconds);
   Game& Frames(int count);
-  Game& Wait(uint32_t milliseconds);         // frames until exactly that much time has passed
-  Game& KeyDown(int virtualKey);             // WM_KEYDOWN with its lParam, and the WM_CHAR it types
+  // Frames until exactly that much time has passed; the last frame may be shorter.
+  Game& Wait(uint32_t milliseconds);
+  // WM_KEYDOWN with the key's lParam, followed by the WM_CHAR the key types, if any.
+  Game& KeyDown(int virtualKey);
   Game& KeyUp(int virtualKey);
-  Game& Press(int virtualKey);               // KeyDown, one frame, KeyUp, one frame
-  Game& Type(const std::string& text);       // per character: its key with that WM_CHAR, one frame, key up, one frame
-                                             // (a bare WM_CHAR and one frame when no key types it)
-  Game& MoveMouse(int32_t x, int32_t y);     // virtual-screen coordinates
+  // KeyDown, one frame, KeyUp, one frame.
+  Game& Press(int virtualKey);
+  // Per character: its key with that character, one frame, key up, one frame (a bare WM_CHAR and one frame for a
+  // character no single key types).
+  Game& Type(const std::string& text);
+  // Mouse steps take virtual-screen coordinates.
+  Game& MoveMouse(int32_t x, int32_t y);
   Game& MouseDown(int32_t x, int32_t y);
   Game& MouseUp(int32_t x, int32_t y);
-  Game& Click(int32_t x, int32_t y);         // move and press, one frame, release, one frame
+  // Move and press, one frame, release, one frame.
+  Game& Click(int32_t x, int32_t y);
   Game& Message(UINT message, WPARAM wParam, LPARAM lParam);
-  Game& Close();                             // WM_CLOSE, as the caption's close box or Alt+F4
-  Game& Minimise();                          // WM_SIZE SIZE_MINIMIZED: no frame runs until Restore
-  Game& Restore();                           // WM_SIZE SIZE_RESTORED with the 640 x 480 client size
-  Game& Minimised(uint32_t milliseconds);    // Minimise, the clock moves on, Restore: all before the next frame
+  // WM_CLOSE, as the caption's close box or Alt+F4 send it.
+  Game& Close();
+  // WM_SIZE SIZE_MINIMIZED: no frame runs until a Restore.
+  Game& Minimise();
+  // WM_SIZE SIZE_RESTORED with the 640 x 480 client size.
+  Game& Restore();
+  // Minimise, the clock moves on by that much, Restore: all before the next frame.
+  Game& Minimised(uint32_t milliseconds);
   Game& Do(std::function<void()> action, std::string what = "action");
   Game& Expect(std::function<bool()> condition, std::string what);
   Game& Screenshot(const std::string& name);
-  Game& AwaitExit();                         // last step: the game must end by itself (F5, a failure), not by WM_CLOSE
+  // The last step: the game must end by itself (F5, a failure), not by the harness's WM_CLOSE.
+  Game& AwaitExit();
 
   // Runs WinMain with the script; returns its exit code.
   int Run();
 
   // Frames swapped so far (presented loading frames included).
   int SwapCount() const { return swaps_; }
-  uint32_t Now() const;  // the manual tick count
+  // The manual tick count.
+  uint32_t Now() const;
 
  private:
   struct Step {

@@ -41,8 +41,7 @@ LRESULT Key(int virtualKey, bool down) {
 LRESULT Char(uint8_t character) { return WndProc(gGlWindow.window, WM_CHAR, character, 1); }
 
 LRESULT Mouse(UINT message, int32_t x, int32_t y) {
-  return WndProc(gGlWindow.window, message, 0,
-                 MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
+  return WndProc(gGlWindow.window, message, 0, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
 }
 
 uint8_t TypedCharacter(int virtualKey) {
