@@ -65,6 +65,7 @@ TEST(MainLoop, AFailedRebuildAfterF1EndsNormallyAndSavesTheProfiles) {
   harness::Game game(harness::SandboxOptions().WithoutProfileFile());
   game.AnswerBox(IDOK)
       .AnswerBox(IDYES)
+      .DisplayModeAccepted(true)
       .Frames(1)
       .Do([] { platform_test::SetFailure(platform_test::FailPoint::CreateContext, true); }, "break the next context")
       .KeyDown(VK_F1)

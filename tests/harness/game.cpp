@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "app/shell.h"
 #include "harness.h"
@@ -162,7 +163,8 @@ Game& Game::Minimised(uint32_t milliseconds) {
     platform_test::AdvanceTicks(milliseconds);
     return true;
   });
-  return Restore();
+  Restore();
+  return Add("the frame after the restore", [waited = false]() mutable { return std::exchange(waited, true); });
 }
 
 Game& Game::Do(std::function<void()> action, std::string what) {
@@ -175,6 +177,16 @@ Game& Game::Do(std::function<void()> action, std::string what) {
 Game& Game::Expect(std::function<bool()> condition, std::string what) {
   return Add("expect " + what, [this, condition = std::move(condition), what] {
     EXPECT_TRUE(condition()) << what << " (after swap " << swaps_ << ", tick " << Now() << ")";
+    return true;
+  });
+}
+
+Game& Game::ExpectPixel(int32_t x, int32_t y, Rgb colour, int tolerance, std::string what) {
+  return Add("expect pixel " + what, [this, x, y, colour, tolerance, what] {
+    const Rgb actual = PixelAt(x, y);
+    EXPECT_TRUE(Near(actual, colour, tolerance))
+        << what << ": " << actual << " at (" << x << ", " << y << "), expected " << colour << " (after swap " << swaps_
+        << ")";
     return true;
   });
 }
@@ -199,9 +211,14 @@ uint32_t Game::Now() const { return GetTickCount(); }
 
 void Game::OnSwap() {
   ++swaps_;
+  // A step that makes the game present a frame (a scene switch showing "LOADING ...") must not run itself again.
+  if (inStep_) return;
   if (swapsAfterScript_ >= 0) return OnScriptEnd();
   while (!steps_.empty()) {
-    if (!steps_.front().run()) return;
+    inStep_ = true;
+    const bool done = steps_.front().run();
+    inStep_ = false;
+    if (!done) return;
     steps_.pop_front();
   }
   swapsAfterScript_ = 0;
@@ -214,7 +231,6 @@ int Game::Run() {
   platform_test::UseManualTicks(startTicks_);
   platform_test::ScriptMessageBoxes(answers_);
   platform_test::SetSwapHook([this] { OnSwap(); });
-  ReadPixelsFrom(PixelSource::Front);
   const int exitCode = WinMain(nullptr, nullptr, nullptr, 0);
   platform_test::SetSwapHook(nullptr);
   if (!steps_.empty() && !steps_.front().waitsForExit)

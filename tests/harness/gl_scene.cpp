@@ -30,7 +30,6 @@ void GlSceneTest::SetUp() {
   ASSERT_TRUE(GLInit());
   ShowWindow(gGlWindow.window, SW_SHOW);
   gGlWindow.active = true;
-  ReadPixelsFrom(PixelSource::Back);
 }
 
 void GlSceneTest::TearDown() {

@@ -150,12 +150,9 @@ std::ostream& operator<<(std::ostream& out, const Rgb& colour);
 // True when each channel differs by at most `tolerance` (the 16-bit modes round colours).
 bool Near(const Rgb& actual, const Rgb& expected, int tolerance = 8);
 
-// Where PixelAt and SaveScreenshot read: a Game script runs after the swap (front), a GlSceneTest never swaps (back).
-// Game::Run and GlSceneTest set it themselves.
-enum class PixelSource { Front, Back };
-void ReadPixelsFrom(PixelSource source);
-
-// The colour at virtual-screen (x, y), y down.
+// The colour at virtual-screen (x, y), y down, in the back buffer: the frame being drawn in a GlSceneTest, and in a
+// Game script the frame just swapped (Mesa's software renderer under Xvfb swaps by copying, so the back buffer keeps
+// the picture, while its front buffer cannot be read back).
 Rgb PixelAt(int32_t x, int32_t y);
 
 // Writes the whole 640 x 480 picture as PNG; returns the path, <build>/screenshots/<name>.png.
@@ -209,10 +206,12 @@ class Game {
   Game& Minimise();
   // WM_SIZE SIZE_RESTORED with the 640 x 480 client size.
   Game& Restore();
-  // Minimise, the clock moves on by that much, Restore: all before the next frame.
+  // Minimise, the clock moves on by that much, Restore: all before the next frame, which the step waits for.
   Game& Minimised(uint32_t milliseconds);
   Game& Do(std::function<void()> action, std::string what = "action");
   Game& Expect(std::function<bool()> condition, std::string what);
+  // The pixel at virtual-screen (x, y) is within `tolerance` of `colour` in every channel.
+  Game& ExpectPixel(int32_t x, int32_t y, Rgb colour, int tolerance, std::string what);
   Game& Screenshot(const std::string& name);
   // The last step: the game must end by itself (F5, a failure), not by the harness's WM_CLOSE.
   Game& AwaitExit();
@@ -245,13 +244,13 @@ class Game {
   std::deque<Step> steps_;
   int swaps_ = 0;
   int swapsAfterScript_ = -1;  // -1 while the script runs
+  bool inStep_ = false;
 };
 
 // ---- A GL scene without WinMain -----------------------------------------------------------------------------------
 
 // Fixture: a window and GL context set up as WinMain would (window mode), the images loaded and GLInit run, so the
-// main menu is the current scene. Frames run UpdateScene and RenderScene with a chosen frameDelta; nothing is swapped,
-// so PixelAt reads the back buffer.
+// main menu is the current scene. Frames run UpdateScene and RenderScene with a chosen frameDelta; nothing is swapped.
 class GlSceneTest : public ::testing::Test {
  protected:
   void SetUp() override;
