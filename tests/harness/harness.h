@@ -150,9 +150,13 @@ std::ostream& operator<<(std::ostream& out, const Rgb& colour);
 // True when each channel differs by at most `tolerance` (the 16-bit modes round colours).
 bool Near(const Rgb& actual, const Rgb& expected, int tolerance = 8);
 
-// The colour at virtual-screen (x, y), y down, in the back buffer: the frame being drawn in a GlSceneTest, and in a
-// Game script the frame just swapped (Mesa's software renderer under Xvfb swaps by copying, so the back buffer keeps
-// the picture, while its front buffer cannot be read back).
+// Where PixelAt and SaveScreenshot read; the back buffer unless told otherwise. It holds the frame being drawn in a
+// GlSceneTest, and in a Game script the frame just swapped: Mesa's software renderer under Xvfb swaps by copying, so
+// the back buffer keeps the picture, while its front buffer reads back black.
+enum class PixelSource { Front, Back };
+void ReadPixelsFrom(PixelSource source);
+
+// The colour at virtual-screen (x, y), y down.
 Rgb PixelAt(int32_t x, int32_t y);
 
 // Writes the whole 640 x 480 picture as PNG; returns the path, <build>/screenshots/<name>.png.

@@ -25,6 +25,7 @@ void ResetGlobals() {
   gSoundPlayer = SoundPlayer{};
   ResetProfileStore();
   FreeImages();
+  ReadPixelsFrom(PixelSource::Back);
 }
 
 void Frame(uint32_t deltaMs) {

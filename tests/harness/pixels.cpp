@@ -15,10 +15,12 @@ constexpr int kWidth = DISPLAY_MODE_WIDTH;
 constexpr int kHeight = DISPLAY_MODE_HEIGHT;
 constexpr int kChannels = 3;
 
+GLenum gReadBuffer = GL_BACK;
+
 // Rows bottom-up, as GL returns them.
 std::vector<uint8_t> ReadRgb(int x, int glY, int width, int height) {
   std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * kChannels);
-  glReadBuffer(GL_BACK);
+  glReadBuffer(gReadBuffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(x, glY, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
   return pixels;
@@ -85,6 +87,8 @@ bool Near(const Rgb& actual, const Rgb& expected, int tolerance) {
   return std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
          std::abs(actual.b - expected.b) <= tolerance;
 }
+
+void ReadPixelsFrom(PixelSource source) { gReadBuffer = source == PixelSource::Front ? GL_FRONT : GL_BACK; }
 
 Rgb PixelAt(int32_t x, int32_t y) {
   const std::vector<uint8_t> pixel = ReadRgb(x, kHeight - 1 - y, 1, 1);
