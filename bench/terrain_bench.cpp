@@ -94,6 +94,7 @@ long PeakKilobytes() {
 
 int main() {
   std::printf("%-9s %-12s %-14s %-10s %s\n", "cellSize", "map", "EnterMatch ms", "floor ms", "ratio");
+  const long peakBefore = PeakKilobytes();
   long peakAfterLargest = 0;
   for (const int32_t cellSize : {1, 2, 5, 10}) {
     const int runs = cellSize == 1 ? 15 : 41;
@@ -120,6 +121,7 @@ int main() {
     std::printf("%-9d %4dx%-7d %-14.3f %-10.3f %.2f\n", cellSize, gMatch.mapCols, gMatch.mapRows, enterMs, floorMs,
                 enterMs / floorMs);
   }
-  std::printf("peak resident memory after the cellSize 1 builds: %.1f MB\n", peakAfterLargest / 1024.0);
+  std::printf("peak resident memory: %.1f MB before any map, %.1f MB after the cellSize 1 builds\n", peakBefore / 1024.0,
+              peakAfterLargest / 1024.0);
   return 0;
 }
