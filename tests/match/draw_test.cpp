@@ -1,0 +1,93 @@
+// What the match core draws, read back from a real GL window: the loading frame, the explosion rings, a tank.
+#include <gtest/gtest.h>
+
+#include "gfx/gl.h"
+#include "harness/harness.h"
+#include "match/match.h"
+#include "match_fixture.h"
+
+using harness::PixelAt;
+using harness::Rgb;
+
+namespace {
+
+constexpr Rgb BLACK{0, 0, 0};
+
+class MatchDrawTest : public harness::GlSceneTest {
+ protected:
+  static void ClearToBlack() {
+    glLoadIdentity();
+    glDisable(GL_TEXTURE_2D);
+    glColor3ub(0, 0, 0);
+    glRecti(0, 0, 640, 480);
+    glEnable(GL_TEXTURE_2D);
+  }
+
+  static void DrawTankAt(const Tank& tank, int32_t x, int32_t y) {
+    glLoadIdentity();
+    glTranslatef(static_cast<float>(x), static_cast<float>(y), 0);
+    DrawTank(tank);
+  }
+};
+
+TEST_F(MatchDrawTest, LoadingFrameIsPresentedBeforeTheMapIsBuilt) {
+  ClearToBlack();
+  // Read at the moment of the swap, while the map does not exist yet. Front-buffer reads come back black under the
+  // virtual display, but its software renderer keeps the back buffer through a swap.
+  int32_t black = -1;
+  int32_t green = -1;
+  bool mapExisted = true;
+  platform_test::SetSwapHook([&] {
+    mapExisted = gMatch.cells != nullptr;
+    harness::SaveScreenshot("match_loading");
+    black = 0;
+    green = 0;
+    for (int32_t x = 0; x < 640; x += 4) {
+      black += PixelAt(x, 100) == BLACK;
+      for (int32_t y = 225; y < 250; ++y) green += harness::Near(PixelAt(x, y), Rgb{84, 188, 44}, 16);
+    }
+  });
+  match_fixture::StartMatch(5);
+  platform_test::SetSwapHook(nullptr);
+  EXPECT_FALSE(mapExisted);
+  EXPECT_EQ(black, 0);  // the playing background covers the screen
+  EXPECT_GT(green, 20);  // "LOADING ..." in green around y 245
+}
+
+TEST_F(MatchDrawTest, RingsGrowSixUnitsPerFrameAndStopAfterSeven) {
+  Tank& tank = gMatch.tanks[0];
+  tank.exploding = true;
+  // Rings are drawn from k = 15 down to 1, so a pixel shows the smallest k whose ring, k + 6 * frame to 3 units beyond,
+  // covers the pixel's centre: r + 0.5 units to the right of the tank's centre.
+  const struct {
+    int32_t frame, radius;
+    Rgb colour;
+  } cases[] = {{0, 10, {220, 150, 0}}, {0, 2, {220, 80, 0}}, {2, 20, {220, 130, 0}}, {6, 50, {220, 190, 0}},
+               {0, 25, BLACK},         {6, 30, BLACK},        {7, 50, BLACK}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.frame << " / " << c.radius);
+    ClearToBlack();
+    tank.explosionFrame = c.frame;
+    DrawTankAt(tank, 320, 240);
+    EXPECT_TRUE(harness::Near(PixelAt(320 + c.radius, 240), c.colour)) << PixelAt(320 + c.radius, 240);
+  }
+  tank.exploding = false;
+}
+
+TEST_F(MatchDrawTest, TankCoversFortyUnitsWhicheverWayItFaces) {
+  Tank& tank = gMatch.tanks[0];
+  tank.exploding = false;
+  for (const int32_t direction : {DIR_UP, DIR_UP_RIGHT, DIR_RIGHT, DIR_DOWN_RIGHT, DIR_DOWN, DIR_DOWN_LEFT, DIR_LEFT,
+                                  DIR_UP_LEFT}) {
+    SCOPED_TRACE(direction);
+    ClearToBlack();
+    tank.direction = direction;
+    DrawTankAt(tank, 320, 240);
+    EXPECT_NE(PixelAt(320, 240), BLACK);
+    EXPECT_EQ(PixelAt(320 + 30, 240), BLACK);
+    EXPECT_EQ(PixelAt(320, 240 + 30), BLACK);
+  }
+  harness::SaveScreenshot("match_tank_up_left");
+}
+
+}  // namespace
