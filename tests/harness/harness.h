@@ -7,16 +7,18 @@
 //   harness::Game game;                    // own sandbox: the built Data folder and an empty profile file
 //   game.AnswerBox(IDYES)                  // " Chcete Window mód ? " -> play in a window
 //       .Frames(2)                         // two frames of FrameLength ms (16 unless changed)
-//       .Press(VK_F1)                      // key down, one frame, key up
+//       .Press(VK_F1)                      // key down, one frame, key up, one frame
 //       .Wait(500)                         // 500 ms of frames
 //       .Expect([] { return gSceneManager.current == SCENE_MAIN_MENU; }, "main menu after F1")
+//       .ExpectPixel(5, 5, {255, 0, 0}, 8, "top-left corner")  // reports the colour it found
 //       .Screenshot("after_f1");           // <build>/screenshots/after_f1.png, for a person to look at
 //   EXPECT_EQ(game.Run(), 0);              // the script ran out: the harness closed the window (WM_CLOSE)
 //
 // Time: the tick counter is manual. It starts at StartTicks (1000 unless changed) and moves only inside waiting
 // steps, one frame length before each frame they wait for, so frameDelta is exact. Messages a step injects are handled
 // before the next frame, so a step that must be seen by a frame (a held key, a held button) waits one frame before
-// the matching release: that is what Press and Click do.
+// the matching release: that is what Press and Click do. A frame the game presents inside a step (a scene switch that
+// shows "LOADING ...") is counted but runs no step.
 //
 // Message boxes take the answers given to AnswerBox in order, then answer 0 (a box that cannot be shown); every box is
 // logged (platform_test::MessageBoxLog). The default sandbox holds an empty profile file, so loading the profiles
@@ -29,7 +31,7 @@
 // A minimised game draws no frames and its message loop sleeps until a message arrives, so a script, which runs only
 // after frames, cannot restore it later: Minimise and Restore belong into one run of steps, or use Minimised(ms).
 //
-// A scene test without WinMain:
+// A scene test without WinMain (override Options() for another sandbox):
 //
 //   class VersusTest : public harness::GlSceneTest {};   // window, context, images, GLInit: the main menu runs
 //   TEST_F(VersusTest, ...) {
