@@ -1,0 +1,53 @@
+// The tick counter (system up-time or a test's own clock) and the pointer's display counter.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <time.h>
+
+#include "platform_fixture.h"
+
+namespace platform_testing {
+namespace {
+
+using TicksAndCursorTest = PlatformTest;
+
+uint32_t MonotonicMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<uint32_t>(static_cast<uint64_t>(now.tv_sec) * 1000 + static_cast<uint64_t>(now.tv_nsec) / 1000000);
+}
+
+TEST_F(TicksAndCursorTest, SystemTicksAreTheMonotonicUpTimeInMilliseconds) {
+  const uint32_t before = MonotonicMilliseconds();
+  const uint32_t ticks = GetTickCount();
+  const uint32_t after = MonotonicMilliseconds();
+  EXPECT_LE(ticks - before, after - before);
+}
+
+TEST_F(TicksAndCursorTest, ManualTicksWrapAtTwoToTheThirtyTwo) {
+  platform_test::UseManualTicks(0xFFFFFFF0u);
+  EXPECT_EQ(GetTickCount(), 0xFFFFFFF0u);
+  platform_test::AdvanceTicks(0x20);
+  EXPECT_EQ(GetTickCount(), 0x10u);
+  EXPECT_EQ(GetTickCount() - 0xFFFFFFF0u, 0x20u);  // the frame clock's difference survives the wrap
+  platform_test::SetTicks(5);
+  EXPECT_EQ(GetTickCount(), 5u);
+  platform_test::UseSystemTicks();
+  EXPECT_LE(GetTickCount() - MonotonicMilliseconds(), 1u);
+}
+
+TEST_F(TicksAndCursorTest, PointerIsHiddenWhileTheCounterIsBelowZero) {
+  ASSERT_NE(CreateTestWindow(), nullptr);
+  EXPECT_EQ(platform_test::CursorCounter(), 0);
+  EXPECT_EQ(ShowCursor(FALSE), -1);
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+  EXPECT_EQ(ShowCursor(FALSE), -2);
+  EXPECT_EQ(ShowCursor(TRUE), -1);
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+  EXPECT_EQ(ShowCursor(TRUE), 0);
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+  EXPECT_EQ(ShowCursor(TRUE), 1);
+  EXPECT_EQ(platform_test::CursorCounter(), 1);
+}
+
+}  // namespace
+}  // namespace platform_testing
