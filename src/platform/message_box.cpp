@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/code_page_1250.h"
+#include "platform/message_box_text.h"
 #include "platform/test_hooks.h"
 #include "platform/window_registry.h"
 
@@ -49,7 +50,7 @@ int ShowBox(HWND owner, const char* text, const char* caption, UINT type) {
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDNO, "No"},
   };
   const bool yesNo = (type & kButtonsMask) == MB_YESNO;
-  const std::string utf8Text = platform::Cp1250ToUtf8(text);
+  const std::string utf8Text = platform::FitMessageBoxText(platform::Cp1250ToUtf8(text));
   const std::string utf8Caption = platform::Cp1250ToUtf8(caption != nullptr ? caption : kDefaultCaption);
   const HWND__* ownerWindow = platform::FindWindow(owner);
   const SDL_MessageBoxData box{

@@ -1,23 +1,45 @@
 // Runs the standard X utilities and returns what they printed.
 #include "x_tools.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace platform_testing {
 
+// Through a file, not a pipe: a message box process that SDL forks meanwhile would inherit the pipe and hold it open.
 std::string CommandOutput(const std::string& command) {
+  char path[] = "/tmp/durnavel_command_XXXXXX";
+  const int file = mkstemp(path);
+  if (file < 0) return "";
+  close(file);
   std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[256];
-  size_t count = 0;
-  while ((count = fread(buffer, 1, sizeof(buffer), pipe)) > 0) output.append(buffer, count);
-  pclose(pipe);
+  if (std::system((command + " > " + path).c_str()) != -1) {
+    std::ifstream stream(path);
+    output.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+  }
+  std::remove(path);
   return output;
 }
 
 std::string XWindowInfo(const std::string& title) {
   return CommandOutput("xwininfo -name '" + title + "' 2>/dev/null");
+}
+
+std::string WaitForWindowId(const std::string& title) {
+  constexpr int kAttempts = 500;
+  constexpr useconds_t kPause = 10000;
+  const std::string marker = "Window id: ";
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    const std::string info = XWindowInfo(title);
+    const size_t at = info.find(marker);
+    if (at != std::string::npos) return info.substr(at + marker.size(), info.find(' ', at + marker.size()) - at - marker.size());
+    usleep(kPause);
+  }
+  return "";
 }
 
 }  // namespace platform_testing

@@ -11,4 +11,7 @@ std::string CommandOutput(const std::string& command);
 // xwininfo's report on the window with that title ("" when there is none).
 std::string XWindowInfo(const std::string& title);
 
+// The X id of the window with that title once it appears (within a few seconds), "" when it never does.
+std::string WaitForWindowId(const std::string& title);
+
 }  // namespace platform_testing
