@@ -50,10 +50,6 @@ void FillPicture(TgaImage& image) {
 
 }  // namespace
 
-// The video layer's message-bus client keeps one allocation the leak check can't see freed. Weak, so a suppression
-// list the shared harness may define takes its place.
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
-
 Rgb CellColour(int32_t cell) { return {static_cast<uint8_t>(cell), 100, 200}; }
 
 Rgb CurrentColour() {

@@ -3,9 +3,9 @@
 
 #include <cstdlib>
 
-// The video and audio layers' message-bus client keeps one allocation the leak check cannot see freed. Defined here, in
-// the one object every test executable links; weak, so a test folder's own list takes its place.
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// System libraries keep allocations the leak check cannot see freed: the message-bus client the video and audio layers
+// load, and the X11 message box's own bookkeeping inside SDL. Defined here, in the one object every test links.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libSDL2-2.0.so\n"; }
 
 int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
