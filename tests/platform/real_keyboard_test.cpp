@@ -41,8 +41,7 @@ TEST_F(RealKeyboardTest, TypedKeyGivesKeyDownCharacterAndKeyUp) {
   HWND window = CreateTestWindow();
   ASSERT_NE(window, nullptr);
   ShowWindow(window, SW_SHOW);
-  const std::string press = std::string("xdotool search --name '") + WindowTitle() + "' key --window %1 w";
-  ASSERT_EQ(system(press.c_str()), 0);
+  ASSERT_EQ(system(("xdotool key --window " + XWindowId(window) + " w").c_str()), 0);
   std::vector<WPARAM> codes;
   EXPECT_EQ(KeyboardMessages(TakeMessagesUntil(window, WM_KEYUP), codes),
             (std::vector<UINT>{WM_KEYDOWN, WM_CHAR, WM_KEYUP}));
@@ -53,14 +52,12 @@ TEST_F(RealKeyboardTest, KeyHeldWhileTheFocusMovesToAnotherWindowIsReleased) {
   HWND window = CreateTestWindow();
   ASSERT_NE(window, nullptr);
   ShowWindow(window, SW_SHOW);
-  const std::string otherTitle = std::string(WindowTitle()) + " other";
-  HWND other = CreateWindowExA(0, kClassName, otherTitle.c_str(), WS_CAPTION, 0, 0, 100, 100, nullptr, nullptr,
-                               nullptr, nullptr);
+  HWND other = CreateWindowExA(0, kClassName, "other", WS_CAPTION, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
   ShowWindow(other, SW_SHOW);
   // One command, so nothing else on the display can move the focus in between.
-  const std::string pressThenLeave = std::string("xdotool search --name '^") + WindowTitle() +
-                                     "$' windowfocus --sync %1 keydown --window %1 Up search --name '" + otherTitle +
-                                     "' windowfocus --sync %1";
+  const std::string gameId = XWindowId(window);
+  const std::string pressThenLeave = "xdotool windowfocus --sync " + gameId + " keydown --window " + gameId +
+                                     " Up windowfocus --sync " + XWindowId(other);
   ASSERT_EQ(system(pressThenLeave.c_str()), 0);
   std::vector<WPARAM> codes;
   EXPECT_EQ(KeyboardMessages(TakeMessagesUntil(window, WM_KEYUP), codes), (std::vector<UINT>{WM_KEYDOWN, WM_KEYUP}));

@@ -42,22 +42,23 @@ TEST_F(WindowTest, CaptionedWindowHasTheAskedClientAreaIsFixedInSizeAndStaysHidd
   EXPECT_EQ(hidden.clientWidth, kClientWidth);
   EXPECT_EQ(hidden.clientHeight, kClientHeight);
   EXPECT_EQ(hidden.title, WindowTitle());
-  const std::string hiddenInfo = XWindowInfo(WindowTitle());
+  const std::string windowId = XWindowId(window);
+  const std::string hiddenInfo = XWindowInfoById(windowId);
   EXPECT_TRUE(Contains(hiddenInfo, "Width: 640")) << hiddenInfo;
   EXPECT_TRUE(Contains(hiddenInfo, "Height: 480")) << hiddenInfo;
   EXPECT_TRUE(Contains(hiddenInfo, "IsUnMapped")) << hiddenInfo;
   // The window manager is told the window can be neither smaller nor larger than its client area.
-  const std::string hints = CommandOutput(std::string("xprop -name '") + WindowTitle() + "' WM_NORMAL_HINTS");
+  const std::string hints = CommandOutput("xprop -id " + windowId + " WM_NORMAL_HINTS");
   EXPECT_TRUE(Contains(hints, "minimum size: 640 by 480")) << hints;
   EXPECT_TRUE(Contains(hints, "maximum size: 640 by 480")) << hints;
 
   EXPECT_FALSE(ShowWindow(window, SW_SHOW));
   EXPECT_TRUE(CurrentWindow().visible);
-  EXPECT_TRUE(Contains(XWindowInfo(WindowTitle()), "IsViewable"));
+  EXPECT_TRUE(Contains(XWindowInfoById(windowId), "IsViewable"));
 
   EXPECT_TRUE(DestroyWindow(window));
   EXPECT_FALSE(CurrentWindow().exists);
-  EXPECT_EQ(XWindowInfo(WindowTitle()), "");
+  EXPECT_EQ(XWindowInfoById(windowId), "");
 }
 
 TEST_F(WindowTest, FullScreenModeIsAcceptedOnlyWhenTheDisplayHasExactlyThatSize) {
@@ -95,7 +96,7 @@ TEST_F(WindowTest, AcceptedModeMakesTheNextPopupFullScreenUntilTheDesktopModeIsR
   EXPECT_TRUE(fullScreen.fullScreen);
   EXPECT_EQ(fullScreen.clientWidth, kClientWidth);
   EXPECT_EQ(fullScreen.clientHeight, kClientHeight);
-  EXPECT_TRUE(Contains(XWindowInfo(WindowTitle()), "Absolute upper-left X:  0"));
+  EXPECT_TRUE(Contains(XWindowInfoById(XWindowId(popup)), "Absolute upper-left X:  0"));
   DestroyWindow(popup);
 
   ChangeDisplaySettingsA(nullptr, 0);

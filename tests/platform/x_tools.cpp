@@ -1,12 +1,16 @@
 // Runs the standard X utilities and returns what they printed.
 #include "x_tools.h"
 
+#include <SDL_syswm.h>
+
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+
+#include "platform/window_registry.h"
 
 namespace platform_testing {
 
@@ -23,6 +27,18 @@ std::string CommandOutput(const std::string& command) {
   }
   std::remove(path);
   return output;
+}
+
+std::string XWindowId(HWND window) {
+  const HWND__* record = platform::FindWindow(window);
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (record == nullptr || record->sdlWindow == nullptr || !SDL_GetWindowWMInfo(record->sdlWindow, &info)) return "";
+  return std::to_string(info.info.x11.window);
+}
+
+std::string XWindowInfoById(const std::string& windowId) {
+  return CommandOutput("xwininfo -id " + windowId + " 2>/dev/null");
 }
 
 std::string XWindowInfo(const std::string& title) {

@@ -3,12 +3,19 @@
 
 #include <string>
 
+#include "platform/win32.h"
+
 namespace platform_testing {
 
 // What a command printed on its standard output.
 std::string CommandOutput(const std::string& command);
 
-// xwininfo's report on the window with that title ("" when there is none).
+// The X id of the layer's window, for the X utilities. Asking by id, not by title, keeps them clear of windows that
+// other tests running on the same display create and destroy meanwhile.
+std::string XWindowId(HWND window);
+
+// xwininfo's report on the window with that X id or title ("" when there is none).
+std::string XWindowInfoById(const std::string& windowId);
 std::string XWindowInfo(const std::string& title);
 
 // The X id of the window with that title once it appears (within a few seconds), "" when it never does.
