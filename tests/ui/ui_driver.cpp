@@ -1,0 +1,77 @@
+// Input and sound plumbing for the menu tests.
+#include "ui_driver.h"
+
+#include <string>
+
+#include "app/frame_clock.h"
+#include "app/input_state.h"
+#include "platform/test_hooks.h"
+
+namespace ui_test {
+namespace {
+
+// The sound layer logs commands; these are the file names of the effects in id order.
+constexpr const char* EFFECT_FILES[] = {
+    "swishin.wav", "mouseover.wav", "mousedown.wav",         "swishlock.wav",
+    "swishout.wav", "blastcan.wav", "explo4.wav", "tnsfir00.wav",
+};
+
+size_t gForgottenSounds = 0;
+
+bool IsEffectCommand(const std::string& command) {
+  return command.rfind("mci:play ", 0) == 0 || command.rfind("playsound:", 0) == 0;
+}
+
+}  // namespace
+
+void ResetUiInput() {
+  gInputState = InputState{};
+  gFrameClock = FrameClock{};
+  ForgetEffects();
+}
+
+void MoveMouse(int32_t x, int32_t y) {
+  gInputState.mouse.x = x;
+  gInputState.mouse.y = y;
+}
+
+void PressLeft(int32_t x, int32_t y) {
+  MoveMouse(x, y);
+  gInputState.mouse.leftDown = true;
+}
+
+void ReleaseLeft(int32_t x, int32_t y) {
+  MoveMouse(x, y);
+  gInputState.mouse.leftDown = false;
+  gInputState.mouse.leftLatch = false;
+}
+
+void TypeKey(int32_t virtualKey, uint8_t character) {
+  gInputState.lastKey = virtualKey;
+  gInputState.keyDown[virtualKey & 0xFF] = true;
+  gInputState.lastChar = character;
+}
+
+void SetFrameDelta(uint32_t milliseconds) { gFrameClock.frameDelta = milliseconds; }
+
+std::vector<int32_t> PlayedEffects() {
+  std::vector<int32_t> effects;
+  const std::vector<std::string>& log = platform_test::SoundLog();
+  for (size_t i = gForgottenSounds; i < log.size(); ++i) {
+    if (!IsEffectCommand(log[i])) continue;
+    for (int32_t id = 0; id < static_cast<int32_t>(std::size(EFFECT_FILES)); ++id) {
+      if (log[i].ends_with(std::string("/") + EFFECT_FILES[id])) effects.push_back(id);
+    }
+  }
+  return effects;
+}
+
+int32_t CountEffect(int32_t id) {
+  int32_t count = 0;
+  for (int32_t played : PlayedEffects()) count += played == id;
+  return count;
+}
+
+void ForgetEffects() { gForgottenSounds = platform_test::SoundLog().size(); }
+
+}  // namespace ui_test
