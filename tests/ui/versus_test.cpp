@@ -1,0 +1,217 @@
+// The versus screen: stepping the pickers, the "Play !!" rule and hand-over, the other buttons and the rings.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/scene_manager.h"
+#include "audio/sound_player.h"
+#include "platform/test_hooks.h"
+#include "profiles/profile_store.h"
+#include "ui/ring_animation.h"
+#include "ui/versus_scene.h"
+#include "ui_driver.h"
+
+using namespace ui_test;
+
+namespace {
+
+// Arrow zones of the two pickers, at (60, 90) and (380, 90).
+constexpr int32_t RED_LEFT_ARROW_X = 80, RED_RIGHT_ARROW_X = 240;
+constexpr int32_t BLUE_LEFT_ARROW_X = 400, BLUE_RIGHT_ARROW_X = 560;
+constexpr int32_t ARROW_Y = 160;
+
+class VersusTest : public testing::Test {
+ protected:
+  void SetUp() override { StartWithUserProfiles(3); }
+
+  void StartWithUserProfiles(int32_t userProfiles) {
+    platform_test::ResetPlatform();
+    ResetUiInput();
+    ResetSceneManager();
+    ResetProfileStore();
+    LoadProfiles();
+    gProfileStore.count = BUILTIN_PROFILES;
+    const int32_t keys[KEY_SLOT_COUNT] = {38, 40, 37, 39, 17};
+    const char* const keyNames[KEY_SLOT_COUNT] = {"Up", "Down", "Left", "Right", "Ctrl"};
+    for (int32_t i = 0; i < userProfiles; ++i) {
+      const std::string name = "Hrac " + std::to_string(i + 1);
+      CreateProfile(name.c_str(), keys, keyNames, 2 + i % 7);
+    }
+    gSoundPlayer = SoundPlayer{};
+    SetFrameDelta(20);
+    gSceneManager.current = SCENE_VERSUS;
+    versus().Enter();
+    ForgetEffects();
+  }
+
+  static VersusScene& versus() { return gVersusScene; }
+
+  static void Frame() { versus().Update(); }
+
+  static void Click(int32_t x, int32_t y) {
+    PressLeft(x, y);
+    Frame();
+    ReleaseLeft(x, y);
+    Frame();
+  }
+
+  static void SlideButtonsIn() {
+    SetFrameDelta(1000);
+    Frame();
+    Frame();
+    SetFrameDelta(20);
+  }
+};
+
+TEST_F(VersusTest, EntryShowsTheFirstBuiltInProfileOnBothSidesAndGreysPlay) {
+  versus().redPicker.current = 3;
+  versus().Enter();
+  EXPECT_EQ(versus().redPicker.current, 0);
+  EXPECT_EQ(versus().bluePicker.current, 0);
+  Frame();
+  EXPECT_FALSE(versus().playButton.enabled);
+  EXPECT_EQ(CountEffect(SFX_SWISH_IN), 3);
+}
+
+TEST_F(VersusTest, PickersWrapAroundTheProfilesInUse) {
+  struct Case {
+    int32_t userProfiles;
+    int32_t from;
+    int32_t arrowX;
+    int32_t to;
+  };
+  const Case cases[] = {
+      {3, 0, RED_LEFT_ARROW_X, 4},  {3, 4, RED_RIGHT_ARROW_X, 0}, {3, 2, RED_RIGHT_ARROW_X, 3},
+      {3, 2, RED_LEFT_ARROW_X, 1},  {0, 0, RED_LEFT_ARROW_X, 1},  {0, 1, RED_RIGHT_ARROW_X, 0},
+  };
+  for (const Case& c : cases) {
+    StartWithUserProfiles(c.userProfiles);
+    versus().redPicker.current = c.from;
+    Click(c.arrowX, ARROW_Y);
+    EXPECT_EQ(versus().redPicker.current, c.to) << c.userProfiles << " profiles, from " << c.from;
+    EXPECT_EQ(versus().bluePicker.current, 0);
+    EXPECT_EQ(CountEffect(SFX_SWISH_LOCK), 1);
+  }
+}
+
+TEST_F(VersusTest, HoldingOverAnArrowStepsOnce) {
+  PressLeft(BLUE_RIGHT_ARROW_X, ARROW_Y);
+  for (int frame = 0; frame < 10; ++frame) Frame();
+  EXPECT_EQ(versus().bluePicker.current, 1);
+  ReleaseLeft(BLUE_RIGHT_ARROW_X, ARROW_Y);
+  Frame();
+  PressLeft(BLUE_RIGHT_ARROW_X, ARROW_Y);
+  Frame();
+  EXPECT_EQ(versus().bluePicker.current, 2);
+  EXPECT_EQ(CountEffect(SFX_SWISH_LOCK), 2);
+}
+
+TEST_F(VersusTest, ArrowZonesAndHover) {
+  struct Case {
+    int32_t x, y;
+    bool left, right, picker;
+  };
+  const Case cases[] = {
+      {60, 145, true, false, true},    {110, 170, true, false, true}, {111, 160, false, false, true},
+      {210, 145, false, true, true},   {260, 170, false, true, true}, {150, 144, false, false, true},
+      {60, 171, false, false, true},   {261, 160, false, false, false},
+  };
+  for (const Case& c : cases) {
+    MoveMouse(c.x, c.y);
+    Frame();
+    const ProfilePicker& red = versus().redPicker;
+    EXPECT_EQ(red.leftHover != 0, c.left) << c.x << "," << c.y;
+    EXPECT_EQ(red.rightHover != 0, c.right) << c.x << "," << c.y;
+    EXPECT_EQ(red.hover != 0, c.picker) << c.x << "," << c.y;
+  }
+  EXPECT_EQ(CountEffect(SFX_MOUSE_OVER), 0) << "pickers greet the pointer silently";
+}
+
+TEST_F(VersusTest, PlayIsOfferedOnlyForTwoDifferentProfiles) {
+  SlideButtonsIn();
+  EXPECT_FALSE(versus().playButton.enabled);
+  PressLeft(RED_RIGHT_ARROW_X, ARROW_Y);
+  Frame();
+  EXPECT_FALSE(versus().playButton.enabled) << "the pickers move after the rule is evaluated";
+  ReleaseLeft(RED_RIGHT_ARROW_X, ARROW_Y);
+  Frame();
+  EXPECT_TRUE(versus().playButton.enabled);
+  Click(BLUE_RIGHT_ARROW_X, ARROW_Y);
+  Frame();
+  EXPECT_FALSE(versus().playButton.enabled) << "both sides on slot 1";
+  PressLeft(500, 360);
+  Frame();
+  EXPECT_EQ(gSceneManager.current, SCENE_VERSUS);
+}
+
+TEST_F(VersusTest, PlayHandsTheChosenProfilesToTheMatch) {
+  SlideButtonsIn();
+  versus().redPicker.current = 3;
+  versus().bluePicker.current = 1;
+  Frame();
+  Profile expectedRed = gProfileStore.profiles[3];
+  Profile expectedBlue = gProfileStore.profiles[1];
+  PressLeft(500, 360);
+  Frame();
+  EXPECT_EQ(std::memcmp(&gProfileStore.players[0], &expectedRed, sizeof(Profile)), 0);
+  EXPECT_EQ(std::memcmp(&gProfileStore.players[1], &expectedBlue, sizeof(Profile)), 0);
+  EXPECT_EQ(gProfileStore.playerSlot[0], 3);
+  EXPECT_EQ(gProfileStore.playerSlot[1], 1);
+  EXPECT_EQ(gSceneManager.current, SCENE_MATCH);
+}
+
+TEST_F(VersusTest, CancelAndProfilSetLeaveTheScreen) {
+  struct Case {
+    int32_t x, y;
+    int32_t scene;
+  };
+  const Case cases[] = {{500, 410, SCENE_MAIN_MENU}, {100, 420, SCENE_SETTINGS}};
+  for (const Case& c : cases) {
+    SetUp();
+    SlideButtonsIn();
+    PressLeft(c.x, c.y);
+    Frame();
+    EXPECT_EQ(gSceneManager.current, c.scene) << c.x << "," << c.y;
+  }
+}
+
+// Each ring frame shows from the first draw after more than 80 ms until the next such draw.
+TEST(RingAnimation, PlaysForthAndBackHoldingTheEnds) {
+  struct Case {
+    uint32_t frameDelta;
+    int drawsPerFrame;
+  };
+  const Case cases[] = {{81, 1}, {41, 2}, {40, 3}};
+  for (const Case& c : cases) {
+    ResetUiInput();
+    SetFrameDelta(c.frameDelta);
+    RingAnimation ring;
+    InitRing(ring, 100, 220);
+    std::vector<int32_t> shown;
+    for (int draw = 0; draw < 16 * c.drawsPerFrame; ++draw) {
+      TickRing(ring);
+      AdvanceRingFrame(ring);
+      if ((draw + 1) % c.drawsPerFrame == 0) shown.push_back(ring.frame);
+    }
+    EXPECT_EQ(shown, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 6, 5, 4, 3, 2, 1, 0, 0, 1, 2}))
+        << "frameDelta " << c.frameDelta;
+  }
+}
+
+TEST(RingAnimation, ResetRewindsButKeepsThePlace) {
+  RingAnimation ring;
+  InitRing(ring, 420, 222);
+  ring.frame = 5;
+  ring.reverse = 1;
+  ring.elapsed = 70;
+  ResetRing(ring);
+  EXPECT_EQ(ring.frame, 0);
+  EXPECT_EQ(ring.reverse, 0);
+  EXPECT_EQ(ring.elapsed, 0);
+  EXPECT_EQ(ring.x, 420);
+  EXPECT_EQ(ring.y, 222);
+}
+
+}  // namespace
