@@ -3,13 +3,9 @@
 
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
-
-namespace {
-constexpr int32_t SCREEN_WIDTH = 640;
-constexpr int32_t SCREEN_HEIGHT = 480;
-}  // namespace
+#include "gfx/virtual_screen.h"
 
 void DrawBackdrop(int32_t image) {
   glLoadIdentity();
-  DrawImageQuad(ImageTexture(image), 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+  DrawImageQuad(ImageTexture(image), 0, 0, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT);
 }

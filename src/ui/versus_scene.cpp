@@ -7,6 +7,7 @@
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
 #include "gfx/overlays.h"
+#include "gfx/virtual_screen.h"
 #include "profiles/profile_store.h"
 #include "ui/backdrop.h"
 #include "ui/settings_scene.h"
@@ -93,7 +94,7 @@ void VersusScene::Render() {
   glColor3ub(0, 0, 250);
   PrintText(425, 70, "Blue Player", GLYPH_SET_SMALL);
   glColor3ub(0, 250, 0);
-  PrintCentered(0, 120, 640, "VERSUS", GLYPH_SET_LARGE);
+  PrintCentered(0, 120, VIRTUAL_SCREEN_WIDTH, "VERSUS", GLYPH_SET_LARGE);
   DrawCursor();
 }
 
