@@ -1,6 +1,7 @@
 // The one-line text field: editing by clicks, typed characters and their limits, the blinking cursor.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "app/frame_clock.h"
@@ -36,7 +37,7 @@ class TextFieldTest : public testing::Test {
 
   void Type(const std::string& text) {
     for (char c : text) {
-      TypeKey(c, static_cast<uint8_t>(c));
+      TypeKey(std::toupper(static_cast<unsigned char>(c)), static_cast<uint8_t>(c));
       UpdateTextField(field);
     }
   }
@@ -60,11 +61,11 @@ TEST_F(TextFieldTest, WidthLimitsTheText) {
   Click();
   Type("abcdefghijklmno");
   EXPECT_EQ(field.length, 15);
-  TypeKey('p', 'p');
+  TypeKey('P', 'p');
   UpdateTextField(field);
   EXPECT_EQ(Text(), "abcdefghijklmno");
   EXPECT_EQ(gInputState.lastChar, 'p') << "a refused character stays pending";
-  EXPECT_EQ(gInputState.lastKey, 'p');
+  EXPECT_EQ(gInputState.lastKey, 'P');
 }
 
 TEST_F(TextFieldTest, TypedControlKeys) {

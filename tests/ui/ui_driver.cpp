@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/frame_clock.h"
-#include "app/input_state.h"
+#include "harness/harness.h"
 #include "platform/test_hooks.h"
 
 namespace ui_test {
@@ -25,31 +25,19 @@ bool IsEffectCommand(const std::string& command) {
 }  // namespace
 
 void ResetUiInput() {
-  gInputState = InputState{};
-  gFrameClock = FrameClock{};
+  harness::ResetGlobals();
   ForgetEffects();
 }
 
-void MoveMouse(int32_t x, int32_t y) {
-  gInputState.mouse.x = x;
-  gInputState.mouse.y = y;
-}
+void MoveMouse(int32_t x, int32_t y) { harness::Mouse(WM_MOUSEMOVE, x, y); }
 
-void PressLeft(int32_t x, int32_t y) {
-  MoveMouse(x, y);
-  gInputState.mouse.leftDown = true;
-}
+void PressLeft(int32_t x, int32_t y) { harness::Mouse(WM_LBUTTONDOWN, x, y); }
 
-void ReleaseLeft(int32_t x, int32_t y) {
-  MoveMouse(x, y);
-  gInputState.mouse.leftDown = false;
-  gInputState.mouse.leftLatch = false;
-}
+void ReleaseLeft(int32_t x, int32_t y) { harness::Mouse(WM_LBUTTONUP, x, y); }
 
 void TypeKey(int32_t virtualKey, uint8_t character) {
-  gInputState.lastKey = virtualKey;
-  gInputState.keyDown[virtualKey & 0xFF] = true;
-  gInputState.lastChar = character;
+  harness::Key(virtualKey, true);
+  harness::Char(character);
 }
 
 void SetFrameDelta(uint32_t milliseconds) { gFrameClock.frameDelta = milliseconds; }
