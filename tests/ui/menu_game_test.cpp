@@ -1,8 +1,15 @@
 // The menus as a new user meets them in the running game: the main menu, the credits, the versus screen and quitting.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
+#include <string>
+
+#include <filesystem>
+
+#include "app/gl_window.h"
 #include "app/scene_manager.h"
 #include "harness/harness.h"
 #include "profiles/profile_store.h"
@@ -19,16 +26,40 @@ bool MenuButtonsInPlace() {
          menu.quitButton.slide == 0;
 }
 
+// The tests share one X display, and every game window opens centred under the display's real pointer: windows of
+// other tests mapping over ours, or switching the display mode, send it real pointer positions between the scripted
+// ones. Once the game's video is up, real pointer motion is dropped; the scripted messages do not pass through SDL.
+std::function<void()> IgnoreRealPointer() {
+  return [] { SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE); };
+}
+
+// The front buffer reads back black after a swap here, so the current frame is drawn again into the back buffer.
+template <typename Read>
+auto ReadRedrawnFrame(Read read) {
+  harness::ReadPixelsFrom(harness::PixelSource::Back);
+  RenderScene();
+  auto result = read();
+  harness::ReadPixelsFrom(harness::PixelSource::Front);
+  return result;
+}
+
+std::function<void()> Screenshot(const std::string& name) {
+  return [name] { ReadRedrawnFrame([&] { return harness::SaveScreenshot(name); }); };
+}
+
 // Any clearly visible difference inside a rectangle between two pictures taken of it.
 struct Patch {
   int32_t left, top, right, bottom;
   std::vector<harness::Rgb> pixels;
 
   void Take() {
-    pixels.clear();
-    for (int32_t y = top; y < bottom; y += 4) {
-      for (int32_t x = left; x < right; x += 4) pixels.push_back(harness::PixelAt(x, y));
-    }
+    pixels = ReadRedrawnFrame([this] {
+      std::vector<harness::Rgb> taken;
+      for (int32_t y = top; y < bottom; y += 4) {
+        for (int32_t x = left; x < right; x += 4) taken.push_back(harness::PixelAt(x, y));
+      }
+      return taken;
+    });
   }
   bool DiffersFrom(const Patch& other) const {
     for (size_t i = 0; i < pixels.size(); ++i) {
@@ -44,12 +75,14 @@ TEST(MenuGame, NewUserOpensTheCreditsAndStartsAMatch) {
   Patch panelOpen = panelArea;
   Patch panelClosed = panelArea;
   game.AnswerBox(IDYES)
-      .MoveMouse(320, 200)
+      .Do(IgnoreRealPointer(), "ignore the real pointer")
+      .MoveMouse(600, 20)  // away from the panel, so the pointer stays out of the compared pictures
       .Frames(3)
       .Expect(MenuButtonsInPlace, "the menu buttons are in place after the first frames")
-      .Expect([] { return harness::Near(harness::PixelAt(327, 207), POINTER_GREEN); }, "the pointer is drawn last")
+      .Expect([] { return ReadRedrawnFrame([] { return harness::Near(harness::PixelAt(607, 27), POINTER_GREEN); }); },
+              "the pointer is drawn last")
       .Do([&] { panelArea.Take(); })
-      .Screenshot("main_menu")
+      .Do(Screenshot("main_menu"), "screenshot main_menu")
       .Click(500, 360)  // "Autori"
       .Wait(600)
       .Expect([] { return gMainMenuScene.creditsPanel.visible && gMainMenuScene.creditsPanel.slide == 0; },
@@ -58,8 +91,12 @@ TEST(MenuGame, NewUserOpensTheCreditsAndStartsAMatch) {
               "the buttons are greyed out")
       .Do([&] { panelOpen.Take(); })
       .Expect([&] { return panelOpen.DiffersFrom(panelArea); }, "the credits show over the background")
-      .Screenshot("credits_open")
+      .Do(Screenshot("credits_open"), "screenshot credits_open")
+      .Click(30, 200)  // left of the inner box
+      .Frames(2)
+      .Expect([] { return gMainMenuScene.creditsPanel.visible; }, "a click beside the inner box leaves the credits open")
       .Click(200, 200)
+      .MoveMouse(600, 20)
       .Frames(2)
       .Expect([] { return !gMainMenuScene.creditsPanel.visible && gMainMenuScene.newGameButton.enabled; },
               "a click on the panel closes the credits")
@@ -69,20 +106,51 @@ TEST(MenuGame, NewUserOpensTheCreditsAndStartsAMatch) {
       .Wait(600)
       .Expect([] { return gSceneManager.current == SCENE_VERSUS; }, "the versus screen")
       .Expect([] { return !gVersusScene.playButton.enabled; }, "\"Play !!\" waits for two different profiles")
-      .Screenshot("versus")
+      .Do(Screenshot("versus"), "screenshot versus")
       .Click(240, 160)  // the red picker's right arrow
       .Frames(2)
       .Expect([] { return gVersusScene.redPicker.current == 1 && gVersusScene.playButton.enabled; },
               "red picked the second profile")
       .MoveMouse(500, 365)
       .Frames(2)
-      .Screenshot("versus_picked")
+      .Do(Screenshot("versus_picked"), "screenshot versus_picked")
       .Click(500, 365)  // "Play !!"
       .Frames(3)
       .Expect([] { return gSceneManager.current == SCENE_MATCH; }, "the match runs")
       .Expect([] { return gProfileStore.playerSlot[0] == 1 && gProfileStore.playerSlot[1] == 0; },
               "red plays the second profile, blue the first");
   EXPECT_EQ(game.Run(), 0);
+}
+
+TEST(MenuGame, QuitSavesTheProfilesAndReportsAFailedSave) {
+  struct Case {
+    const char* name;
+    bool profileFileWritable;
+  };
+  const Case cases[] = {{"writable", true}, {"profile file replaced by a folder", false}};
+  for (const Case& c : cases) {
+    harness::Game game;
+    const std::filesystem::path profileFile = game.Files().ProfilePath();
+    game.AnswerBox(IDYES).AnswerBox(IDOK).Do(IgnoreRealPointer(), "ignore the real pointer").Frames(3).Do([&] {
+      if (c.profileFileWritable) return;
+      std::filesystem::remove(profileFile);
+      std::filesystem::create_directory(profileFile);
+    });
+    game.MouseDown(500, 410)  // "Koniec"
+        .Frames(1)
+        .Expect([] { return !gGlWindow.keepRunning; }, "the program ends");
+    EXPECT_EQ(game.Run(), 0) << c.name;
+    std::vector<std::string> boxes;
+    for (const platform_test::MessageBoxRecord& box : platform_test::MessageBoxLog()) {
+      if (box.caption == "Chyba") boxes.push_back(box.text);
+    }
+    if (c.profileFileWritable) {
+      EXPECT_TRUE(boxes.empty()) << c.name;
+      EXPECT_TRUE(std::filesystem::is_regular_file(profileFile)) << c.name;
+    } else {
+      EXPECT_EQ(boxes, (std::vector<std::string>{"Nepodarilo sa ulozit profily a nastavenia!"})) << c.name;
+    }
+  }
 }
 
 }  // namespace

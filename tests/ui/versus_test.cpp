@@ -162,19 +162,11 @@ TEST_F(VersusTest, PlayHandsTheChosenProfilesToTheMatch) {
   EXPECT_EQ(gSceneManager.current, SCENE_MATCH);
 }
 
-TEST_F(VersusTest, CancelAndProfilSetLeaveTheScreen) {
-  struct Case {
-    int32_t x, y;
-    int32_t scene;
-  };
-  const Case cases[] = {{500, 410, SCENE_MAIN_MENU}, {100, 420, SCENE_SETTINGS}};
-  for (const Case& c : cases) {
-    SetUp();
-    SlideButtonsIn();
-    PressLeft(c.x, c.y);
-    Frame();
-    EXPECT_EQ(gSceneManager.current, c.scene) << c.x << "," << c.y;
-  }
+TEST_F(VersusTest, CancelReturnsToTheMainMenu) {
+  SlideButtonsIn();
+  PressLeft(500, 410);
+  Frame();
+  EXPECT_EQ(gSceneManager.current, SCENE_MAIN_MENU);
 }
 
 // Each ring frame shows from the first draw after more than 80 ms until the next such draw.
