@@ -1,7 +1,7 @@
 // ChangeDisplaySettingsA: accepts a full-screen mode only when the display really has one of exactly that size.
 //
-// SDL switches modes per window, not for the desktop, so an accepted mode is kept here and the next popup window is made
-// full screen in it; SDL gives the desktop its mode back when that window goes or loses the focus.
+// SDL switches modes per window, not for the desktop, so an accepted mode is kept here and the next popup window is
+// made full screen in it; SDL gives the desktop its mode back when that window goes or loses the focus.
 #include "platform/display_mode.h"
 
 #include "platform/sdl_video.h"

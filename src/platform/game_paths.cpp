@@ -34,7 +34,8 @@ std::optional<std::string> ExistingEntry(const fs::path& folder, const std::stri
   std::error_code error;
   if (component == "." || component == ".." || fs::exists(folder / component, error)) return component;
   std::optional<std::string> match;
-  for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator(); entry.increment(error)) {
+  const fs::directory_iterator end;
+  for (fs::directory_iterator entry(folder, error); !error && entry != end; entry.increment(error)) {
     const std::string name = entry->path().filename().string();
     if (strcasecmp(name.c_str(), component.c_str()) == 0 && (!match || name < *match)) match = name;
   }

@@ -17,14 +17,16 @@ void SetTicks(uint32_t now);
 void AdvanceTicks(uint32_t milliseconds);
 void UseSystemTicks();
 
-// Queues a message for the game window exactly as if the system had delivered it (taken by PeekMessageA).
+// Queues a message for the game window exactly as if the system had delivered it (taken by PeekMessageA), behind what
+// is queued already. The game window is the newest window; while none exists the message waits for the next one, and
+// like any message it is dropped when its window is destroyed before it is taken.
 void InjectMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 // The lParam that WM_KEYDOWN / WM_KEYUP carry for a virtual-key code (scan code, extended-key bit, transition bits).
 LPARAM KeyMessageLParam(int virtualKey, bool release);
 
-// Message boxes: once scripted, MessageBoxA shows nothing and returns the next scripted answer; when the script is used up
-// it answers 0, as a box that cannot be shown. Every box asked for is recorded, scripted or real.
+// Message boxes: once scripted, MessageBoxA shows nothing and returns the next scripted answer; when the script is used
+// up it answers 0, as a box that cannot be shown. Every box asked for is recorded, scripted or real.
 struct MessageBoxRecord {
   std::string text;     // as passed (code page 1250 bytes)
   std::string caption;  // as passed
@@ -52,7 +54,7 @@ enum class FailPoint {
 };
 void SetFailure(FailPoint point, bool fail);
 
-// What the game window looks like now.
+// What the game window (the newest window) looks like now, as the display reports it once the window is made.
 struct WindowInfo {
   bool exists = false;
   bool visible = false;
@@ -76,8 +78,8 @@ std::vector<std::string> PlayingSounds();
 int CursorCounter();
 
 // Back to a fresh state between tests: system ticks, no script, no failures, empty logs and queue. Windows and classes
-// left over are destroyed, the desktop display mode and the cursor counter are back, the audio device is closed (the next
-// sound opens it again, so a test may pick another SDL audio driver first) and no swap hook is set.
+// left over are destroyed, the desktop display mode and the cursor counter are back, the audio device is closed (the
+// next sound opens it again, so a test may pick another SDL audio driver first) and no swap hook is set.
 void ResetPlatform();
 
 }  // namespace platform_test

@@ -45,11 +45,12 @@ TEST_F(MessageBoxTest, RealQuestionBoxTakesYesWithEnterAndNoWithEscape) {
 
 TEST_F(MessageBoxTest, ScriptedBoxesAnswerInTurnThenZeroAndAreAllRecorded) {
   platform_test::ScriptMessageBoxes({IDYES, IDOK});
-  EXPECT_EQ(MessageBoxA(nullptr, " Chcete Window m\xF3" "d ? ", "Start FullScreen?", MB_YESNO | MB_ICONQUESTION), IDYES);
+  const char* question = " Chcete Window m\xF3" "d ? ";
+  EXPECT_EQ(MessageBoxA(nullptr, question, "Start FullScreen?", MB_YESNO | MB_ICONQUESTION), IDYES);
   EXPECT_EQ(MessageBoxA(nullptr, "Chyba CreateGLWin !", "Error", MB_ICONWARNING), IDOK);
   EXPECT_EQ(MessageBoxA(nullptr, nullptr, nullptr, MB_OK), 0);
   ASSERT_EQ(MessageBoxLog().size(), 3u);
-  EXPECT_EQ(MessageBoxLog()[0].text, " Chcete Window m\xF3" "d ? ");
+  EXPECT_EQ(MessageBoxLog()[0].text, question);
   EXPECT_EQ(MessageBoxLog()[0].caption, "Start FullScreen?");
   EXPECT_EQ(MessageBoxLog()[1].type, MB_ICONWARNING);
   EXPECT_EQ(MessageBoxLog()[2].text, "");

@@ -139,7 +139,9 @@ TEST_F(SoundTest, PlayedSamplesReachTheAudioDriver) {
   ASSERT_GE(bytes.size(), 4096u);
   int loudest = 0;
   for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const auto sample = static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8));
+    const auto low = static_cast<uint8_t>(bytes[i]);
+    const auto high = static_cast<uint8_t>(bytes[i + 1]);
+    const auto sample = static_cast<int16_t>(low | (high << 8));
     loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
   }
   EXPECT_GT(loudest, 8000);  // the tone's amplitude is 16000

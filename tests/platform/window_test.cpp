@@ -132,8 +132,8 @@ std::string FirstFailingStep() {
   windowClass.lpfnWndProc = RecordingWindowProc;
   windowClass.lpszClassName = kClassName;
   if (RegisterClassExA(&windowClass) == 0) return "RegisterClass";
-  HWND window = CreateWindowExA(0, kClassName, WindowTitle(), kWindowedStyle, CW_USEDEFAULT, CW_USEDEFAULT, kClientWidth,
-                                kClientHeight, nullptr, nullptr, nullptr, nullptr);
+  HWND window = CreateWindowExA(0, kClassName, WindowTitle(), kWindowedStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                                kClientWidth, kClientHeight, nullptr, nullptr, nullptr, nullptr);
   if (window == nullptr) return "CreateWindow";
   HDC deviceContext = GetDC(window);
   if (deviceContext == nullptr) return "GetDC";

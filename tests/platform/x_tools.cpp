@@ -41,19 +41,19 @@ std::string XWindowInfoById(const std::string& windowId) {
   return CommandOutput("xwininfo -id " + windowId + " 2>/dev/null");
 }
 
-std::string XWindowInfo(const std::string& title) {
-  return CommandOutput("xwininfo -name '" + title + "' 2>/dev/null");
-}
-
 std::string WaitForWindowId(const std::string& title) {
   constexpr int kAttempts = 500;
   constexpr useconds_t kPause = 10000;
   const std::string marker = "Window id: ";
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const std::string info = XWindowInfo(title);
+    const std::string info = CommandOutput("xwininfo -name '" + title + "' 2>/dev/null");
     const size_t at = info.find(marker);
-    if (at != std::string::npos) return info.substr(at + marker.size(), info.find(' ', at + marker.size()) - at - marker.size());
-    usleep(kPause);
+    if (at == std::string::npos) {
+      usleep(kPause);
+      continue;
+    }
+    const size_t start = at + marker.size();
+    return info.substr(start, info.find(' ', start) - start);
   }
   return "";
 }

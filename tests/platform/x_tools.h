@@ -14,11 +14,11 @@ std::string CommandOutput(const std::string& command);
 // other tests running on the same display create and destroy meanwhile.
 std::string XWindowId(HWND window);
 
-// xwininfo's report on the window with that X id or title ("" when there is none).
+// xwininfo's report on the window with that X id ("" when there is none).
 std::string XWindowInfoById(const std::string& windowId);
-std::string XWindowInfo(const std::string& title);
 
-// The X id of the window with that title once it appears (within a few seconds), "" when it never does.
+// The X id of the window with that title (a window not made by the layer, such as a message box) once it appears,
+// within a few seconds; "" when it never does.
 std::string WaitForWindowId(const std::string& title);
 
 }  // namespace platform_testing
