@@ -1,9 +1,246 @@
-// The results screen (stub until the screen lands).
+// Results screen: the loading frame, the map snapshot, the ranking, the two views and the way back to the main menu.
 #include "ui/results_scene.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "app/input_state.h"
+#include "app/scene_manager.h"
+#include "app/shell.h"
+#include "audio/sound_player.h"
+#include "gfx/bitmap_font.h"
+#include "gfx/gl.h"
+#include "gfx/image_bank.h"
+#include "gfx/overlays.h"
+#include "gfx/shape_lists.h"
+#include "gfx/virtual_screen.h"
+#include "match/match.h"
+#include "platform/win32.h"
+#include "ui/backdrop.h"
 
 ResultsScene gResultsScene;
 
-bool ResultsScene::Enter() { return true; }
-void ResultsScene::Update() {}
-void ResultsScene::Render() {}
+namespace {
+
+bool gFailSnapshotAllocation = false;
+
+constexpr int32_t SNAPSHOT_BYTES_PER_PIXEL = 4;
+constexpr int32_t TEXT_BASELINE_OFFSET = 20;  // a row's text sits on its bottom edge
+
+constexpr int32_t LIST_LEFT = 25;
+constexpr int32_t LIST_TOP = 250;
+constexpr int32_t LIST_RIGHT = 615;
+constexpr int32_t LIST_BOTTOM = 390;
+constexpr int32_t CLIP_RIGHT = 550;
+constexpr int32_t ROW_PICTURE_LEFT = 30;
+constexpr int32_t ROW_NAME_X = 55;
+constexpr int32_t ROW_PLAYED_X = 350;
+constexpr int32_t ROW_WON_X = 480;
+
+constexpr int32_t ARROW_LEFT = 570;
+constexpr int32_t ARROW_WIDTH = 20;
+constexpr int32_t ARROW_HEIGHT = 30;
+constexpr int32_t UP_ARROW_TOP = 280;
+constexpr int32_t DOWN_ARROW_TOP = 320;
+
+constexpr CaptionColour HEADING_COLOUR = {100, 100, 200};
+constexpr CaptionColour NAME_COLOUR = {84, 188, 44};
+
+void SetColour(const CaptionColour& colour) { glColor3ub(colour.red, colour.green, colour.blue); }
+
+bool AllocateSnapshot(TgaImage& snapshot) {
+  if (gFailSnapshotAllocation) {
+    ReleasePixels(snapshot);  // as a real failure leaves it: no buffer
+    return false;
+  }
+  return AllocImage(snapshot, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT, SNAPSHOT_BYTES_PER_PIXEL);
+}
+
+void DrawLoadingFrame() {
+  DrawBackdrop(IMG_BACKGROUND_PLAY);
+  SetColour(NAME_COLOUR);
+  PrintCentered(0, 245, VIRTUAL_SCREEN_WIDTH, "LOADING ...", GLYPH_SET_SMALL);
+  PresentFrame();
+}
+
+// One dot per screen unit, each the colour of the nearest cell; the scale never reaches past the last cell.
+void DrawMapDots() {
+  if (gMatch.cells == nullptr) return;
+  const float columnScale = static_cast<float>(gMatch.mapCols * (1.0 / SNAPSHOT_MAP_WIDTH));
+  const float rowScale = static_cast<float>(gMatch.mapRows * (1.0 / SNAPSHOT_MAP_HEIGHT));
+  glBegin(GL_QUADS);
+  for (int32_t i = 0; i < SNAPSHOT_MAP_WIDTH; ++i) {
+    const Cell* column = gMatch.cells[static_cast<int32_t>(static_cast<float>(i) * columnScale)];
+    const int32_t left = SNAPSHOT_MAP_LEFT + i;
+    for (int32_t j = 0; j < SNAPSHOT_MAP_HEIGHT; ++j) {
+      const Cell& cell = column[static_cast<int32_t>(static_cast<float>(j) * rowScale)];
+      const int32_t top = SNAPSHOT_MAP_TOP + j;
+      glColor3ub(cell.red, cell.green, cell.blue);
+      glVertex2i(left, top);
+      glVertex2i(left + 1, top);
+      glVertex2i(left + 1, top + 1);
+      glVertex2i(left, top + 1);
+    }
+  }
+  glEnd();
+}
+
+void ReportSnapshotFailure() {
+  MessageBoxA(nullptr, "Nedostatok pam\xE4te pre vyslednu mapu!", "Chyba", MB_ICONERROR);
+  // The main loop's clean-up then releases the GL resources and saves the profiles.
+  RequestQuit();
+}
+
+int32_t MaxScroll() { return RANKING_ROW_HEIGHT * (gProfileStore.count - RANKING_ROWS_IN_VIEW); }
+
+// Held, not clicked: one unit per frame.
+void ScrollWithArrows(int32_t& scroll) {
+  const bool held = gInputState.mouse.leftDown;
+  if (held && MouseInBox(ARROW_LEFT, DOWN_ARROW_TOP, ARROW_WIDTH, ARROW_HEIGHT) && scroll < MaxScroll()) ++scroll;
+  if (held && MouseInBox(ARROW_LEFT, UP_ARROW_TOP, ARROW_WIDTH, ARROW_HEIGHT) && scroll > 0) --scroll;
+}
+
+void DrawProfilePicture(const Profile& profile, int32_t left, int32_t top, int32_t size) {
+  const int32_t image = AvatarImageId(profile.avatar);
+  if (image >= 0) DrawImageQuad(ImageTexture(image), left, top, left + size, top + size);
+}
+
+void DrawWinner(const Profile& winner) {
+  DrawProfilePicture(winner, 280, 120, 80);
+  SetColour(HEADING_COLOUR);
+  PrintCentered(0, 115, VIRTUAL_SCREEN_WIDTH, "VYTAZ:", GLYPH_SET_SMALL);
+  SetColour(NAME_COLOUR);
+  PrintCentered(0, 225, VIRTUAL_SCREEN_WIDTH, winner.nickname, GLYPH_SET_SMALL);
+  SetColour(HEADING_COLOUR);
+  PrintText(300, 250, "Pocet hier:", GLYPH_SET_SMALL);
+  PrintText(430, 250, "Pocet vyhier:", GLYPH_SET_SMALL);
+}
+
+void PrintNumber(int32_t x, int32_t y, int32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d", value);
+  PrintText(x, y, text, GLYPH_SET_SMALL);
+}
+
+void DrawRankingRows(const ResultsScene& scene) {
+  glColor3ub(200, 10, 10);
+  glDisable(GL_TEXTURE_2D);
+  DrawOutlineRect(LIST_LEFT, LIST_TOP, LIST_RIGHT, LIST_BOTTOM);
+  glEnable(GL_TEXTURE_2D);
+  glScissor(LIST_LEFT, VIRTUAL_SCREEN_HEIGHT - LIST_BOTTOM, CLIP_RIGHT - LIST_LEFT, LIST_BOTTOM - LIST_TOP);
+  glEnable(GL_SCISSOR_TEST);
+  for (int32_t rank = 0; rank < gProfileStore.count; ++rank) {
+    const Profile& profile = scene.ranking[rank];
+    const int32_t top = LIST_TOP + RANKING_ROW_HEIGHT * rank - scene.scroll;
+    const int32_t baseline = top + TEXT_BASELINE_OFFSET;
+    DrawProfilePicture(profile, ROW_PICTURE_LEFT, top, RANKING_ROW_HEIGHT);
+    SetColour(NAME_COLOUR);
+    PrintText(ROW_NAME_X, baseline, profile.nickname, GLYPH_SET_SMALL);
+    PrintNumber(ROW_PLAYED_X, baseline, profile.gamesPlayed);
+    PrintNumber(ROW_WON_X, baseline, profile.gamesWon);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void RenderMapView(const ResultsScene& scene) {
+  // Without this visit's snapshot the texture holds nothing worth showing.
+  if (scene.snapshotReady) {
+    glLoadIdentity();
+    DrawImageQuad(ImageTexture(IMG_SNAPSHOT), 0, 0, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT);
+  } else {
+    DrawBackdrop(IMG_BACKGROUND_PLAY);
+  }
+  DrawMenuButton(scene.okButton);
+}
+
+void RenderRankingView(const ResultsScene& scene) {
+  DrawBackdrop(IMG_BACKGROUND_PLAY);
+  DrawImageQuad(ImageTexture(IMG_TITLE), 110, 30, 530, 130);
+  DrawMenuButton(scene.okButton);
+  glLoadIdentity();
+  if (gProfileStore.count > RANKING_ROWS_IN_VIEW) CallShapeList(LIST_UPDOWN_ARROWS);
+  DrawWinner(scene.winner);
+  DrawRankingRows(scene);
+}
+
+}  // namespace
+
+ResultsScene::ResultsScene() {
+  InitWidget(okButton, 200, 40);
+  ResetProfile(winner);
+  for (Profile& profile : ranking) ResetProfile(profile);
+  PlaceWidget(okButton, 440, 400, "OK");
+}
+
+bool ResultsScene::Enter() {
+  DrawLoadingFrame();
+  snapshotReady = BuildSnapshot();
+  if (!snapshotReady) {
+    ReportSnapshotFailure();
+    return false;
+  }
+  ShowWidget(okButton, true, true, true);
+  StopMusic(MUSIC_BACKGROUND);
+  RankProfiles();
+  scroll = 0;
+  showSnapshot = 1;
+  return true;
+}
+
+bool ResultsScene::BuildSnapshot() {
+  DrawBackdrop(IMG_BACKGROUND_PLAY);
+  glDisable(GL_TEXTURE_2D);
+  DrawMapDots();
+  glEnable(GL_TEXTURE_2D);
+  TgaImage& snapshot = gImageBank.images[IMG_SNAPSHOT];
+  if (!AllocateSnapshot(snapshot)) return false;
+  // Bottom row first, the order DrawImageQuad's texture coordinates expect.
+  glReadPixels(0, 0, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, snapshot.pixels);
+  glBindTexture(GL_TEXTURE_2D, snapshot.texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  gluBuild2DMipmaps(GL_TEXTURE_2D, SNAPSHOT_BYTES_PER_PIXEL, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT, GL_RGBA,
+                    GL_UNSIGNED_BYTE, snapshot.pixels);
+  return true;
+}
+
+void ResultsScene::RankProfiles() {
+  Profile work[PROFILE_CAPACITY] = {};
+  for (Profile& profile : work) ResetProfile(profile);
+  const int32_t count = gProfileStore.count;
+  for (int32_t slot = 0; slot < count; ++slot) work[slot] = gProfileStore.profiles[slot];
+  for (int32_t i = 0; i < count; ++i) {
+    ranking[i] = work[i];
+    for (int32_t j = i; j < count; ++j) {
+      if (work[j].gamesWon > ranking[i].gamesWon) std::swap(ranking[i], work[j]);
+    }
+  }
+}
+
+void ResultsScene::Update() {
+  UpdateMusic(MUSIC_TITLE);
+  // Not latched here; the rest of this update still runs.
+  if (KeyIsDown(VK_ESCAPE) && !KeyIsLatched(VK_ESCAPE)) SwitchScene(SCENE_MAIN_MENU);
+  if (showSnapshot) {
+    // The same button now stands for the ranking view, without a new slide.
+    if (UpdateMenuButton(okButton)) showSnapshot = 0;
+    return;
+  }
+  if (UpdateMenuButton(okButton)) SwitchScene(SCENE_MAIN_MENU);
+  ScrollWithArrows(scroll);
+}
+
+void ResultsScene::Render() {
+  if (showSnapshot) {
+    RenderMapView(*this);
+  } else {
+    RenderRankingView(*this);
+  }
+  DrawCursor();
+}
+
 bool ResultsScene::Leave() { return true; }
+
+namespace results_test {
+void FailSnapshotAllocation(bool fail) { gFailSnapshotAllocation = fail; }
+}  // namespace results_test

@@ -1,10 +1,297 @@
-// The settings screen (stub until the screen lands).
+// The settings screen: its widgets, the tab switching, the sound switches and the game options the next match reads.
 #include "ui/settings_scene.h"
+
+#include <array>
+#include <cstdio>
+
+#include "app/scene_manager.h"
+#include "audio/sound_player.h"
+#include "gfx/bitmap_font.h"
+#include "gfx/gl.h"
+#include "gfx/image_bank.h"
+#include "gfx/overlays.h"
+#include "match/match.h"
+#include "ui/backdrop.h"
+#include "ui/profile_editor.h"
 
 SettingsScene gSettingsScene;
 
-bool SettingsScene::Enter() { return true; }
-void SettingsScene::Update() {}
-void SettingsScene::Render() {}
+namespace {
+
+constexpr int32_t BUTTON_WIDTH = 200;
+constexpr int32_t BUTTON_HEIGHT = 40;
+constexpr int32_t BUTTON_X = 440;
+constexpr int32_t LOWER_BUTTON_Y = 400;
+constexpr int32_t UPPER_BUTTON_Y = 350;
+constexpr int32_t PANEL_WIDTH = 364;
+constexpr int32_t PANEL_HEIGHT = 322;
+constexpr int32_t LABEL_WIDTH = 190;
+constexpr int32_t LABEL_HEIGHT = 20;
+constexpr int32_t SMALL_BUTTON_WIDTH = 170;
+constexpr int32_t SMALL_BUTTON_HEIGHT = 90;
+constexpr int32_t MAX_WINS_NEEDED = 10;
+
+constexpr const char* SOUND_ON_TEXT = "Zapnute";
+constexpr const char* SOUND_OFF_TEXT = "Vypnute";
+constexpr const char* MUSIC_ON_TEXT = "Zapnuta";
+constexpr const char* MUSIC_OFF_TEXT = "Vypnuta";
+constexpr const char* FORTS_ON_TEXT = "Ano";
+constexpr const char* FORTS_OFF_TEXT = "Nie";
+
+struct DetailStep {
+  int32_t cellSize;
+  const char* caption;
+};
+
+// In click order; a click moves to the next entry, the last wraps to the first.
+constexpr DetailStep DETAIL_STEPS[] = {{5, "Stredne"}, {2, "Slusne"}, {1, "Vysoke"}, {10, "Nizke"}};
+
+struct OptionText {
+  int32_t x;
+  int32_t baseline;
+  const char* text;
+};
+
+constexpr OptionText SOUND_TEXTS[] = {{60, 110, "Zvuky:"}, {60, 135, "Hudba:"}};
+constexpr OptionText GAME_TEXTS[] = {{60, 110, "Detaily mapy:"}, {60, 135, "Pocet vyhier:"}, {60, 160, "Znicitelny domcek:"}};
+
+void InitButton(MenuButton& button, int32_t y, const char* caption) {
+  InitWidget(button, BUTTON_WIDTH, BUTTON_HEIGHT);
+  PlaceWidget(button, BUTTON_X, y, caption);
+}
+
+void InitLabel(ClickLabel& label, int32_t x, int32_t y, const char* caption) {
+  InitWidget(label, 0, 0);
+  PlaceWidget(label, x, y, caption);
+  ResizeWidget(label, LABEL_WIDTH, LABEL_HEIGHT);
+}
+
+std::array<ClickLabel*, 3> Tabs(SettingsScene& scene) { return {&scene.profilesTab, &scene.soundTab, &scene.gameTab}; }
+std::array<ClickLabel*, 2> SoundSwitches(SettingsScene& scene) { return {&scene.soundToggle, &scene.musicToggle}; }
+std::array<ClickLabel*, 3> GameOptions(SettingsScene& scene) {
+  return {&scene.detailLabel, &scene.winsLabel, &scene.fortsLabel};
+}
+
+template <size_t N>
+void ShowAll(const std::array<ClickLabel*, N>& labels, bool visible, bool enabled) {
+  for (ClickLabel* label : labels) ShowWidget(*label, visible, enabled, false);
+}
+
+template <size_t N>
+void DrawAll(const std::array<ClickLabel*, N>& labels) {
+  for (const ClickLabel* label : labels) DrawClickLabel(*label);
+}
+
+bool InPlace(const Widget& widget) { return widget.visible && widget.slide == 0; }
+
+void ToggleSound(ClickLabel& toggle) {
+  gSoundPlayer.soundOn = !gSoundPlayer.soundOn;
+  SetCaption(toggle, gSoundPlayer.soundOn ? SOUND_ON_TEXT : SOUND_OFF_TEXT);
+}
+
+// The title music stops or starts in the frame of the click.
+void ToggleMusic(ClickLabel& toggle) {
+  if (gSoundPlayer.musicOn) {
+    SetCaption(toggle, MUSIC_OFF_TEXT);
+    gSoundPlayer.musicOn = false;
+    StopMusic(MUSIC_TITLE);
+  } else {
+    SetCaption(toggle, MUSIC_ON_TEXT);
+    gSoundPlayer.musicOn = true;
+    UpdateMusic(MUSIC_TITLE);
+  }
+}
+
+void StepDetail(ClickLabel& label) {
+  size_t next = 0;
+  for (size_t i = 0; i < std::size(DETAIL_STEPS); ++i) {
+    if (DETAIL_STEPS[i].cellSize == gMatch.cellSize) next = (i + 1) % std::size(DETAIL_STEPS);
+  }
+  gMatch.cellSize = DETAIL_STEPS[next].cellSize;
+  SetCaption(label, DETAIL_STEPS[next].caption);
+}
+
+void StepWins(ClickLabel& label) {
+  gMatch.winsNeeded = gMatch.winsNeeded >= MAX_WINS_NEEDED ? 1 : gMatch.winsNeeded + 1;
+  char text[CAPTION_SIZE];
+  std::snprintf(text, sizeof text, "%d", gMatch.winsNeeded);
+  SetCaption(label, text);
+}
+
+void ToggleForts(ClickLabel& label) {
+  gMatch.destructibleForts = !gMatch.destructibleForts;
+  SetCaption(label, gMatch.destructibleForts ? FORTS_ON_TEXT : FORTS_OFF_TEXT);
+}
+
+void UpdateSoundPanel(SettingsScene& scene) {
+  UpdatePanel(scene.soundPanel);
+  if (!InPlace(scene.soundPanel)) return;
+  // Every frame, so the switches appear exactly when the panel is in place.
+  ShowAll(SoundSwitches(scene), true, true);
+  if (UpdateClickLabel(scene.soundToggle)) ToggleSound(scene.soundToggle);
+  if (UpdateClickLabel(scene.musicToggle)) ToggleMusic(scene.musicToggle);
+}
+
+void UpdateGamePanel(SettingsScene& scene) {
+  UpdatePanel(scene.gamePanel);
+  if (!InPlace(scene.gamePanel)) return;
+  ShowAll(GameOptions(scene), true, true);
+  if (UpdateClickLabel(scene.detailLabel)) StepDetail(scene.detailLabel);
+  if (UpdateClickLabel(scene.winsLabel)) StepWins(scene.winsLabel);
+  if (UpdateClickLabel(scene.fortsLabel)) ToggleForts(scene.fortsLabel);
+}
+
+// Hidden here always means hidden and disabled, with the slide armed for the next show.
+void CloseSoundPanel(SettingsScene& scene) {
+  ShowWidget(scene.soundPanel, false, false, true);
+  ShowAll(SoundSwitches(scene), false, false);
+}
+
+void CloseGamePanel(SettingsScene& scene) {
+  ShowWidget(scene.gamePanel, false, false, true);
+  ShowAll(GameOptions(scene), false, false);
+}
+
+void CloseProfiles(SettingsScene& scene) {
+  ShowProfileList(scene.profileList, false, false, true);
+  ShowKeyBindingPanel(scene.keyPanel, false, false, true);
+}
+
+void OpenProfilesTab(SettingsScene& scene) {
+  CloseSoundPanel(scene);
+  CloseGamePanel(scene);
+  ShowProfileList(scene.profileList, true, true, true);
+  ShowWidget(scene.changeButton, true, true, true);
+  ShowKeyBindingPanel(scene.keyPanel, false, false, true);
+}
+
+// The option panels only frame their labels: they are shown disabled and never react to the pointer themselves.
+void OpenSoundTab(SettingsScene& scene) {
+  ShowWidget(scene.soundPanel, true, false, true);
+  CloseGamePanel(scene);
+  CloseProfiles(scene);
+}
+
+void OpenGameTab(SettingsScene& scene) {
+  CloseSoundPanel(scene);
+  ShowWidget(scene.gamePanel, true, false, true);
+  CloseProfiles(scene);
+}
+
+// The tabs wait for the menu panel to stop, and go grey while the profile editor is busy.
+void UpdateTabs(SettingsScene& scene) {
+  UpdateMenuPanel(scene.menuPanel);
+  if (scene.menuPanel.slide != 0 || !scene.menuPanel.visible) return;
+  if (!scene.menuPanel.enabled) {
+    ShowAll(Tabs(scene), true, false);
+    return;
+  }
+  ShowAll(Tabs(scene), true, true);
+  if (UpdateClickLabel(scene.profilesTab)) OpenProfilesTab(scene);
+  if (UpdateClickLabel(scene.soundTab)) OpenSoundTab(scene);
+  if (UpdateClickLabel(scene.gameTab)) OpenGameTab(scene);
+}
+
+template <size_t N>
+void PrintOptionTexts(const OptionText (&texts)[N]) {
+  glColor3ub(100, 100, 200);
+  for (const OptionText& line : texts) PrintText(line.x, line.baseline, line.text, GLYPH_SET_SMALL);
+}
+
+}  // namespace
+
+SettingsScene::SettingsScene() {
+  InitButton(okButton, LOWER_BUTTON_Y, "OK");
+  InitButton(saveProfileButton, UPPER_BUTTON_Y, "Uloz profil");
+  InitButton(cancelButton, LOWER_BUTTON_Y, "Zrusit");
+  InitButton(changeButton, UPPER_BUTTON_Y, "Zmenit");
+  InitWidget(soundPanel, PANEL_WIDTH, PANEL_HEIGHT);
+  PlaceWidget(soundPanel, 0, 0, "ZVUK");
+  InitWidget(gamePanel, PANEL_WIDTH, PANEL_HEIGHT);
+  PlaceWidget(gamePanel, 0, 0, "HRA a GRAFIKA");
+  PlaceWidget(keyPanel, 0, 0, "Novy Profil");
+  ResizeWidget(keyPanel, PANEL_WIDTH, PANEL_HEIGHT);
+  PlaceWidget(profileList, 0, 0, "PROFILY");
+  ResizeWidget(profileList, PROFILE_LIST_SIZE, PROFILE_LIST_SIZE);
+  InitWidget(menuPanel, 240, 333);
+  PlaceWidget(menuPanel, 400, 0);
+  InitLabel(profilesTab, 410, 80, "Profily");
+  InitLabel(soundTab, 410, 100, "Zvuk");
+  InitLabel(gameTab, 410, 120, "Hra a grafika");
+  InitLabel(soundToggle, 150, 90, SOUND_ON_TEXT);
+  InitLabel(musicToggle, 150, 115, MUSIC_ON_TEXT);
+  InitLabel(detailLabel, 170, 90, DETAIL_STEPS[0].caption);
+  InitLabel(winsLabel, 170, 115, "3");
+  InitLabel(fortsLabel, 170, 140, FORTS_ON_TEXT);
+  InitWidget(deleteYesButton, SMALL_BUTTON_WIDTH, SMALL_BUTTON_HEIGHT);
+  PlaceWidget(deleteYesButton, 50, 390, "Ano");
+  InitWidget(deleteNoButton, SMALL_BUTTON_WIDTH, SMALL_BUTTON_HEIGHT);
+  PlaceWidget(deleteNoButton, 250, 390, "Nie");
+}
+
+// Every visit opens with only "OK" and the menu panel; the option values and their captions are kept.
+bool SettingsScene::Enter() {
+  ShowWidget(okButton, true, true, true);
+  ShowWidget(saveProfileButton, false, false, false);
+  ShowWidget(cancelButton, false, false, false);
+  ShowWidget(changeButton, false, false, false);
+  ShowWidget(menuPanel, true, true, true);
+  ShowProfileList(profileList, false, false, true);
+  ShowWidget(soundPanel, false, false, true);
+  ShowWidget(gamePanel, false, false, true);
+  ShowKeyBindingPanel(keyPanel, false, false, true);
+  ShowAll(Tabs(*this), false, false);
+  ShowAll(SoundSwitches(*this), false, false);
+  ShowAll(GameOptions(*this), false, false);
+  ShowSmallButton(deleteYesButton, false, false, true);
+  ShowSmallButton(deleteNoButton, false, false, true);
+  editingExisting = 0;
+  return true;
+}
+
+void SettingsScene::Update() {
+  UpdateMusic(MUSIC_TITLE);
+  if (UpdateMenuButton(okButton)) SwitchScene(SCENE_BACK);
+  UpdateEditorButtons(*this);
+  UpdateSoundPanel(*this);
+  UpdateGamePanel(*this);
+  UpdateEditorForm(*this);
+  UpdateTabs(*this);
+}
+
+void SettingsScene::Render() {
+  DrawBackdrop(IMG_BACKGROUND_MENU);
+  DrawMenuButton(okButton);
+  DrawMenuButton(saveProfileButton);
+  DrawMenuButton(cancelButton);
+  DrawMenuButton(changeButton);
+  DrawSmallButton(deleteYesButton);
+  DrawSmallButton(deleteNoButton);
+  DrawProfileList(profileList);
+  DrawPanel(soundPanel);
+  if (InPlace(soundPanel)) {
+    PrintOptionTexts(SOUND_TEXTS);
+    DrawAll(SoundSwitches(*this));
+  }
+  DrawPanel(gamePanel);
+  if (InPlace(gamePanel)) {
+    PrintOptionTexts(GAME_TEXTS);
+    DrawAll(GameOptions(*this));
+  }
+  DrawKeyBindingPanel(keyPanel);
+  DrawMenuPanel(menuPanel);
+  if (InPlace(menuPanel)) {
+    glColor3ub(100, 100, 200);
+    PrintCentered(405, 80, 195, "NASTAVENIA", GLYPH_SET_LARGE);
+    DrawAll(Tabs(*this));
+  }
+  DrawCursor();
+}
+
 bool SettingsScene::Leave() { return true; }
-void OpenSettingsOnProfiles() {}
+
+void OpenSettingsOnProfiles() {
+  SwitchScene(SCENE_SETTINGS);
+  ShowProfileList(gSettingsScene.profileList, true, true, true);
+  ShowWidget(gSettingsScene.changeButton, true, true, true);
+}

@@ -54,33 +54,10 @@ bool MouseInHitBox(const Widget& widget, const HitBox& box) {
   return MouseInRect(widget.x + box.left, widget.y + box.top, widget.x + box.right, widget.y + box.bottom);
 }
 
-// Takes the current left press for this widget unless another consumer already has.
-bool TakeLeftPress() {
-  MouseState& mouse = gInputState.mouse;
-  if (!mouse.leftDown || mouse.leftLatch) return false;
-  mouse.leftLatch = true;
-  return true;
-}
-
 void EnterHover(Widget& widget) {
   if (widget.hover) return;
   widget.hover = 1;
   PlayEffect(SFX_MOUSE_OVER);
-}
-
-// Steps 1-3 shared by every sliding kind: false while hidden or still sliding, true once in place.
-bool AdvanceSlide(Widget& widget, int32_t travel, uint32_t stepDivisor, bool swishesIn) {
-  if (!widget.visible) {
-    widget.slide = travel;
-    return false;
-  }
-  if (widget.slide > 0) {
-    if (swishesIn && widget.slide == travel) PlayEffect(SFX_SWISH_IN);
-    widget.slide -= SlideStep(stepDivisor);
-    return false;
-  }
-  widget.slide = 0;
-  return true;
 }
 
 bool UpdateClicking(Widget& widget, const ClickKind& kind) {
@@ -110,16 +87,6 @@ bool UpdatePanelKind(Widget& widget, uint32_t stepDivisor, const HitBox& hitBox)
 }
 
 void SetColour(const CaptionColour& colour) { glColor3ub(colour.red, colour.green, colour.blue); }
-
-void DrawFace(int32_t image, int32_t list, int32_t left, int32_t top) {
-  glLoadIdentity();
-  glTranslatef(static_cast<GLfloat>(left), static_cast<GLfloat>(top), 0.0f);
-  glEnable(GL_BLEND);
-  glColor3ub(255, 255, 255);
-  glBindTexture(GL_TEXTURE_2D, ImageTexture(image));
-  CallShapeList(list);
-  glDisable(GL_BLEND);
-}
 
 void EndCaptionAt(Widget& widget, int32_t index) { widget.caption[index] = '\0'; }
 
@@ -205,6 +172,37 @@ bool UpdateTextFieldInPlace(TextField& field) {
 }
 
 }  // namespace
+
+bool TakeLeftPress() {
+  MouseState& mouse = gInputState.mouse;
+  if (!mouse.leftDown || mouse.leftLatch) return false;
+  mouse.leftLatch = true;
+  return true;
+}
+
+bool AdvanceSlide(Widget& widget, int32_t travel, uint32_t stepDivisor, bool swishesIn) {
+  if (!widget.visible) {
+    widget.slide = travel;
+    return false;
+  }
+  if (widget.slide > 0) {
+    if (swishesIn && widget.slide == travel) PlayEffect(SFX_SWISH_IN);
+    widget.slide -= SlideStep(stepDivisor);
+    return false;
+  }
+  widget.slide = 0;
+  return true;
+}
+
+void DrawWidgetFace(int32_t image, int32_t list, int32_t left, int32_t top) {
+  glLoadIdentity();
+  glTranslatef(static_cast<GLfloat>(left), static_cast<GLfloat>(top), 0.0f);
+  glEnable(GL_BLEND);
+  glColor3ub(255, 255, 255);
+  glBindTexture(GL_TEXTURE_2D, ImageTexture(image));
+  CallShapeList(list);
+  glDisable(GL_BLEND);
+}
 
 const CaptionColour& CaptionStateColour(const Widget& widget) {
   if (!widget.enabled) return CAPTION_GREY;
@@ -306,7 +304,7 @@ bool UpdateTextField(TextField& field) {
 void DrawMenuButton(const MenuButton& button) {
   if (!button.visible) return;
   const int32_t left = button.x + button.slide;
-  DrawFace(MenuButtonImage(button), LIST_QUAD_200X40, left, button.y);
+  DrawWidgetFace(MenuButtonImage(button), LIST_QUAD_200X40, left, button.y);
   SetColour(CaptionStateColour(button));
   PrintText(left + 15, button.y + 27, button.caption, GLYPH_SET_SMALL);
 }
@@ -314,7 +312,7 @@ void DrawMenuButton(const MenuButton& button) {
 void DrawSmallButton(const SmallButton& button) {
   if (!button.visible) return;
   const int32_t top = button.y + button.slide;
-  DrawFace(IMG_BUTTON_SMALL, LIST_QUAD_170X90, button.x, top);
+  DrawWidgetFace(IMG_BUTTON_SMALL, LIST_QUAD_170X90, button.x, top);
   SetColour(CaptionStateColour(button));
   PrintText(button.x + 28, top + 35, button.caption, GLYPH_SET_SMALL);
 }
@@ -322,14 +320,14 @@ void DrawSmallButton(const SmallButton& button) {
 void DrawPanel(const Panel& panel) {
   if (!panel.visible) return;
   const int32_t left = panel.x - panel.slide;
-  DrawFace(IMG_PANEL_LARGE, LIST_QUAD_364X322, left, panel.y);
+  DrawWidgetFace(IMG_PANEL_LARGE, LIST_QUAD_364X322, left, panel.y);
   SetColour(CAPTION_PANEL);
   PrintText(left + 55, panel.y + 90, panel.caption, GLYPH_SET_LARGE);
 }
 
 void DrawMenuPanel(const MenuPanel& panel) {
   if (!panel.visible) return;
-  DrawFace(IMG_PANEL_MENU, LIST_QUAD_240X333, panel.x + panel.slide, panel.y);
+  DrawWidgetFace(IMG_PANEL_MENU, LIST_QUAD_240X333, panel.x + panel.slide, panel.y);
 }
 
 void DrawClickLabel(const Widget& label) {

@@ -66,6 +66,14 @@ const CaptionColour& CaptionStateColour(const Widget& widget);
 // IMG_BUTTON_SELECT only while the button is enabled and under the pointer.
 int32_t MenuButtonImage(const MenuButton& button);
 
+// Takes the current left press for the caller unless another consumer already has (sets the click latch).
+bool TakeLeftPress();
+// The slide steps every sliding kind shares: false while hidden (the counter held at the travel) or still sliding
+// (SFX_SWISH_IN on the first step when swishesIn), true once in place (counter 0). Composite widgets slide with it too.
+bool AdvanceSlide(Widget& widget, int32_t travel, uint32_t stepDivisor, bool swishesIn);
+// A widget's face: identity, translated to (left, top), the image on the shape list, blended.
+void DrawWidgetFace(int32_t image, int32_t list, int32_t left, int32_t top);
+
 bool UpdateMenuButton(MenuButton& button);
 void DrawMenuButton(const MenuButton& button);
 bool UpdateSmallButton(SmallButton& button);

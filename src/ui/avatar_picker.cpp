@@ -1,0 +1,69 @@
+// Picture picker: the two arrow zones under the picture and the draw of the picture and its arrows.
+#include "ui/avatar_picker.h"
+
+#include "app/input_state.h"
+#include "audio/sound_player.h"
+#include "gfx/gl.h"
+#include "gfx/image_bank.h"
+#include "gfx/shape_lists.h"
+#include "profiles/profile.h"
+
+namespace {
+
+constexpr int32_t ARROW_TOP = 85;
+constexpr int32_t ARROW_WIDTH = 50;
+constexpr int32_t RIGHT_ARROW_LEFT = 60;
+constexpr int32_t PICTURE_LEFT = 15;
+constexpr int32_t PICTURE_SIZE = 80;
+
+int32_t NextAvatar(int32_t avatar) { return avatar == LAST_USER_AVATAR ? FIRST_USER_AVATAR : avatar + 1; }
+int32_t PreviousAvatar(int32_t avatar) { return avatar == FIRST_USER_AVATAR ? LAST_USER_AVATAR : avatar - 1; }
+
+void DrawArrow(const AvatarPicker& picker, int32_t left, bool hovered, int32_t list) {
+  if (hovered) {
+    glColor3ub(0, 200, 250);
+  } else {
+    glColor3ub(0, 0, 250);
+  }
+  glLoadIdentity();
+  glTranslatef(static_cast<GLfloat>(picker.x + left), static_cast<GLfloat>(picker.y + ARROW_TOP), 0.0f);
+  CallShapeList(list);
+}
+
+}  // namespace
+
+bool UpdateAvatarPicker(AvatarPicker& picker) {
+  if (!picker.visible) return false;
+  const int32_t x = picker.x;
+  const int32_t y = picker.y;
+  const int32_t bottom = y + AVATAR_PICKER_SIZE;
+  if (!MouseInRect(x, y, x + AVATAR_PICKER_SIZE, bottom) || !picker.enabled) {
+    picker.leftHover = 0;
+    picker.rightHover = 0;
+    picker.hover = 0;
+    return false;
+  }
+  picker.hover = 1;
+  picker.leftHover = MouseInRect(x, y + ARROW_TOP, x + ARROW_WIDTH, bottom);
+  picker.rightHover = MouseInRect(x + RIGHT_ARROW_LEFT, y + ARROW_TOP, x + RIGHT_ARROW_LEFT + ARROW_WIDTH, bottom);
+  if (picker.leftHover && TakeLeftPress()) {
+    picker.current = NextAvatar(picker.current);
+    PlayEffect(SFX_SWISH_LOCK);
+  }
+  if (picker.rightHover && TakeLeftPress()) {
+    picker.current = PreviousAvatar(picker.current);
+    PlayEffect(SFX_SWISH_LOCK);
+  }
+  return false;
+}
+
+// The picture is placed relative to the picker, above its arrows.
+void DrawAvatarPicker(const AvatarPicker& picker) {
+  if (!picker.visible) return;
+  glLoadIdentity();
+  glTranslatef(static_cast<GLfloat>(picker.x), static_cast<GLfloat>(picker.y), 0.0f);
+  const int32_t image = AvatarImageId(picker.current);
+  if (image >= 0) DrawImageQuad(ImageTexture(image), PICTURE_LEFT, 0, PICTURE_LEFT + PICTURE_SIZE, PICTURE_SIZE);
+  DrawArrow(picker, 0, picker.leftHover, LIST_ARROW_LEFT);
+  DrawArrow(picker, RIGHT_ARROW_LEFT, picker.rightHover, LIST_ARROW_RIGHT);
+}

@@ -1,0 +1,139 @@
+// Profile list: slide-in, the labels' requests, row picks and held scroll arrows, and the clipped draw of the rows.
+#include "ui/profile_list.h"
+
+#include "app/frame_clock.h"
+#include "app/input_state.h"
+#include "gfx/bitmap_font.h"
+#include "gfx/gl.h"
+#include "gfx/image_bank.h"
+#include "gfx/shape_lists.h"
+#include "gfx/virtual_screen.h"
+#include "profiles/profile_store.h"
+
+namespace {
+
+constexpr uint32_t SLIDE_DIVISOR = 1;  // the whole frameDelta per update
+
+// Where rows take clicks, and where they are visible (the clip box reaches under the scroll arrows).
+constexpr int32_t ROW_AREA_LEFT = 56;
+constexpr int32_t ROW_AREA_TOP = 96;
+constexpr int32_t ROW_AREA_RIGHT = 305;
+constexpr int32_t ROW_AREA_BOTTOM = 305;
+constexpr int32_t CLIP_WIDTH = 281;
+constexpr int32_t CLIP_HEIGHT = 209;
+constexpr int32_t ROW_PICK_ORIGIN = 101;  // the pointer y that maps to the top of row 0
+constexpr int32_t ROW_TEXT_LEFT = 58;
+constexpr int32_t FIRST_ROW_BASELINE = 113;
+
+constexpr int32_t ARROW_LEFT = 310;
+constexpr int32_t ARROW_WIDTH = 20;
+constexpr int32_t ARROW_HEIGHT = 30;
+constexpr int32_t UP_ARROW_TOP = 160;
+constexpr int32_t DOWN_ARROW_TOP = 200;
+
+constexpr int32_t CAPTION_LEFT = 55;
+constexpr int32_t CAPTION_BASELINE = 90;
+
+int32_t MaxScroll() { return (ProfileRowCount() - PROFILE_ROWS_IN_VIEW) * PROFILE_ROW_HEIGHT; }
+
+void PickRow(ProfileList& list) {
+  if (!MouseInRect(ROW_AREA_LEFT, ROW_AREA_TOP, ROW_AREA_RIGHT, ROW_AREA_BOTTOM) || !TakeLeftPress()) return;
+  // Integer division truncates toward zero, so the few pixels above the origin still pick row 0.
+  list.selected = (gInputState.mouse.y - ROW_PICK_ORIGIN + list.scroll) / PROFILE_ROW_HEIGHT;
+  if (list.selected >= ProfileRowCount()) list.selected = ProfileRowCount() - 1;
+}
+
+// Held, not clicked: one unit per frame.
+void ScrollWithArrows(ProfileList& list) {
+  const bool held = gInputState.mouse.leftDown;
+  if (held && MouseInBox(ARROW_LEFT, DOWN_ARROW_TOP, ARROW_WIDTH, ARROW_HEIGHT) && list.scroll < MaxScroll()) {
+    ++list.scroll;
+  }
+  if (held && MouseInBox(ARROW_LEFT, UP_ARROW_TOP, ARROW_WIDTH, ARROW_HEIGHT) && list.scroll > 0) --list.scroll;
+}
+
+void Vertex(int32_t x, int32_t y, uint8_t red, uint8_t green, uint8_t blue) {
+  glColor3ub(red, green, blue);
+  glVertex2i(x, y);
+}
+
+void DrawScrollArrows() {
+  glLoadIdentity();
+  glDisable(GL_TEXTURE_2D);
+  glBegin(GL_TRIANGLES);
+  Vertex(320, 160, 255, 170, 54);
+  Vertex(310, 190, 247, 94, 37);
+  Vertex(330, 190, 150, 0, 0);
+  Vertex(330, 200, 247, 94, 37);
+  Vertex(310, 200, 150, 0, 0);
+  Vertex(320, 230, 255, 170, 54);
+  glEnd();
+  glColor3ub(255, 255, 255);
+  glEnable(GL_TEXTURE_2D);
+}
+
+void DrawRows(const ProfileList& list) {
+  glScissor(ROW_AREA_LEFT - list.slide, VIRTUAL_SCREEN_HEIGHT - ROW_AREA_BOTTOM, CLIP_WIDTH, CLIP_HEIGHT);
+  glEnable(GL_SCISSOR_TEST);
+  for (int32_t row = 0; row < ProfileRowCount(); ++row) {
+    if (row == list.selected) {
+      glColor3ub(251, 47, 47);
+    } else {
+      glColor3ub(251, 167, 47);
+    }
+    PrintText(ROW_TEXT_LEFT - list.slide, FIRST_ROW_BASELINE + PROFILE_ROW_HEIGHT * row - list.scroll,
+              gProfileStore.profiles[SlotOfRow(row)].nickname, GLYPH_SET_LARGE);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
+ProfileList::ProfileList() {
+  InitWidget(newLabel, 156, 17);
+  PlaceWidget(newLabel, 44, 328, "Novy");
+  ShowWidget(newLabel, true, true, false);
+  InitWidget(deleteLabel, 124, 17);
+  PlaceWidget(deleteLabel, 218, 328, "Zmazat");
+  ShowWidget(deleteLabel, true, true, false);
+}
+
+int32_t ProfileRowCount() { return gProfileStore.count - BUILTIN_PROFILES; }
+
+int32_t SlotOfRow(int32_t row) { return row + BUILTIN_PROFILES; }
+
+void ShowProfileList(ProfileList& list, bool visible, bool enabled, bool slide) {
+  ShowWidget(list, visible, enabled, slide);
+  list.selected = 0;
+  list.scroll = 0;
+  list.newRequested = 0;
+  list.deleteRequested = 0;
+}
+
+bool UpdateProfileList(ProfileList& list) {
+  if (!AdvanceSlide(list, list.width, SLIDE_DIVISOR, true) || !list.enabled) return false;
+  if (UpdateClickLabel(list.newLabel)) list.newRequested = 1;
+  if (UpdateClickLabel(list.deleteLabel)) list.deleteRequested = 1;
+  if (!MouseInRect(list.x, list.y, list.x + PROFILE_LIST_SIZE, list.y + PROFILE_LIST_SIZE)) {
+    list.hover = 0;
+    return false;
+  }
+  PickRow(list);
+  ScrollWithArrows(list);
+  list.hover = 1;
+  return gInputState.mouse.leftDown;
+}
+
+void DrawProfileList(const ProfileList& list) {
+  if (!list.visible) return;
+  const int32_t left = list.x - list.slide;
+  DrawWidgetFace(IMG_PROFILE_LIST, LIST_QUAD_350X350, left, list.y);
+  glColor3ub(CAPTION_PANEL.red, CAPTION_PANEL.green, CAPTION_PANEL.blue);
+  PrintText(left + CAPTION_LEFT, list.y + CAPTION_BASELINE, list.caption, GLYPH_SET_LARGE);
+  if (list.slide == 0) {
+    DrawClickLabel(list.newLabel);
+    DrawClickLabel(list.deleteLabel);
+    if (ProfileRowCount() > PROFILE_ROWS_IN_VIEW) DrawScrollArrows();
+  }
+  DrawRows(list);
+}

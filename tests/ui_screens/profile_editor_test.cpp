@@ -1,0 +1,319 @@
+// The profile editor driven through the window procedure: create, change, cancel, delete, the limits and the key rules.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "profiles/profile_store.h"
+#include "settings_fixture.h"
+#include "ui/settings_scene.h"
+
+using namespace screens;
+
+namespace {
+
+constexpr int BOUND_KEYS[KEY_SLOT_COUNT] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_CONTROL};
+
+class ProfileEditorTest : public SettingsScreenTest {
+ protected:
+  static void OpenProfiles() {
+    EnterSettings();
+    OpenTab(PROFILES_TAB);
+  }
+
+  static void BindAllKeys() {
+    for (int32_t field = 1; field <= KEY_SLOT_COUNT; ++field) BindKey(field, BOUND_KEYS[field - 1]);
+  }
+
+  static const KeyBindingPanel& Form() { return gSettingsScene.keyPanel; }
+  static const ProfileList& List() { return gSettingsScene.profileList; }
+
+  static bool SaveButtonInPlace() {
+    const MenuButton& save = gSettingsScene.saveProfileButton;
+    return save.visible && save.enabled && save.slide == 0;
+  }
+};
+
+TEST_F(ProfileEditorTest, NewProfileIsTypedBoundPicturedAndAppended) {
+  struct Case {
+    int32_t existingProfiles;
+    int32_t selectedRow;
+    int32_t scroll;
+  };
+  // The 14th user profile is the first that needs the list scrolled to show it.
+  for (const Case& c : {Case{0, 0, 0}, Case{13, 13, 16}}) {
+    SCOPED_TRACE(c.existingProfiles);
+    SetUp();
+    AddUserProfiles(c.existingProfiles);
+    OpenProfiles();
+    ASSERT_EQ(CurrentEditorState(), EditorState::Browse);
+
+    OpenNewProfileForm();
+    EXPECT_EQ(CurrentEditorState(), EditorState::Create);
+    EXPECT_STREQ(Form().nameField.caption, "<klikni sem>");
+    TypeNickname("jano");
+    BindAllKeys();
+    Click(PICKER_LEFT_ARROW);
+    Click(PICKER_LEFT_ARROW);
+    Click(PICKER_RIGHT_ARROW);
+    Click(PICKER_LEFT_ARROW);
+    SettleSlides();
+    ASSERT_TRUE(SaveButtonInPlace()) << "the complete form offers \"Uloz profil\"";
+    Click(CHANGE_BUTTON);
+
+    EXPECT_EQ(CurrentEditorState(), EditorState::Browse);
+    const int32_t slot = BUILTIN_PROFILES + c.existingProfiles;
+    ASSERT_EQ(gProfileStore.count, slot + 1);
+    const Profile& created = gProfileStore.profiles[slot];
+    EXPECT_STREQ(created.nickname, "jano");
+    for (int32_t key = 0; key < KEY_SLOT_COUNT; ++key) {
+      EXPECT_EQ(created.keys[key], BOUND_KEYS[key]);
+      EXPECT_EQ(created.keyNames[key], KeyNameOf(BOUND_KEYS[key]));
+    }
+    EXPECT_EQ(created.avatar, 4);
+    EXPECT_EQ(created.gamesPlayed, 0);
+    EXPECT_EQ(created.gamesWon, 0);
+    EXPECT_EQ(created.isComputer, 0);
+    EXPECT_EQ(List().selected, c.selectedRow);
+    EXPECT_EQ(List().scroll, c.scroll);
+  }
+}
+
+TEST_F(ProfileEditorTest, SaveWaitsForAUsableNicknameAndFiveDistinctKeys) {
+  struct Case {
+    const char* what;
+    const char* typed;  // null: the nickname field is never touched
+    bool commit;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"nickname never typed", nullptr, true, false},
+      {"nickname emptied", "", true, false},
+      {"the placeholder typed", "<klikni sem>", true, false},
+      {"nickname still being typed", "jano", false, false},
+      {"nickname committed", "jano", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    OpenProfiles();
+    OpenNewProfileForm();
+    BindAllKeys();
+    if (c.typed != nullptr) {
+      Click(NAME_FIELD);
+      TypeText(c.typed);
+      if (c.commit) PressKey(VK_RETURN);
+    }
+    SettleSlides();
+    EXPECT_EQ(SaveButtonInPlace(), c.offered);
+    EXPECT_EQ(Form().complete, c.offered);
+  }
+}
+
+TEST_F(ProfileEditorTest, DuplicateKeysAreComparedOnlyBeforeTheFirstUnboundField) {
+  struct Binding {
+    int32_t field;
+    int key;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Binding> bindings;
+    int32_t expectedCodes[KEY_SLOT_COUNT];
+    int32_t conflictField;  // 0: none
+  };
+  const Case cases[] = {
+      {"up, then fire on the same key", {{1, 'W'}, {5, 'W'}}, {'W', 0, 0, 0, 0}, 5},
+      {"fire, then up on the same key", {{5, 'W'}, {1, 'W'}}, {'W', 0, 0, 0, 0}, 5},
+      {"down and fire alike while up is unbound", {{2, 'W'}, {5, 'W'}}, {0, 'W', 0, 0, 'W'}, 0},
+      {"binding up brings the pair into view", {{2, 'W'}, {5, 'W'}, {1, 'X'}}, {'X', 'W', 0, 0, 0}, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    OpenProfiles();
+    OpenNewProfileForm();
+    TypeNickname("jano");
+    for (const Binding& binding : c.bindings) BindKey(binding.field, binding.key);
+    for (int32_t field = 1; field <= KEY_SLOT_COUNT; ++field) {
+      EXPECT_EQ(Form().keyCodes[field - 1], c.expectedCodes[field - 1]) << "field " << field;
+      const std::string caption = Form().keyFields[field - 1].caption;
+      if (field == c.conflictField) {
+        EXPECT_EQ(caption, "Konflikt!");
+      } else if (c.expectedCodes[field - 1] != 0) {
+        EXPECT_EQ(caption, KeyNameOf(c.expectedCodes[field - 1])) << "field " << field;
+      }
+    }
+    EXPECT_FALSE(gSettingsScene.saveProfileButton.visible);
+  }
+}
+
+TEST_F(ProfileEditorTest, ChangeCanBeCancelledOrStoredAndKeepsTheStatistics) {
+  AddUserProfile("anna", 3, 5, 6);
+  const int32_t slot = AddUserProfile("boris", 2, 7, 3);
+  AddUserProfile("cyril");
+  OpenProfiles();
+  Click(ListRow(1));
+  ASSERT_EQ(List().selected, 1);
+  Profile before;
+  std::memcpy(&before, &gProfileStore.profiles[slot], sizeof before);
+
+  auto editBoris = [] {
+    Click(CHANGE_BUTTON);
+    ASSERT_EQ(CurrentEditorState(), EditorState::Change);
+    EXPECT_STREQ(Form().nameField.caption, "boris");
+    EXPECT_STREQ(Form().keyFields[KEY_FIRE].caption, "Ctrl");
+    EXPECT_EQ(Form().keyCodes[KEY_FIRE], VK_CONTROL);
+    EXPECT_EQ(Form().avatarPicker.current, 3);
+    MoveMouse(NAME_FIELD);
+    SettleSlides();
+    TypeNickname("bob");
+    BindKey(5, VK_SPACE);
+    Click(PICKER_LEFT_ARROW);
+  };
+
+  editBoris();
+  Click(OK_BUTTON);  // "Zrusit"
+  EXPECT_EQ(CurrentEditorState(), EditorState::Browse);
+  EXPECT_EQ(std::memcmp(&before, &gProfileStore.profiles[slot], sizeof before), 0) << "the slot byte for byte";
+  EXPECT_EQ(List().selected, 0) << "a cancel puts the selection back on the first row";
+
+  SettleSlides();
+  Click(ListRow(1));
+  editBoris();
+  Click(CHANGE_BUTTON);
+  EXPECT_EQ(CurrentEditorState(), EditorState::Browse);
+  const Profile& changed = gProfileStore.profiles[slot];
+  EXPECT_STREQ(changed.nickname, "bob");
+  EXPECT_EQ(changed.keys[KEY_FIRE], VK_SPACE);
+  EXPECT_EQ(changed.keyNames[KEY_FIRE], KeyNameOf(VK_SPACE));
+  EXPECT_EQ(changed.keys[KEY_UP], VK_UP);
+  EXPECT_EQ(changed.avatar, 4);
+  EXPECT_EQ(changed.gamesWon, 2);
+  EXPECT_EQ(changed.gamesPlayed, 7);
+  EXPECT_EQ(List().selected, 1) << "a stored change keeps the selection";
+  EXPECT_EQ(gProfileStore.count, 5);
+}
+
+TEST_F(ProfileEditorTest, DeleteAsksAndTheAnswerDecides) {
+  struct Case {
+    const char* what;
+    int32_t userProfiles;
+    int32_t scrollFrames;  // frames with the down arrow held
+    int32_t clickY;
+    Point answer;
+    int32_t countAfter;
+    int32_t selectedAfter;
+    int32_t scrollAfter;
+  };
+  const Case cases[] = {
+      {"Nie keeps the profile", 3, 0, ListRow(1).y, NO_BUTTON, 5, 1, 0},
+      {"Ano deletes it and moves the selection up", 3, 0, ListRow(1).y, YES_BUTTON, 4, 0, 0},
+      {"Ano on the first row keeps row 0", 3, 0, ListRow(0).y, YES_BUTTON, 4, 0, 0},
+      {"Ano on a scrolled list scrolls back a row", 15, 40, 293, YES_BUTTON, 16, 13, 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    AddUserProfiles(c.userProfiles);
+    OpenProfiles();
+    if (c.scrollFrames > 0) HoldLeft(LIST_DOWN_ARROW.x, LIST_DOWN_ARROW.y, c.scrollFrames);
+    Click(150, c.clickY);
+    const int32_t selected = List().selected;
+    const std::string doomed = gProfileStore.profiles[SlotOfRow(selected)].nickname;
+    const int32_t listScroll = List().scroll;
+
+    Click(DELETE_LABEL);
+    SettleSlides();
+    ASSERT_EQ(CurrentEditorState(), EditorState::Confirm);
+    Click(ListRow(2));
+    Click(SOUND_TAB);
+    Click(OK_BUTTON);
+    EXPECT_EQ(List().selected, selected) << "the list does not react while the question is up";
+    EXPECT_EQ(List().scroll, listScroll);
+    EXPECT_FALSE(gSettingsScene.soundPanel.visible) << "the tabs are inert";
+    ASSERT_EQ(CurrentEditorState(), EditorState::Confirm) << "\"OK\" is inert";
+
+    Click(c.answer);
+    EXPECT_EQ(CurrentEditorState(), EditorState::Browse);
+    EXPECT_EQ(gProfileStore.count, c.countAfter);
+    EXPECT_EQ(List().selected, c.selectedAfter);
+    EXPECT_EQ(List().scroll, c.scrollAfter);
+    bool stillThere = false;
+    for (int32_t slot = BUILTIN_PROFILES; slot < gProfileStore.count; ++slot) {
+      stillThere |= doomed == gProfileStore.profiles[slot].nickname;
+    }
+    EXPECT_EQ(stillThere, c.countAfter == BUILTIN_PROFILES + c.userProfiles);
+  }
+}
+
+TEST_F(ProfileEditorTest, EmptyListOffersNothingToChangeOrDelete) {
+  OpenProfiles();
+  Click(DELETE_LABEL);
+  SettleSlides();
+  EXPECT_EQ(CurrentEditorState(), EditorState::Browse);
+  Click(CHANGE_BUTTON);
+  SettleSlides();
+  EXPECT_EQ(CurrentEditorState(), EditorState::Browse);
+  EXPECT_EQ(gProfileStore.count, BUILTIN_PROFILES);
+}
+
+TEST_F(ProfileEditorTest, FullTableOpensTheFormOnlyOnceADeletionMakesRoom) {
+  AddUserProfiles(PROFILE_CAPACITY - BUILTIN_PROFILES);
+  OpenProfiles();
+  Click(NEW_LABEL);
+  SettleSlides();
+  EXPECT_EQ(CurrentEditorState(), EditorState::Browse);
+  EXPECT_TRUE(List().newRequested) << "the request waits";
+
+  Click(DELETE_LABEL);
+  SettleSlides();
+  ASSERT_EQ(CurrentEditorState(), EditorState::Confirm);
+  Click(YES_BUTTON);
+  EXPECT_EQ(gProfileStore.count, PROFILE_CAPACITY - 1);
+  EXPECT_EQ(CurrentEditorState(), EditorState::Create) << "the waiting request is served at once";
+}
+
+TEST_F(ProfileEditorTest, ListPicksRowsBySixteenUnitsAndScrollsOnlyPastThirteenRows) {
+  AddUserProfiles(14);
+  OpenProfiles();
+  struct Pick {
+    int32_t y;
+    int32_t row;
+  };
+  for (const Pick& pick : {Pick{101, 0}, Pick{116, 0}, Pick{117, 1}, Pick{96, 0}, Pick{305, 12}}) {
+    Click(150, pick.y);
+    EXPECT_EQ(List().selected, pick.row) << "y " << pick.y;
+  }
+  HoldLeft(LIST_DOWN_ARROW.x, LIST_DOWN_ARROW.y, 40);
+  EXPECT_EQ(List().scroll, 16) << "one row past the view, and no further";
+  Click(150, 101);
+  EXPECT_EQ(List().selected, 1) << "picks count from the scrolled top";
+  HoldLeft(LIST_UP_ARROW.x, LIST_UP_ARROW.y, 10);
+  EXPECT_EQ(List().scroll, 6) << "one unit per frame held";
+
+  SetUp();
+  AddUserProfiles(3);
+  OpenProfiles();
+  Click(150, 300);
+  EXPECT_EQ(List().selected, 2) << "below the last row picks the last row";
+  HoldLeft(LIST_DOWN_ARROW.x, LIST_DOWN_ARROW.y, 20);
+  EXPECT_EQ(List().scroll, 0);
+}
+
+TEST_F(ProfileEditorTest, PicturePickerWrapsBothWaysAndResetsWhenShown) {
+  OpenProfiles();
+  OpenNewProfileForm();
+  EXPECT_EQ(Form().avatarPicker.current, 2);
+  Click(PICKER_RIGHT_ARROW);
+  EXPECT_EQ(Form().avatarPicker.current, 8);
+  Click(PICKER_LEFT_ARROW);
+  EXPECT_EQ(Form().avatarPicker.current, 2);
+  Click(PICKER_LEFT_ARROW);
+  EXPECT_EQ(Form().avatarPicker.current, 3);
+  Click(OK_BUTTON);  // "Zrusit"
+  OpenNewProfileForm();
+  EXPECT_EQ(Form().avatarPicker.current, 2);
+}
+
+}  // namespace
