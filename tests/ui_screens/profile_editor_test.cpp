@@ -193,6 +193,15 @@ TEST_F(ProfileEditorTest, ChangeCanBeCancelledOrStoredAndKeepsTheStatistics) {
   EXPECT_EQ(changed.gamesPlayed, 7);
   EXPECT_EQ(List().selected, 1) << "a stored change keeps the selection";
   EXPECT_EQ(gProfileStore.count, 5);
+
+  SettleSlides();
+  Click(CHANGE_BUTTON);
+  MoveMouse(NAME_FIELD);
+  SettleSlides();
+  Click(NAME_FIELD);
+  TypeText("zz");
+  Click(CHANGE_BUTTON);
+  EXPECT_STREQ(gProfileStore.profiles[slot].nickname, "bob") << "a nickname still being typed is not stored";
 }
 
 TEST_F(ProfileEditorTest, DeleteAsksAndTheAnswerDecides) {
