@@ -162,11 +162,37 @@ TEST_F(VersusTest, PlayHandsTheChosenProfilesToTheMatch) {
   EXPECT_EQ(gSceneManager.current, SCENE_MATCH);
 }
 
-TEST_F(VersusTest, CancelReturnsToTheMainMenu) {
+TEST_F(VersusTest, CancelAndProfilSetLeaveTheScreen) {
+  struct Case {
+    int32_t x, y;
+    int32_t scene;
+  };
+  const Case cases[] = {{500, 410, SCENE_MAIN_MENU}, {100, 420, SCENE_SETTINGS}};
+  for (const Case& c : cases) {
+    SetUp();
+    SlideButtonsIn();
+    PressLeft(c.x, c.y);
+    Frame();
+    EXPECT_EQ(gSceneManager.current, c.scene) << c.x << "," << c.y;
+  }
+}
+
+// The settings screen's "OK" comes back through SCENE_BACK, which enters the versus screen afresh.
+TEST_F(VersusTest, ProfileCreatedInTheEditorIsOfferedOnReturn) {
   SlideButtonsIn();
-  PressLeft(500, 410);
+  PressLeft(100, 420);
   Frame();
-  EXPECT_EQ(gSceneManager.current, SCENE_MAIN_MENU);
+  ASSERT_EQ(gSceneManager.current, SCENE_SETTINGS);
+  const int32_t keys[KEY_SLOT_COUNT] = {87, 83, 65, 68, 81};
+  const char* const keyNames[KEY_SLOT_COUNT] = {"W", "S", "A", "D", "Q"};
+  CreateProfile("Novy hrac", keys, keyNames, 5);
+  versus().redPicker.current = 4;
+  SwitchScene(SCENE_BACK);
+  ASSERT_EQ(gSceneManager.current, SCENE_VERSUS);
+  EXPECT_EQ(versus().redPicker.current, 0);
+  ReleaseLeft(RED_LEFT_ARROW_X, ARROW_Y);
+  Click(RED_LEFT_ARROW_X, ARROW_Y);
+  EXPECT_STREQ(gProfileStore.profiles[versus().redPicker.current].nickname, "Novy hrac");
 }
 
 // Each ring frame shows from the first draw after more than 80 ms until the next such draw.
