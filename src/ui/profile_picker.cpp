@@ -32,7 +32,6 @@ int32_t WrapSlot(int32_t slot) {
 }
 
 void StepPicker(ProfilePicker& picker, int32_t step) {
-  gInputState.mouse.leftLatch = true;
   picker.current = WrapSlot(picker.current + step);
   PlayEffect(SFX_SWISH_LOCK);
 }
@@ -46,17 +45,6 @@ void DrawProfilePicture(const ProfilePicker& picker, const Profile& profile, int
   } else if (profile.avatar == AVATAR_NONE) {
     PrintCentered(picker.x + left, picker.y + noneBaseline, size, NO_PICTURE_TEXT, noneGlyphSet);
   }
-}
-
-void DrawArrow(const ProfilePicker& picker, int32_t left, bool hovered, int32_t list) {
-  if (hovered) {
-    glColor3ub(0, 200, 250);
-  } else {
-    glColor3ub(0, 0, 250);
-  }
-  glLoadIdentity();
-  glTranslatef(static_cast<GLfloat>(picker.x + left), static_cast<GLfloat>(picker.y + ARROW_TOP), 0.0f);
-  CallShapeList(list);
 }
 
 }  // namespace
@@ -75,10 +63,9 @@ bool UpdateProfilePicker(ProfilePicker& picker) {
   picker.leftHover = MouseInRect(x, y + ARROW_TOP, x + ARROW_WIDTH, y + ARROW_BOTTOM);
   picker.rightHover =
       MouseInRect(x + RIGHT_ARROW_LEFT, y + ARROW_TOP, x + RIGHT_ARROW_LEFT + ARROW_WIDTH, y + ARROW_BOTTOM);
-  const MouseState& mouse = gInputState.mouse;
-  if (!mouse.leftDown) return false;
-  if (!mouse.leftLatch && picker.leftHover) StepPicker(picker, -1);
-  if (!mouse.leftLatch && picker.rightHover) StepPicker(picker, +1);
+  // The latch keeps a held press to one step and away from every other widget.
+  if (picker.leftHover && TakeLeftPress()) StepPicker(picker, -1);
+  if (picker.rightHover && TakeLeftPress()) StepPicker(picker, +1);
   return false;
 }
 
@@ -100,6 +87,6 @@ void DrawProfilePicker(const ProfilePicker& picker) {
   const Profile& next = gProfileStore.profiles[WrapSlot(picker.current + 1)];
   DrawProfilePicture(picker, next, RIGHT_ARROW_LEFT, THUMB_SIZE, THUMB_NONE_BASELINE, GLYPH_SET_LARGE);
   glDisable(GL_BLEND);
-  DrawArrow(picker, 0, picker.leftHover, LIST_ARROW_LEFT);
-  DrawArrow(picker, RIGHT_ARROW_LEFT, picker.rightHover, LIST_ARROW_RIGHT);
+  DrawPickerArrow(picker, 0, ARROW_TOP, picker.leftHover, LIST_ARROW_LEFT);
+  DrawPickerArrow(picker, RIGHT_ARROW_LEFT, ARROW_TOP, picker.rightHover, LIST_ARROW_RIGHT);
 }

@@ -268,6 +268,17 @@ void ShowPicker(Picker& picker, bool visible, bool enabled) {
   picker.rightHover = 0;
 }
 
+void DrawPickerArrow(const Picker& picker, int32_t left, int32_t top, bool hovered, int32_t list) {
+  if (hovered) {
+    glColor3ub(0, 200, 250);
+  } else {
+    glColor3ub(0, 0, 250);
+  }
+  glLoadIdentity();
+  glTranslatef(static_cast<GLfloat>(picker.x + left), static_cast<GLfloat>(picker.y + top), 0.0f);
+  CallShapeList(list);
+}
+
 bool UpdateMenuButton(MenuButton& button) { return UpdateClicking(button, MENU_BUTTON_KIND); }
 
 bool UpdateSmallButton(SmallButton& button) { return UpdateClicking(button, SMALL_BUTTON_KIND); }

@@ -60,6 +60,9 @@ void ShowSmallButton(SmallButton& button, bool visible, bool enabled, bool slide
 void ShowTextField(TextField& field, bool visible, bool enabled);
 // No slide; current goes back to resetValue and both arrow hovers clear.
 void ShowPicker(Picker& picker, bool visible, bool enabled);
+// One of a picker's arrowheads (LIST_ARROW_LEFT or LIST_ARROW_RIGHT) at (left, top) relative to the picker, light blue
+// while the pointer is over its zone.
+void DrawPickerArrow(const Picker& picker, int32_t left, int32_t top, bool hovered, int32_t list);
 
 // The caption colour of the kinds that colour by state: grey when disabled, orange under the pointer, green otherwise.
 const CaptionColour& CaptionStateColour(const Widget& widget);
