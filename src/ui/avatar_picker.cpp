@@ -19,17 +19,6 @@ constexpr int32_t PICTURE_SIZE = 80;
 int32_t NextAvatar(int32_t avatar) { return avatar == LAST_USER_AVATAR ? FIRST_USER_AVATAR : avatar + 1; }
 int32_t PreviousAvatar(int32_t avatar) { return avatar == FIRST_USER_AVATAR ? LAST_USER_AVATAR : avatar - 1; }
 
-void DrawArrow(const AvatarPicker& picker, int32_t left, bool hovered, int32_t list) {
-  if (hovered) {
-    glColor3ub(0, 200, 250);
-  } else {
-    glColor3ub(0, 0, 250);
-  }
-  glLoadIdentity();
-  glTranslatef(static_cast<GLfloat>(picker.x + left), static_cast<GLfloat>(picker.y + ARROW_TOP), 0.0f);
-  CallShapeList(list);
-}
-
 }  // namespace
 
 bool UpdateAvatarPicker(AvatarPicker& picker) {
@@ -64,6 +53,6 @@ void DrawAvatarPicker(const AvatarPicker& picker) {
   glTranslatef(static_cast<GLfloat>(picker.x), static_cast<GLfloat>(picker.y), 0.0f);
   const int32_t image = AvatarImageId(picker.current);
   if (image >= 0) DrawImageQuad(ImageTexture(image), PICTURE_LEFT, 0, PICTURE_LEFT + PICTURE_SIZE, PICTURE_SIZE);
-  DrawArrow(picker, 0, picker.leftHover, LIST_ARROW_LEFT);
-  DrawArrow(picker, RIGHT_ARROW_LEFT, picker.rightHover, LIST_ARROW_RIGHT);
+  DrawPickerArrow(picker, 0, ARROW_TOP, picker.leftHover, LIST_ARROW_LEFT);
+  DrawPickerArrow(picker, RIGHT_ARROW_LEFT, ARROW_TOP, picker.rightHover, LIST_ARROW_RIGHT);
 }
