@@ -204,6 +204,18 @@ TEST_F(ProfileEditorTest, ChangeCanBeCancelledOrStoredAndKeepsTheStatistics) {
   EXPECT_STREQ(gProfileStore.profiles[slot].nickname, "bob") << "a nickname still being typed is not stored";
 }
 
+TEST_F(ProfileEditorTest, ForeignNicknameLongerThanTheFieldIsCutWhenLoaded) {
+  const int32_t slot = AddUserProfile("x");
+  const std::string longName(NICKNAME_FIELD - 1, 'n');  // only a file from elsewhere holds such a name
+  CopyProfileText(gProfileStore.profiles[slot].nickname, NICKNAME_FIELD, longName.c_str());
+  OpenProfiles();
+  Click(CHANGE_BUTTON);
+  ASSERT_EQ(CurrentEditorState(), EditorState::Change);
+  EXPECT_EQ(std::string(Form().nameField.caption), longName.substr(0, CAPTION_SIZE - 1));
+  Click(CHANGE_BUTTON);
+  EXPECT_EQ(std::string(gProfileStore.profiles[slot].nickname), longName.substr(0, CAPTION_SIZE - 1));
+}
+
 TEST_F(ProfileEditorTest, DeleteAsksAndTheAnswerDecides) {
   struct Case {
     const char* what;
