@@ -56,7 +56,9 @@ void SaveNewProfile(SettingsScene& scene) {
   ProfileList& list = scene.profileList;
   list.selected = slot - BUILTIN_PROFILES;
   // Scrolled so that the new row is the last one in view.
-  if (list.selected >= PROFILE_ROWS_IN_VIEW) list.scroll = (list.selected - PROFILE_ROWS_IN_VIEW + 1) * PROFILE_ROW_HEIGHT;
+  if (list.selected >= PROFILE_ROWS_IN_VIEW) {
+    list.scroll = (list.selected - PROFILE_ROWS_IN_VIEW + 1) * PROFILE_ROW_HEIGHT;
+  }
 }
 
 void OpenChange(SettingsScene& scene) {

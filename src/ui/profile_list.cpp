@@ -1,7 +1,6 @@
 // Profile list: slide-in, the labels' requests, row picks and held scroll arrows, and the clipped draw of the rows.
 #include "ui/profile_list.h"
 
-#include "app/frame_clock.h"
 #include "app/input_state.h"
 #include "gfx/bitmap_font.h"
 #include "gfx/gl.h"

@@ -53,7 +53,8 @@ struct OptionText {
 };
 
 constexpr OptionText SOUND_TEXTS[] = {{60, 110, "Zvuky:"}, {60, 135, "Hudba:"}};
-constexpr OptionText GAME_TEXTS[] = {{60, 110, "Detaily mapy:"}, {60, 135, "Pocet vyhier:"}, {60, 160, "Znicitelny domcek:"}};
+constexpr OptionText GAME_TEXTS[] = {
+    {60, 110, "Detaily mapy:"}, {60, 135, "Pocet vyhier:"}, {60, 160, "Znicitelny domcek:"}};
 
 void InitButton(MenuButton& button, int32_t y, const char* caption) {
   InitWidget(button, BUTTON_WIDTH, BUTTON_HEIGHT);

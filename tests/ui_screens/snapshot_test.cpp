@@ -33,7 +33,9 @@ Cell CellColour(int32_t x, int32_t y) {
           static_cast<uint8_t>(64 * (x >> 8) + 128 * (y >> 8) + 32), CELL_DIRT};
 }
 
-MapCell CellOfColour(const uint8_t* rgba) { return {rgba[0] + 256 * (rgba[2] / 64 % 2), rgba[1] + 256 * (rgba[2] / 128)}; }
+MapCell CellOfColour(const uint8_t* rgba) {
+  return {rgba[0] + 256 * (rgba[2] / 64 % 2), rgba[1] + 256 * (rgba[2] / 128)};
+}
 
 class SnapshotTest : public harness::GlSceneTest {
  protected:

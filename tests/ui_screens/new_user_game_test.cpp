@@ -1,0 +1,122 @@
+// A new user in the running game: two profiles made in the editor, the options set, a match between them, and the
+// profiles found again after a restart.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/scene_manager.h"
+#include "audio/sound_player.h"
+#include "harness/harness.h"
+#include "match/match.h"
+#include "profiles/profile_store.h"
+#include "ui/settings_scene.h"
+
+namespace {
+
+struct Player {
+  const char* nickname;
+  int keys[KEY_SLOT_COUNT];
+  int pictureSteps;  // clicks on the picker's left arrow
+};
+
+constexpr Player RED = {"jano", {'W', 'S', 'A', 'D', VK_SPACE}, 3};
+constexpr Player BLUE = {"fero", {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_CONTROL}, 5};
+
+// The main menu's buttons, the settings screen's widgets and the versus screen's arrows.
+constexpr int32_t BUTTON_X = 520;
+constexpr int32_t NEW_GAME_Y = 265, SETTINGS_Y = 315;
+constexpr int32_t LOWER_BUTTON_Y = 420, UPPER_BUTTON_Y = 370;
+
+bool InScene(int32_t scene) { return gSceneManager.current == scene; }
+
+const Profile* FindProfile(const char* nickname) {
+  for (int32_t slot = BUILTIN_PROFILES; slot < gProfileStore.count; ++slot) {
+    if (std::strcmp(gProfileStore.profiles[slot].nickname, nickname) == 0) return &gProfileStore.profiles[slot];
+  }
+  return nullptr;
+}
+
+bool HasStatistics(const char* nickname, int32_t played, int32_t won) {
+  const Profile* profile = FindProfile(nickname);
+  return profile != nullptr && profile->gamesPlayed == played && profile->gamesWon == won;
+}
+
+void CreateProfile(harness::Game& game, const Player& player, const std::string& screenshot) {
+  game.Click(120, 336)  // "Novy"
+      .MoveMouse(265, 134)
+      .Wait(800)
+      .Click(265, 134)
+      .Type(player.nickname)
+      .Press(VK_RETURN);
+  for (int32_t field = 0; field < KEY_SLOT_COUNT; ++field) game.Click(265, 166 + 32 * field).Press(player.keys[field]);
+  for (int step = 0; step < player.pictureSteps; ++step) game.Click(80, 250);
+  game.MoveMouse(265, 134)
+      .Wait(600)
+      .Screenshot(screenshot)
+      .Expect([] { return gSettingsScene.saveProfileButton.visible && gSettingsScene.saveProfileButton.enabled; },
+              "the filled form offers \"Uloz profil\"")
+      .Click(BUTTON_X, UPPER_BUTTON_Y)
+      .Wait(600);
+}
+
+TEST(NewUserGame, TwoProfilesMadeInTheEditorStartAMatchAndSurviveARestart) {
+  std::optional<std::vector<uint8_t>> savedProfiles;
+  {
+    harness::Game game;
+    game.AnswerBox(IDYES).Wait(600).Click(BUTTON_X, SETTINGS_Y).Wait(700).Screenshot("settings_entered");
+    game.Click(500, 90).Wait(800).Screenshot("settings_profiles_empty");
+    CreateProfile(game, RED, "profile_form_red");
+    CreateProfile(game, BLUE, "profile_form_blue");
+    game.Expect([] { return gProfileStore.count == 4 && FindProfile("fero") != nullptr; }, "both profiles are listed")
+        .Screenshot("settings_profiles_two");
+
+    game.Click(500, 130).Wait(800);  // "Hra a grafika"
+    for (int click = 0; click < 3; ++click) game.Click(265, 100);  // detail 5 -> 2 -> 1 -> 10
+    for (int click = 0; click < 8; ++click) game.Click(265, 125);  // wins 3 -> ... -> 10 -> 1
+    game.Screenshot("settings_game_options")
+        .Click(500, 110)  // "Zvuk"
+        .Wait(800)
+        .Click(245, 125)  // music off
+        .Screenshot("settings_sound")
+        .Expect([] { return gMatch.cellSize == 10 && gMatch.winsNeeded == 1 && !gSoundPlayer.musicOn; },
+                "the options are set")
+        .Click(BUTTON_X, LOWER_BUTTON_Y)  // "OK"
+        .Wait(600)
+        .Expect([] { return InScene(SCENE_MAIN_MENU); }, "back in the main menu");
+
+    game.Click(BUTTON_X, NEW_GAME_Y).Wait(700);
+    game.Click(240, 160).Click(240, 160);               // red: slot 2
+    game.Click(560, 160).Click(560, 160).Click(560, 160);  // blue: slot 3
+    game.MoveMouse(BUTTON_X, 365)
+        .Frames(3)
+        .Screenshot("versus_two_users")
+        .Click(BUTTON_X, 365)  // "Play !!"
+        .Frames(3)
+        .Expect([] { return InScene(SCENE_MATCH) && gMatch.winsNeeded == 1 && gMatch.mapCols == 208; },
+                "the match is built from the options")
+        .Expect([] { return std::strcmp(gProfileStore.players[0].nickname, "jano") == 0; }, "red plays jano")
+        .Wait(500)
+        .Screenshot("match_running")
+        .KeyDown(VK_F5);  // quits; the final clean-up saves the profiles
+    EXPECT_EQ(game.Run(), 0);
+    savedProfiles = game.Files().ReadProfileFile();
+  }
+  ASSERT_TRUE(savedProfiles.has_value());
+  ASSERT_EQ(savedProfiles->size(), 2 * sizeof(Profile));
+
+  harness::Game again;
+  again.Files().WriteProfileFile(*savedProfiles);
+  again.AnswerBox(IDYES)
+      .Frames(2)
+      .Expect([] { return gProfileStore.count == 4; }, "both profiles are back")
+      .Expect([] { return HasStatistics("jano", 0, 0) && HasStatistics("fero", 0, 0); },
+              "an unfinished match counts for none")
+      .Expect([] { return FindProfile("fero")->keys[KEY_FIRE] == VK_CONTROL && FindProfile("jano")->avatar == 5; },
+              "and their keys and pictures");
+  EXPECT_EQ(again.Run(), 0);
+}
+
+}  // namespace
