@@ -11,6 +11,22 @@
 
 namespace {
 
+bool gIgnoreRealInput = false;
+
+bool IsInputEvent(Uint32 type) {
+  switch (type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Keys held now, with the stroke their press sent, so the release names the same key even if the layout changed.
 std::map<SDL_Scancode, platform::KeyStroke> gHeldKeys;
 
@@ -131,6 +147,7 @@ void TranslateWindowEvent(const SDL_WindowEvent& event) {
 namespace platform {
 
 void TranslateSdlEvent(const SDL_Event& event) {
+  if (gIgnoreRealInput && IsInputEvent(event.type)) return;
   switch (event.type) {
     case SDL_QUIT:
       if (HWND__* window = GameWindow()) QueueMessage(window, WM_CLOSE, 0, 0);
@@ -160,5 +177,7 @@ void TranslateSdlEvent(const SDL_Event& event) {
 }
 
 void ResetKeyTracking() { gHeldKeys.clear(); }
+
+void IgnoreRealInput(bool ignore) { gIgnoreRealInput = ignore; }
 
 }  // namespace platform

@@ -20,6 +20,8 @@ LPARAM KeyMessageLParam(int virtualKey, bool release) {
   return platform::KeyLParam(stroke, release, release, false);
 }
 
+void IgnoreRealInput(bool ignore) { platform::IgnoreRealInput(ignore); }
+
 WindowInfo CurrentWindow() {
   WindowInfo info;
   const HWND__* window = platform::GameWindow();
@@ -44,6 +46,7 @@ void ResetPlatform() {
   platform::DestroyAllWindows();
   platform::ClearMessageQueue();
   platform::ResetKeyTracking();
+  platform::IgnoreRealInput(false);
   platform::ResetDisplayMode();
   platform::ClearFailures();
   platform::ResetMessageBoxes();

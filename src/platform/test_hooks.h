@@ -39,6 +39,10 @@ const std::vector<MessageBoxRecord>& MessageBoxLog();
 // Called after every SwapBuffers of the game window; the harness runs its script from here.
 void SetSwapHook(std::function<void()> hook);
 
+// Drops the real display's keyboard, typed text and mouse, so that scripted runs sharing one X display with other tests
+// see only the messages they inject (windows of other tests mapping under the pointer send real motion).
+void IgnoreRealInput(bool ignore);
+
 // Forces ChangeDisplaySettingsA to accept (true) or refuse (false) the full-screen mode; nullopt: ask the display.
 void ForceDisplayModeResult(std::optional<bool> accepted);
 

@@ -229,10 +229,12 @@ void Game::OnScriptEnd() { ExpectQuitWithin(++swapsAfterScript_, "after the scri
 
 int Game::Run() {
   platform_test::UseManualTicks(startTicks_);
+  platform_test::IgnoreRealInput(true);
   platform_test::ScriptMessageBoxes(answers_);
   platform_test::SetSwapHook([this] { OnSwap(); });
   const int exitCode = WinMain(nullptr, nullptr, nullptr, 0);
   platform_test::SetSwapHook(nullptr);
+  platform_test::IgnoreRealInput(false);
   if (!steps_.empty() && !steps_.front().waitsForExit)
     ADD_FAILURE() << "the game ended before the step \"" << steps_.front().what << "\" ran";
   return exitCode;

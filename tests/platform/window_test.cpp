@@ -54,7 +54,7 @@ TEST_F(WindowTest, CaptionedWindowHasTheAskedClientAreaIsFixedInSizeAndStaysHidd
 
   EXPECT_FALSE(ShowWindow(window, SW_SHOW));
   EXPECT_TRUE(CurrentWindow().visible);
-  EXPECT_TRUE(Contains(XWindowInfoById(windowId), "IsViewable"));
+  EXPECT_TRUE(Contains(WaitForWindowInfo(windowId, "IsViewable"), "IsViewable"));
 
   EXPECT_TRUE(DestroyWindow(window));
   EXPECT_FALSE(CurrentWindow().exists);

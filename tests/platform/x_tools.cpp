@@ -41,6 +41,18 @@ std::string XWindowInfoById(const std::string& windowId) {
   return CommandOutput("xwininfo -id " + windowId + " 2>/dev/null");
 }
 
+std::string WaitForWindowInfo(const std::string& windowId, const std::string& part) {
+  constexpr int kAttempts = 300;
+  constexpr useconds_t kPause = 10000;
+  std::string info;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    info = XWindowInfoById(windowId);
+    if (info.find(part) != std::string::npos) break;
+    usleep(kPause);
+  }
+  return info;
+}
+
 std::string WaitForWindowId(const std::string& title) {
   constexpr int kAttempts = 500;
   constexpr useconds_t kPause = 10000;

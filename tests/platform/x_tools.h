@@ -17,6 +17,10 @@ std::string XWindowId(HWND window);
 // xwininfo's report on the window with that X id ("" when there is none).
 std::string XWindowInfoById(const std::string& windowId);
 
+// xwininfo's report once it contains `part`, or the last report after a few seconds: the X server applies a map or a
+// destroy asynchronously, and other tests keep it busy.
+std::string WaitForWindowInfo(const std::string& windowId, const std::string& part);
+
 // The X id of the window with that title (a window not made by the layer, such as a message box) once it appears,
 // within a few seconds; "" when it never does.
 std::string WaitForWindowId(const std::string& title);

@@ -1,5 +1,4 @@
 // The menus as a new user meets them in the running game: the main menu, the credits, the versus screen and quitting.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,13 +23,6 @@ bool MenuButtonsInPlace() {
   const MainMenuScene& menu = gMainMenuScene;
   return menu.newGameButton.slide == 0 && menu.settingsButton.slide == 0 && menu.creditsButton.slide == 0 &&
          menu.quitButton.slide == 0;
-}
-
-// The tests share one X display, and every game window opens centred under the display's real pointer: windows of
-// other tests mapping over ours, or switching the display mode, send it real pointer positions between the scripted
-// ones. Once the game's video is up, real pointer motion is dropped; the scripted messages do not pass through SDL.
-std::function<void()> IgnoreRealPointer() {
-  return [] { SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE); };
 }
 
 // The front buffer reads back black after a swap here, so the current frame is drawn again into the back buffer.
@@ -75,7 +67,6 @@ TEST(MenuGame, NewUserOpensTheCreditsAndStartsAMatch) {
   Patch panelOpen = panelArea;
   Patch panelClosed = panelArea;
   game.AnswerBox(IDYES)
-      .Do(IgnoreRealPointer(), "ignore the real pointer")
       .MoveMouse(600, 20)  // away from the panel, so the pointer stays out of the compared pictures
       .Frames(3)
       .Expect(MenuButtonsInPlace, "the menu buttons are in place after the first frames")
@@ -131,7 +122,7 @@ TEST(MenuGame, QuitSavesTheProfilesAndReportsAFailedSave) {
   for (const Case& c : cases) {
     harness::Game game;
     const std::filesystem::path profileFile = game.Files().ProfilePath();
-    game.AnswerBox(IDYES).AnswerBox(IDOK).Do(IgnoreRealPointer(), "ignore the real pointer").Frames(3).Do([&] {
+    game.AnswerBox(IDYES).AnswerBox(IDOK).Frames(3).Do([&] {
       if (c.profileFileWritable) return;
       std::filesystem::remove(profileFile);
       std::filesystem::create_directory(profileFile);
