@@ -117,8 +117,7 @@ void DecideRoam(AiController& ai) {
 
 void DecideGoHome(AiController& ai) {
   const Fort& fort = *ai.tank->fort;
-  const bool stuckOnDiagonal =
-      ai.moveX != 0 && ai.moveY != 0 && ai.x == ai.prevX && ai.y == ai.prevY && ai.headingHome;
+  const bool stuckOnDiagonal = ai.moveX != 0 && ai.moveY != 0 && ai.x == ai.prevX && ai.y == ai.prevY && ai.headingHome;
   if (stuckOnDiagonal || ai.lowHp) {
     ai.state = AI_FIGHT_BACK;
   } else if (ai.homeStage == 0) {

@@ -1,4 +1,80 @@
-// One frame of match logic (stub until the match flow lands).
+// One frame of match logic: music, Escape, shots, tanks, forts, the destruction checks, round wins and the match end.
+#include "app/frame_clock.h"
+#include "app/input_state.h"
+#include "app/scene_manager.h"
+#include "audio/sound_player.h"
 #include "match/match.h"
+#include "platform/win32.h"
+#include "profiles/profile_store.h"
+#include "ui/results_scene.h"
 
-void UpdateMatch() {}
+namespace {
+
+constexpr int32_t ROUND_PAUSE_MS = 2500;
+constexpr int32_t BURST_DIRECTIONS[] = {DIR_DOWN_LEFT, DIR_DOWN,  DIR_LEFT, DIR_DOWN_RIGHT,
+                                        DIR_UP_LEFT,   DIR_RIGHT, DIR_UP,   DIR_UP_RIGHT};
+constexpr int32_t SHOTS_PER_BURST_DIRECTION = 3;
+
+bool IsDown(const Tank& tank, const Fort& fort) { return tank.energy <= 0 || tank.hp <= 0 || fort.hp <= 0; }
+
+void Burst(Tank& tank) {
+  for (int32_t direction : BURST_DIRECTIONS) {
+    for (int32_t shot = 0; shot < SHOTS_PER_BURST_DIRECTION; ++shot) {
+      LaunchProjectile(tank.x, tank.y, direction, tank.team);
+    }
+  }
+  PlayEffect(SFX_EXPLOSION);
+  tank.exploding = true;
+}
+
+void RestartRound(int32_t scorer) {
+  RespawnAtFort(gMatch.forts[0]);
+  RespawnAtFort(gMatch.forts[1]);
+  gMatch.wins[scorer] += 1;
+  gMatch.roundTimer = ROUND_PAUSE_MS;
+  gMatch.tanks[0].exploding = false;
+  gMatch.tanks[1].exploding = false;
+}
+
+// The pause runs only while a check finds its tank down; with both down it runs twice per frame, and whichever check
+// takes it below zero restarts the round, so one round still gives exactly one win.
+void CheckDestroyed(int32_t player) {
+  Tank& tank = gMatch.tanks[player];
+  if (!IsDown(tank, gMatch.forts[player])) return;
+  if (!tank.exploding) Burst(tank);
+  gMatch.roundTimer -= static_cast<int32_t>(gFrameClock.frameDelta);
+  if (gMatch.roundTimer < 0) RestartRound(1 - player);
+}
+
+void FinishMatch(int32_t winner) {
+  Profile* const players = gProfileStore.players;
+  players[winner].gamesWon += 1;
+  players[1].gamesPlayed += 1;
+  players[0].gamesPlayed += 1;
+  gResultsScene.winner = players[winner];
+  gProfileStore.profiles[gProfileStore.playerSlot[0]] = players[0];
+  gProfileStore.profiles[gProfileStore.playerSlot[1]] = players[1];
+  PlayEffect(SFX_MATCH_OVER);
+  SwitchScene(SCENE_RESULTS);
+}
+
+}  // namespace
+
+void UpdateMatch() {
+  if (gMatch.cells == nullptr) return;
+  UpdateMusic(MUSIC_BACKGROUND);
+  // Not latched here, and the rest of this frame still runs.
+  if (KeyIsDown(VK_ESCAPE) && !KeyIsLatched(VK_ESCAPE)) SwitchScene(SCENE_MAIN_MENU);
+  UpdateProjectiles();
+  UpdateTank(gMatch.tanks[0]);
+  UpdateTank(gMatch.tanks[1]);
+  UpdateFort(gMatch.forts[0], gMatch.tanks[1]);
+  UpdateFort(gMatch.forts[1], gMatch.tanks[0]);
+  CheckDestroyed(0);
+  CheckDestroyed(1);
+  if (gMatch.wins[0] == gMatch.winsNeeded) {
+    FinishMatch(0);
+  } else if (gMatch.wins[1] == gMatch.winsNeeded) {
+    FinishMatch(1);
+  }
+}

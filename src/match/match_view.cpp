@@ -1,4 +1,183 @@
-// The split-screen picture of a match (stub until the match flow lands).
-#include "match/match.h"
+// The split-screen picture of a match: each player's status bars and view centred on their tank, then the labels.
+#include "match/match_view.h"
 
-void RenderMatch() {}
+#include <algorithm>
+#include <cstdio>
+
+#include "app/frame_clock.h"
+#include "app/random.h"
+#include "gfx/bitmap_font.h"
+#include "gfx/gl.h"
+#include "gfx/image_bank.h"
+#include "gfx/virtual_screen.h"
+#include "match/match.h"
+#include "match/view_cells.h"
+
+namespace {
+
+// Each half of the screen: status bars and labels below a view of VIEW_WIDTH x VIEW_HEIGHT units at (left, VIEW_TOP).
+constexpr int32_t HALF_LEFT[2] = {30, 350};
+constexpr int32_t VIEW_WIDTH = 260;
+constexpr int32_t VIEW_HEIGHT = 300;
+constexpr int32_t VIEW_TOP = 30;
+
+constexpr int32_t HP_BAR_TOP = 410;
+constexpr int32_t HP_BAR_BOTTOM = 430;
+constexpr int32_t ENERGY_BAR_TOP = 385;
+constexpr int32_t ENERGY_BAR_BOTTOM = 405;
+constexpr int32_t SPLIT_BAR_WIDTH = 125;  // tank and fort bars side by side
+constexpr int32_t FORT_BAR_OFFSET = 135;  // from the half's left edge
+constexpr GLubyte FRAME_GREY = 150;
+
+constexpr int32_t WINS_LABEL_Y = 370;
+constexpr int32_t HP_LABEL_Y = 425;
+constexpr int32_t ENERGY_LABEL_Y = 400;
+
+constexpr float NOISE_MAX_PERCENT = 25;
+constexpr int32_t NOISE_MIN_ODDS = 5;
+constexpr int32_t NOISE_BURST_MS = 60;
+
+struct Rgb {
+  GLubyte red;
+  GLubyte green;
+  GLubyte blue;
+};
+
+constexpr Rgb WINS_COLOUR = {100, 100, 200};
+constexpr Rgb LABEL_COLOUR = {255, 200, 0};
+
+// Full (0, 100, 0) through half (200, 100, 0) to empty (200, 0, 0).
+Rgb RampColour(float percent) {
+  constexpr float HALF = 50;
+  constexpr int32_t FULL_RED = 200;
+  constexpr int32_t FULL_GREEN = 100;
+  if (percent <= HALF) return {FULL_RED, static_cast<GLubyte>(static_cast<int32_t>(2.0f * percent)), 0};
+  return {static_cast<GLubyte>(static_cast<int32_t>(FULL_RED - (percent - HALF) * 4.0f)), FULL_GREEN, 0};
+}
+
+void SetColour(const Rgb& colour) { glColor3ub(colour.red, colour.green, colour.blue); }
+
+// A bar filled to scale x percent units from left, and its frame out to frameRight.
+void DrawBar(int32_t left, int32_t top, int32_t bottom, float percent, float scale, int32_t frameRight) {
+  if (percent >= 0) {
+    SetColour(RampColour(percent));
+    glRecti(left, top, left + static_cast<int32_t>(scale * percent), bottom);
+  }
+  glColor3ub(FRAME_GREY, FRAME_GREY, FRAME_GREY);
+  DrawOutlineRect(left, top, frameRight, bottom);
+}
+
+void DrawStatusBars(int32_t player, int32_t left) {
+  constexpr float SPLIT_SCALE = 1.25f;  // 125 units at 100 %
+  constexpr float WIDE_SCALE = 2.6f;    // VIEW_WIDTH units at 100 %
+  const int32_t right = left + VIEW_WIDTH;
+  const Tank& tank = gMatch.tanks[player];
+  if (gMatch.destructibleForts) {
+    DrawBar(left, HP_BAR_TOP, HP_BAR_BOTTOM, HpPercent(tank), SPLIT_SCALE, left + SPLIT_BAR_WIDTH);
+    DrawBar(left + FORT_BAR_OFFSET, HP_BAR_TOP, HP_BAR_BOTTOM, FortHpPercent(gMatch.forts[player]), SPLIT_SCALE, right);
+  } else {
+    DrawBar(left, HP_BAR_TOP, HP_BAR_BOTTOM, HpPercent(tank), WIDE_SCALE, right);
+  }
+  DrawBar(left, ENERGY_BAR_TOP, ENERGY_BAR_BOTTOM, EnergyPercent(tank), WIDE_SCALE, right);
+}
+
+void TranslateTo(int32_t x, int32_t y) {
+  glLoadIdentity();
+  glTranslatef(static_cast<GLfloat>(x), static_cast<GLfloat>(y), 0);
+}
+
+// The tank of the view stays in the middle of it; the other tank and the shots are placed relative to it.
+void DrawViewContents(int32_t player, int32_t left) {
+  const Tank& own = gMatch.tanks[player];
+  const Tank& other = gMatch.tanks[1 - player];
+  const int32_t cellSize = gMatch.cellSize;
+  const int32_t centreX = left + VIEW_WIDTH / 2;
+  const int32_t centreY = VIEW_TOP + VIEW_HEIGHT / 2;
+  DrawViewTerrain(player, own.x - gMatch.viewCols / 2, own.y - gMatch.viewRows / 2);
+  glEnable(GL_TEXTURE_2D);
+  TranslateTo(centreX + (other.x - own.x) * cellSize, centreY + (other.y - own.y) * cellSize);
+  DrawTank(other);
+  TranslateTo(centreX, centreY);
+  DrawTank(own);
+  // Walking the queue by popping and re-pushing every record keeps its content and order for the next frame.
+  ProjectileQueue& shots = gMatch.projectiles.inView[player];
+  for (int32_t count = shots.Count(); count > 0; --count) {
+    const Projectile shot = shots.Pop();
+    shots.Push(shot);
+    TranslateTo(centreX - (own.x - shot.x) * cellSize, centreY - (own.y - shot.y) * cellSize);
+    DrawProjectile();
+  }
+  glDisable(GL_TEXTURE_2D);
+}
+
+void DrawView(int32_t player, int32_t left) {
+  glScissor(left, VIRTUAL_SCREEN_HEIGHT - VIEW_TOP - VIEW_HEIGHT, VIEW_WIDTH, VIEW_HEIGHT);
+  glEnable(GL_SCISSOR_TEST);
+  TranslateTo(left, VIEW_TOP);
+  if (RunViewNoise(player, EnergyPercent(gMatch.tanks[player]))) {
+    DrawViewNoise(player);
+  } else {
+    DrawViewContents(player, left);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glLoadIdentity();
+}
+
+void PrintLabel(int32_t left, int32_t y, int32_t width, const char* text) {
+  PrintCentered(left, y, width, text, GLYPH_SET_SMALL);
+}
+
+void DrawLabels() {
+  glEnable(GL_TEXTURE_2D);
+  SetColour(WINS_COLOUR);
+  for (int32_t player = 0; player < 2; ++player) {
+    char text[32];
+    std::snprintf(text, sizeof text, "Wins: %d", gMatch.wins[player]);
+    PrintLabel(HALF_LEFT[player], WINS_LABEL_Y, VIEW_WIDTH, text);
+  }
+  SetColour(LABEL_COLOUR);
+  for (int32_t left : HALF_LEFT) {
+    if (gMatch.destructibleForts) {
+      PrintLabel(left, HP_LABEL_Y, SPLIT_BAR_WIDTH, "TANK HP");
+      PrintLabel(left + FORT_BAR_OFFSET, HP_LABEL_Y, SPLIT_BAR_WIDTH, "FORT HP");
+    } else {
+      PrintLabel(left, HP_LABEL_Y, VIEW_WIDTH, "TANK HP");
+    }
+    PrintLabel(left, ENERGY_LABEL_Y, VIEW_WIDTH, "ENERGY");
+  }
+}
+
+}  // namespace
+
+float HpPercent(const Tank& tank) { return static_cast<float>(tank.hp * 100) * 0.001f; }
+float EnergyPercent(const Tank& tank) { return static_cast<float>(tank.energy * 100) * 0.0001f; }
+float FortHpPercent(const Fort& fort) { return static_cast<float>(fort.hp * 100) * 0.0001f; }
+
+bool RunViewNoise(int32_t view, float energyPercent) {
+  bool starts = false;
+  if (energyPercent <= NOISE_MAX_PERCENT) {
+    const int32_t draw = DrawRandom();
+    starts = draw % std::max(NOISE_MIN_ODDS, static_cast<int32_t>(energyPercent)) == 0;
+  }
+  int32_t& timer = gMatch.noiseTimer[view];
+  if (!starts && timer <= 0) return false;
+  if (timer > 0) {
+    timer -= static_cast<int32_t>(gFrameClock.frameDelta);
+  } else {
+    timer = NOISE_BURST_MS;
+  }
+  return true;
+}
+
+void RenderMatch() {
+  if (gMatch.cells == nullptr) return;
+  glLoadIdentity();
+  DrawImageQuad(ImageTexture(IMG_DESK2), 0, 0, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT);
+  glDisable(GL_TEXTURE_2D);
+  glLoadIdentity();
+  for (int32_t player = 0; player < 2; ++player) {
+    DrawStatusBars(player, HALF_LEFT[player]);
+    DrawView(player, HALF_LEFT[player]);
+  }
+  DrawLabels();
+}
