@@ -429,4 +429,209 @@ TEST_F(AiTest, RoamingChangesCourseWhenItsStepsReachAFreshThreshold) {
   EXPECT_EQ(afterKeeping, RandomState());
 }
 
+// Own tank at its fort's centre (200, 200); the fort's inside is columns and rows 185 to 215.
+const TransitionCase IN_FORT_CASES[] = {
+    {"defends against an enemy in view in its column band",
+     [](AiController&, Tank&, Tank& enemy) {
+       enemy.x = FORT_X + 3;
+       enemy.y = FORT_Y - 20;
+     },
+     AI_IN_FORT, 0, 3, true},
+    {"defends against an enemy inside the fort",
+     [](AiController&, Tank&, Tank& enemy) {
+       enemy.x = FORT_X - 10;
+       enemy.y = FORT_Y + 10;
+     },
+     AI_IN_FORT, -2, -3, true},
+    {"does not defend on low energy",
+     [](AiController& ai, Tank& own, Tank& enemy) {
+       ai.mustRecharge = true;
+       own.energy = 4000;
+       enemy.x = FORT_X + 3;
+       enemy.y = FORT_Y - 20;
+     },
+     AI_IN_FORT, 0, 0, false},
+    {"defends on low energy when also weak",
+     [](AiController&, Tank& own, Tank& enemy) {
+       own.energy = 4000;
+       own.hp = 300;
+       enemy.x = FORT_X + 3;
+       enemy.y = FORT_Y - 20;
+     },
+     AI_IN_FORT, 0, 3, true},
+    {"aggressive and hit attacks even on low energy",
+     [](AiController& ai, Tank& own, Tank&) {
+       ai.aggressive = true;
+       ai.prevHp = 1000;
+       own.hp = 950;
+       own.energy = 3000;
+     },
+     AI_ATTACK, 0, 0, false},
+    {"recharging sits still",
+     [](AiController& ai, Tank& own, Tank&) {
+       ai.mustRecharge = true;
+       ai.moveY = 3;
+       own.energy = 9990;
+     },
+     AI_IN_FORT, 0, 0, false},
+    {"aggressive after its first attack takes a gate",
+     [](AiController& ai, Tank&, Tank&) {
+       ai.aggressive = true;
+       ai.hasAttacked = true;
+     },
+     AI_TAKE_GATE, 0, 0, false},
+    {"attacking from the fort goes home when the fort is hit",
+     [](AiController& ai, Tank& own, Tank&) {
+       ai.state = AI_ATTACK;
+       ai.moveX = 2;
+       ai.prevFortHp = FORT_FULL_HP;
+       own.fort->hp = FORT_FULL_HP - 50;
+     },
+     AI_GO_HOME, 2, 0, false},
+    {"fighting back ends at home",
+     [](AiController& ai, Tank&, Tank&) {
+       ai.state = AI_FIGHT_BACK;
+       ai.moveY = -3;
+     },
+     AI_GO_HOME, 0, -3, false},
+    {"roaming ends at home",
+     [](AiController& ai, Tank&, Tank&) {
+       ai.state = AI_ROAM;
+       ai.moveX = -2;
+     },
+     AI_IN_FORT, -2, 0, false},
+    {"going home drives in through the chosen gate",
+     [](AiController& ai, Tank& own, Tank&) {
+       ai.state = AI_GO_HOME;
+       ai.homeStage = 1;
+       ai.toTopGate = true;
+       own.y = FORT_Y - 10;
+     },
+     AI_GO_HOME, 0, -3, false},
+    {"going home arrives near the fort's centre row",
+     [](AiController& ai, Tank& own, Tank&) {
+       ai.state = AI_GO_HOME;
+       ai.homeStage = 1;
+       ai.toBottomGate = true;
+       ai.headingHome = true;
+       own.y = FORT_Y + TOLERANCE;
+     },
+     AI_IN_FORT, 0, 0, false},
+};
+
+TEST_F(AiTest, TransitionsInsideTheFort) {
+  for (const TransitionCase& c : IN_FORT_CASES) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    own.x = FORT_X;
+    own.y = FORT_Y;
+    c.arrange(ai, own, enemy);
+    const uint32_t before = RandomState();
+    const Decision d = Decide();
+    EXPECT_EQ(ai.state, c.state);
+    EXPECT_EQ(d.moveX, c.moveX);
+    EXPECT_EQ(d.moveY, c.moveY);
+    EXPECT_EQ(d.fire, c.fire);
+    EXPECT_EQ(RandomState(), before) << "none of these decisions draws";
+  }
+}
+
+TEST_F(AiTest, DefenderAlternatesOneMoveAndOneHoldWhileFiringEveryTime) {
+  own.x = FORT_X;
+  own.y = FORT_Y;
+  enemy.x = FORT_X - 2;
+  enemy.y = FORT_Y + 25;
+  for (int32_t decision = 0; decision < 6; ++decision) {
+    SCOPED_TRACE(decision);
+    const Decision d = Decide();
+    EXPECT_EQ(d.moveX, 0);
+    EXPECT_EQ(d.moveY, decision % 2 == 0 ? -3 : 0);
+    EXPECT_TRUE(d.fire);
+  }
+}
+
+// A fresh round: leave the fort up or down at random, reverse while the row does not change, roam once outside, and
+// on coming home wait until hp and energy are full before leaving again.
+TEST_F(AiTest, FreshControllerLeavesRoamsAndRechargesOnItsReturn) {
+  own.x = FORT_X + 5;
+  own.y = FORT_Y;
+  SeedRandom(99);
+  const int32_t firstWay = DrawRandom() % 2 == 0 ? 3 : -3;
+  SeedRandom(99);
+
+  Decision d = Decide();
+  EXPECT_EQ(ai.state, AI_IN_FORT);
+  EXPECT_EQ(d.moveX, -2);  // back towards the fort's centre column
+  EXPECT_EQ(d.moveY, firstWay);
+
+  d = Decide();  // the row did not change: the way is blocked
+  EXPECT_EQ(d.moveY, -firstWay);
+
+  own.x = FORT_X;
+  own.y -= 4;
+  d = Decide();
+  EXPECT_EQ(d.moveX, -2) << "within tolerance the horizontal move is left as it was";
+  EXPECT_EQ(d.moveY, -firstWay);
+
+  own.y = FORT_Y - 40;
+  Decide();
+  EXPECT_EQ(ai.state, AI_ROAM);
+  EXPECT_TRUE(ai.mustRecharge);
+
+  own.y = FORT_Y;
+  own.energy = 9000;
+  Decide();
+  EXPECT_EQ(ai.state, AI_IN_FORT);
+  for (int32_t energy : {9000, 9950}) {
+    own.energy = energy;
+    d = Decide();
+    EXPECT_EQ(d.moveX, 0);
+    EXPECT_EQ(d.moveY, 0);
+    EXPECT_TRUE(ai.mustRecharge);
+  }
+  own.energy = TANK_FULL_ENERGY;
+  Decide();
+  EXPECT_FALSE(ai.mustRecharge);
+  d = Decide();
+  EXPECT_NE(d.moveY, 0) << "leaves again";
+}
+
+TEST_F(AiTest, PredatorHitAtHomeAttacksThenLowEnergySendsItHome) {
+  ai.aggressive = true;
+  own.x = FORT_X;
+  own.y = FORT_Y;
+  own.energy = 3000;
+  ai.mustRecharge = true;
+  Decide();
+  own.hp = 950;
+  Decide();
+  EXPECT_EQ(ai.state, AI_ATTACK);
+  Decide();
+  EXPECT_EQ(ai.state, AI_GO_HOME);
+  EXPECT_TRUE(ai.mustRecharge);
+  EXPECT_TRUE(ai.hasAttacked);
+}
+
+TEST_F(AiTest, OnceItHasAttackedAnAggressiveControllerTakesAGateInEveryLaterRound) {
+  ai.aggressive = true;
+  ai.state = AI_FIGHT_BACK;
+  own.x = FORT_X;
+  own.y = FORT_Y - 60;
+  Decide();
+  ASSERT_TRUE(ai.hasAttacked);
+  for (int32_t round = 0; round < 2; ++round) {
+    ResetAi(ai);
+    own.y = FORT_Y;
+    Decide();
+    EXPECT_EQ(ai.state, AI_TAKE_GATE) << "round " << round;
+  }
+  // The cautious style leaves at random whatever its history.
+  ai.aggressive = false;
+  ResetAi(ai);
+  const uint32_t before = RandomState();
+  Decide();
+  EXPECT_EQ(ai.state, AI_IN_FORT);
+  EXPECT_NE(RandomState(), before);
+}
+
 }  // namespace

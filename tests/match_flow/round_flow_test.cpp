@@ -1,0 +1,264 @@
+// Rounds and the match end, headless: destruction by each cause, the burst, the pause, the wins, the statistics, Escape.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "app/random.h"
+#include "app/scene_manager.h"
+#include "harness/harness.h"
+#include "match/match.h"
+#include "match/match_fixture.h"
+#include "match/match_view.h"
+#include "ui/results_scene.h"
+
+namespace {
+
+using match_fixture::SetKind;
+
+constexpr int32_t CELL_SIZE = 10;
+constexpr uint32_t FRAME_MS = 16;
+constexpr int32_t BURST_SHOTS = 24;
+// The pause of 2500 ms runs out in the 157th frame of 16 ms with one tank down (2500 - 157 * 16 < 0).
+constexpr int32_t FRAMES_TO_RESTART = 157;
+constexpr const char* EXPLOSION_SOUND = "explo4.wav";
+constexpr const char* MATCH_OVER_SOUND = "tnsfir00.wav";
+
+int32_t CountSounds(const char* file) {
+  const auto& log = platform_test::SoundLog();
+  return static_cast<int32_t>(
+      std::count_if(log.begin(), log.end(), [file](const std::string& line) { return line.find(file) != std::string::npos; }));
+}
+
+class RoundFlowTest : public testing::Test {
+ protected:
+  Tank& red = gMatch.tanks[0];
+  Tank& blue = gMatch.tanks[1];
+
+  void SetUp() override {
+    harness::ResetGlobals();
+    match_fixture::StartMatch(CELL_SIZE);
+    gMatch.winsNeeded = 3;
+    gSceneManager.current = SCENE_MATCH;
+  }
+
+  static void Frames(int32_t count) {
+    for (int32_t i = 0; i < count; ++i) harness::Frame(FRAME_MS);
+  }
+};
+
+struct DestructionCause {
+  const char* name;
+  int32_t player;
+  void (*apply)(Tank& tank, Fort& fort);
+};
+
+const DestructionCause CAUSES[] = {
+    {"red out of hit points", 0, [](Tank& tank, Fort&) { tank.hp = 0; }},
+    {"red out of energy", 0, [](Tank& tank, Fort&) { tank.energy = 0; }},
+    {"red fort destroyed", 0, [](Tank&, Fort& fort) { fort.hp = 0; }},
+    {"blue below zero hit points", 1, [](Tank& tank, Fort&) { tank.hp = -50; }},
+    {"blue below zero energy", 1, [](Tank& tank, Fort&) { tank.energy = -7; }},
+};
+
+TEST_F(RoundFlowTest, ADestroyedTankBurstsAndTheOtherPlayerScoresAfterThePause) {
+  for (const DestructionCause& cause : CAUSES) {
+    SCOPED_TRACE(cause.name);
+    SetUp();
+    Tank& down = gMatch.tanks[cause.player];
+    Tank& other = gMatch.tanks[1 - cause.player];
+    const int32_t hpBefore = down.hp;
+    cause.apply(down, gMatch.forts[cause.player]);
+
+    Frames(1);
+    EXPECT_TRUE(down.exploding);
+    EXPECT_FALSE(other.exploding);
+    EXPECT_EQ(gMatch.projectiles.flying.Count(), BURST_SHOTS);
+    EXPECT_EQ(down.shotsInFlight, 0) << "the burst is not the tank's own fire";
+    EXPECT_EQ(CountSounds(EXPLOSION_SOUND), 1);
+    EXPECT_EQ(gMatch.roundTimer, 2500 - static_cast<int32_t>(FRAME_MS));
+
+    Frames(FRAMES_TO_RESTART - 2);
+    EXPECT_EQ(gMatch.wins[0] + gMatch.wins[1], 0);
+    EXPECT_TRUE(down.exploding);
+    EXPECT_EQ(CountSounds(EXPLOSION_SOUND), 1) << "the burst comes once";
+    if (hpBefore > 0 && down.hp > 0) {
+      EXPECT_EQ(down.hp, hpBefore) << "its own burst never hits it";
+    }
+
+    Frames(1);
+    EXPECT_EQ(gMatch.wins[1 - cause.player], 1);
+    EXPECT_EQ(gMatch.wins[cause.player], 0);
+    EXPECT_EQ(gMatch.roundTimer, 2500);
+    for (int32_t player = 0; player < 2; ++player) {
+      const Tank& tank = gMatch.tanks[player];
+      const Fort& fort = gMatch.forts[player];
+      EXPECT_FALSE(tank.exploding);
+      EXPECT_EQ(tank.hp, TANK_FULL_HP);
+      EXPECT_EQ(tank.energy, TANK_FULL_ENERGY);
+      EXPECT_EQ(fort.hp, FORT_FULL_HP);
+      EXPECT_EQ(tank.x, fort.x);
+      EXPECT_EQ(tank.y, fort.y);
+    }
+    EXPECT_EQ(gSceneManager.current, SCENE_MATCH);
+  }
+}
+
+TEST_F(RoundFlowTest, BothDownInOneFrameGiveExactlyOneWinAfterAboutHalfThePause) {
+  red.hp = 0;
+  blue.energy = 0;
+  Frames(1);
+  EXPECT_TRUE(red.exploding);
+  EXPECT_TRUE(blue.exploding);
+  EXPECT_EQ(gMatch.projectiles.flying.Count(), MAX_SHOTS_IN_FLIGHT) << "blue's burst is cut at 40 shots in flight";
+  EXPECT_EQ(CountSounds(EXPLOSION_SOUND), 2);
+  // The timer runs down in both checks: red's check of frame 79 takes it below zero (2500 - 157 * 16), so blue scores.
+  Frames(77);
+  EXPECT_EQ(gMatch.wins[0] + gMatch.wins[1], 0);
+  Frames(1);
+  EXPECT_EQ(gMatch.wins[0], 0);
+  EXPECT_EQ(gMatch.wins[1], 1);
+  EXPECT_FALSE(red.exploding);
+  EXPECT_FALSE(blue.exploding);
+  Frames(300);
+  EXPECT_EQ(gMatch.wins[0], 0);
+  EXPECT_EQ(gMatch.wins[1], 1);
+}
+
+// Red stands in the open with blue to its right, a blue wall above and a red wall below: its burst hits all three.
+TEST_F(RoundFlowTest, TheBurstHurtsTheOtherTankAndAnyFortWallButNeverItsOwnTank) {
+  match_fixture::SetPlayArea(CELL_OPEN);
+  gMatch.forts[0].x = 150;
+  gMatch.forts[0].y = 200;
+  gMatch.forts[1].x = 150;
+  gMatch.forts[1].y = 40;
+  match_fixture::PlaceTank(red, 60, 80);
+  match_fixture::PlaceTank(blue, 70, 80);
+  SetKind(60, 70, CELL_FORT_BLUE);
+  SetKind(60, 90, CELL_FORT_RED);
+  red.energy = 0;
+
+  Frames(100);
+  EXPECT_TRUE(red.exploding);
+  EXPECT_EQ(red.hp, TANK_FULL_HP);
+  EXPECT_EQ(blue.hp, TANK_FULL_HP - 3 * 50);
+  EXPECT_EQ(gMatch.forts[0].hp, FORT_FULL_HP - 3 * 50);
+  EXPECT_EQ(gMatch.forts[1].hp, FORT_FULL_HP - 3 * 50);
+}
+
+struct Finish {
+  int32_t winner;
+  int32_t loser() const { return 1 - winner; }
+};
+
+TEST_F(RoundFlowTest, TheDecidingWinWritesStatisticsOnceIntoTheirSlotsAndShowsTheResults) {
+  constexpr int32_t SLOTS[2] = {3, 5};
+  for (const Finish finish : {Finish{0}, Finish{1}}) {
+    SCOPED_TRACE(finish.winner);
+    SetUp();
+    gMatch.winsNeeded = 2;
+    gMatch.wins[finish.winner] = 1;
+    gProfileStore.count = 6;
+    for (int32_t player = 0; player < 2; ++player) {
+      Profile& copy = gProfileStore.players[player];
+      std::snprintf(copy.nickname, sizeof copy.nickname, "player %d", player);
+      copy.gamesPlayed = 10 + player;
+      copy.gamesWon = 4 + player;
+      gProfileStore.playerSlot[player] = SLOTS[player];
+      gProfileStore.profiles[SLOTS[player]] = copy;
+    }
+    const Profile untouched = gProfileStore.profiles[4];
+    gMatch.tanks[finish.loser()].hp = 0;
+
+    Frames(FRAMES_TO_RESTART - 1);
+    EXPECT_EQ(gSceneManager.current, SCENE_MATCH);
+    EXPECT_EQ(CountSounds(MATCH_OVER_SOUND), 0);
+    Frames(1);
+    EXPECT_EQ(gSceneManager.current, SCENE_RESULTS);
+    EXPECT_EQ(CountSounds(MATCH_OVER_SOUND), 1);
+    Frames(10);
+
+    const Profile& winner = gProfileStore.profiles[SLOTS[finish.winner]];
+    const Profile& loser = gProfileStore.profiles[SLOTS[finish.loser()]];
+    EXPECT_EQ(winner.gamesPlayed, 11 + finish.winner);
+    EXPECT_EQ(winner.gamesWon, 5 + finish.winner);
+    EXPECT_EQ(loser.gamesPlayed, 11 + finish.loser());
+    EXPECT_EQ(loser.gamesWon, 4 + finish.loser());
+    EXPECT_EQ(std::memcmp(&gResultsScene.winner, &winner, sizeof(Profile)), 0);
+    EXPECT_EQ(std::memcmp(&gProfileStore.players[0], &gProfileStore.profiles[SLOTS[0]], sizeof(Profile)), 0);
+    EXPECT_EQ(std::memcmp(&gProfileStore.profiles[4], &untouched, sizeof(Profile)), 0);
+  }
+}
+
+TEST_F(RoundFlowTest, EscapeLeavesForTheMenuWithoutStatisticsWhileTheFrameRunsOn) {
+  gProfileStore.playerSlot[0] = 0;
+  gProfileStore.playerSlot[1] = 1;
+  const Profile before[2] = {gProfileStore.profiles[0], gProfileStore.profiles[1]};
+  const Profile playersBefore[2] = {gProfileStore.players[0], gProfileStore.players[1]};
+  gMatch.winsNeeded = 1;
+  blue.hp = 0;
+  gInputState.keyDown[VK_ESCAPE] = true;
+
+  Frames(1);
+  EXPECT_EQ(gSceneManager.current, SCENE_MAIN_MENU);
+  EXPECT_FALSE(gInputState.keyLatch[VK_ESCAPE]);
+  EXPECT_TRUE(blue.exploding) << "the rest of the match frame still ran";
+  for (int32_t slot = 0; slot < 2; ++slot) {
+    EXPECT_EQ(std::memcmp(&gProfileStore.profiles[slot], &before[slot], sizeof(Profile)), 0);
+    EXPECT_EQ(std::memcmp(&gProfileStore.players[slot], &playersBefore[slot], sizeof(Profile)), 0);
+  }
+}
+
+TEST_F(RoundFlowTest, NothingRunsWithoutAMap) {
+  TerrainMap cells = gMatch.cells;
+  gMatch.cells = nullptr;
+  red.hp = 0;
+  const size_t soundsBefore = platform_test::SoundLog().size();
+  UpdateMatch();
+  RenderMatch();
+  EXPECT_FALSE(red.exploding);
+  EXPECT_EQ(gMatch.projectiles.flying.Count(), 0);
+  EXPECT_EQ(platform_test::SoundLog().size(), soundsBefore);
+  gMatch.cells = cells;
+}
+
+// At 20 % energy a burst of static starts on one frame in 20 without one running, and lasts while its 60 ms run out.
+TEST_F(RoundFlowTest, StaticNoiseAtLowEnergy) {
+  constexpr int32_t FRAMES = 24000;
+  gFrameClock.frameDelta = FRAME_MS;
+  gMatch.noiseTimer[0] = 0;
+  red.energy = 2000;
+  ASSERT_EQ(EnergyPercent(red), 20.0f);
+  SeedRandom(4242);
+  int32_t bursts = 0;
+  int32_t run = 0;
+  bool previous = false;
+  for (int32_t frame = 0; frame < FRAMES; ++frame) {
+    const bool noise = RunViewNoise(0, EnergyPercent(red));
+    if (noise) ++run;
+    if (!noise && previous) {
+      EXPECT_EQ(run % 5, 0) << "60, 44, 28, 12, -4: five frames of 16 ms per burst";
+      bursts += run / 5;
+      run = 0;
+    }
+    previous = noise;
+  }
+  // About 20000 frames without a burst running, each starting one with one chance in 20.
+  EXPECT_GT(bursts, 900);
+  EXPECT_LT(bursts, 1100);
+  SeedRandom(4242);
+  for (int32_t frame = 0; frame < FRAMES; ++frame) DrawRandom();
+  const uint32_t oneDrawPerFrame = RandomState();
+  SeedRandom(4242);
+  for (int32_t frame = 0; frame < FRAMES; ++frame) RunViewNoise(0, EnergyPercent(red));
+  EXPECT_EQ(RandomState(), oneDrawPerFrame);
+
+  gMatch.noiseTimer[1] = 0;
+  blue.energy = 2600;
+  const uint32_t before = RandomState();
+  for (int32_t frame = 0; frame < 1000; ++frame) EXPECT_FALSE(RunViewNoise(1, EnergyPercent(blue)));
+  EXPECT_EQ(RandomState(), before) << "above 25 % nothing is drawn";
+}
+
+}  // namespace
