@@ -1,0 +1,119 @@
+// Frames per second of a computer-against-computer match at every cell size, with the textured views and with the
+// per-cell reference, beside a floor frame (the desk picture and a swap) on the same renderer.
+//
+// Run from the build directory (the one holding Data/), under a display: bench/bench_match_view_bench [frames per measurement]
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/frame_clock.h"
+#include "app/gl_window.h"
+#include "app/scene_manager.h"
+#include "app/shell.h"
+#include "audio/sound_player.h"
+#include "gfx/gl.h"
+#include "gfx/image_bank.h"
+#include "gfx/virtual_screen.h"
+#include "match/match.h"
+#include "match/view_cells.h"
+#include "platform/win32.h"
+#include "profiles/profile_store.h"
+
+namespace {
+
+constexpr int32_t CELL_SIZES[] = {1, 2, 5, 10};
+constexpr int32_t DEFAULT_FRAMES = 200;
+constexpr uint32_t FRAME_MS = 16;
+constexpr uint32_t MATCH_START_TICKS = 123456;
+constexpr int32_t WINS_NEEDED = 10;  // the scripted frames never end the match
+
+bool OpenWindow() {
+  gGlWindow.className = WINDOW_CLASS_NAME;
+  gGlWindow.title = WINDOW_TITLE;
+  gGlWindow.width = DISPLAY_MODE_WIDTH;
+  gGlWindow.height = DISPLAY_MODE_HEIGHT;
+  gGlWindow.colourBits = DISPLAY_MODE_COLOUR_BITS;
+  gGlWindow.fullScreen = false;
+  if (!LoadImageBank()) {
+    std::fprintf(stderr, "cannot load Data/Image: run from the build directory\n");
+    return false;
+  }
+  if (!RegisterWindowClass() || !CreateGLWin() || !GLInit()) {
+    std::fprintf(stderr, "cannot open the GL window\n");
+    return false;
+  }
+  ShowWindow(gGlWindow.window, SW_SHOW);
+  gGlWindow.active = true;
+  return true;
+}
+
+// Both seats taken by the built-in computer opponents; every start gives the same match.
+void StartScriptedMatch(int32_t cellSize) {
+  gProfileStore.players[0] = gProfileStore.profiles[0];
+  gProfileStore.players[1] = gProfileStore.profiles[1];
+  gProfileStore.playerSlot[0] = 0;
+  gProfileStore.playerSlot[1] = 1;
+  gMatch.cellSize = cellSize;
+  gMatch.winsNeeded = WINS_NEEDED;
+  gFrameClock = FrameClock{};
+  BeginFrame(MATCH_START_TICKS);
+  SwitchScene(SCENE_MATCH);
+  EndFrameUpdate();
+}
+
+void MatchFrame() {
+  BeginFrame(gFrameClock.lastFrameStart + FRAME_MS);
+  UpdateMatch();
+  EndFrameUpdate();
+  RenderMatch();
+  glFlush();
+  SwapBuffers(gGlWindow.deviceContext);
+}
+
+void FloorFrame() {
+  glLoadIdentity();
+  DrawImageQuad(ImageTexture(IMG_DESK2), 0, 0, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT);
+  glFlush();
+  SwapBuffers(gGlWindow.deviceContext);
+}
+
+double FramesPerSecond(int32_t frames, void (*frame)()) {
+  frame();  // the first frame makes the textures
+  glFinish();
+  const auto start = std::chrono::steady_clock::now();
+  for (int32_t i = 0; i < frames; ++i) frame();
+  glFinish();
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  return frames / elapsed.count();
+}
+
+double MatchFramesPerSecond(int32_t cellSize, int32_t path, int32_t frames) {
+  gViewCellsPath = path;
+  StartScriptedMatch(cellSize);
+  return FramesPerSecond(frames, MatchFrame);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  const int32_t frames = argc > 1 ? std::atoi(argv[1]) : DEFAULT_FRAMES;
+  if (frames <= 0 || !OpenWindow()) return EXIT_FAILURE;
+  gSoundPlayer.soundOn = false;
+  gSoundPlayer.musicOn = false;
+  LoadProfiles();
+
+  std::printf("%d frames per measurement, %s\n", frames, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  std::printf("cellSize  floor fps  textured fps  per-cell fps  textured/per-cell  textured cost/floor cost\n");
+  for (int32_t cellSize : CELL_SIZES) {
+    const double floor = FramesPerSecond(frames, FloorFrame);
+    const double textured = MatchFramesPerSecond(cellSize, VIEW_CELLS_TEXTURED, frames);
+    const double perCell = MatchFramesPerSecond(cellSize, VIEW_CELLS_PER_CELL, frames);
+    std::printf("%8d  %9.1f  %12.1f  %12.1f  %17.1f  %24.2f\n", cellSize, floor, textured, perCell, textured / perCell,
+                floor / textured);
+  }
+  SwitchScene(SCENE_MAIN_MENU);
+  ReleaseGlResources();
+  DestroyGLWin();
+  return EXIT_SUCCESS;
+}

@@ -1,0 +1,234 @@
+// The match picture in a real GL window: the textured views against the per-cell reference, and the status bars.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/gl_window.h"
+#include "app/random.h"
+#include "app/scene_manager.h"
+#include "app/shell.h"
+#include "gfx/gl.h"
+#include "harness/harness.h"
+#include "match/match.h"
+#include "match/match_fixture.h"
+#include "match/view_cells.h"
+
+namespace {
+
+constexpr int32_t CELL_SIZES[] = {1, 2, 5, 10};
+constexpr int32_t VIEW_LEFT[2] = {30, 350};
+constexpr int32_t VIEW_WIDTH = 260;
+constexpr int32_t VIEW_HEIGHT = 300;
+constexpr int32_t VIEW_GL_BOTTOM = 150;  // 480 - 30 - 300
+constexpr int32_t SCREEN_HEIGHT = 480;
+constexpr uint32_t RENDER_SEED = 777;
+
+struct GlState {
+  GLboolean texturing;
+  GLboolean blending;
+  GLboolean scissor;
+  GLint binding;
+  GLint unpackAlignment;
+  GLint envMode;
+  GLfloat colour[4];
+  bool operator==(const GlState& other) const {
+    return texturing == other.texturing && blending == other.blending && scissor == other.scissor &&
+           binding == other.binding && unpackAlignment == other.unpackAlignment && envMode == other.envMode &&
+           std::equal(colour, colour + 4, other.colour);
+  }
+};
+
+GlState CurrentGlState() {
+  GlState state{};
+  state.texturing = glIsEnabled(GL_TEXTURE_2D);
+  state.blending = glIsEnabled(GL_BLEND);
+  state.scissor = glIsEnabled(GL_SCISSOR_TEST);
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &state.binding);
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &state.unpackAlignment);
+  glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &state.envMode);
+  glGetFloatv(GL_CURRENT_COLOR, state.colour);
+  return state;
+}
+
+// Both views, read back from the back buffer, bottom row first.
+struct ViewPixels {
+  std::vector<uint8_t> rgb[2];
+  uint32_t randomAfter = 0;
+  GlState state{};
+};
+
+harness::Rgb RgbAt(const std::vector<uint8_t>& rgb, int32_t x, int32_t y) {
+  const size_t at = (static_cast<size_t>(VIEW_HEIGHT - 1 - y) * VIEW_WIDTH + x) * 3;
+  return {rgb[at], rgb[at + 1], rgb[at + 2]};
+}
+
+class MatchViewTest : public harness::GlSceneTest {
+ protected:
+  void TearDown() override {
+    gViewCellsPath = VIEW_CELLS_TEXTURED;
+    harness::GlSceneTest::TearDown();
+  }
+
+  // The two tanks half a view apart, so each view shows the other tank at its edge, and shots around them.
+  static void StartScene(int32_t cellSize) {
+    match_fixture::StartMatch(cellSize);
+    Tank& red = gMatch.tanks[0];
+    Tank& blue = gMatch.tanks[1];
+    blue.x = red.x + gMatch.viewCols / 2;
+    blue.y = red.y + gMatch.viewRows / 3;
+    for (int32_t view = 0; view < 2; ++view) {
+      ProjectileQueue& shots = gMatch.projectiles.inView[view];
+      shots.Clear();
+      const Tank& own = gMatch.tanks[view];
+      shots.Push(Projectile{own.x + 3, own.y - gMatch.viewRows / 4, 50, DIR_UP, view});
+      shots.Push(Projectile{own.x - gMatch.viewCols / 3, own.y + 2, 50, DIR_LEFT, view});
+    }
+  }
+
+  static ViewPixels RenderWith(int32_t path, const int32_t noiseTimers[2]) {
+    gViewCellsPath = path;
+    gMatch.noiseTimer[0] = noiseTimers[0];
+    gMatch.noiseTimer[1] = noiseTimers[1];
+    gShotSpin = 1.0f;
+    SeedRandom(RENDER_SEED);
+    RenderMatch();
+    ViewPixels pixels;
+    pixels.randomAfter = RandomState();
+    pixels.state = CurrentGlState();
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    for (int32_t view = 0; view < 2; ++view) {
+      pixels.rgb[view].resize(static_cast<size_t>(VIEW_WIDTH) * VIEW_HEIGHT * 3);
+      glReadPixels(VIEW_LEFT[view], VIEW_GL_BOTTOM, VIEW_WIDTH, VIEW_HEIGHT, GL_RGB, GL_UNSIGNED_BYTE,
+                   pixels.rgb[view].data());
+    }
+    return pixels;
+  }
+
+  static void ExpectSamePixels(const ViewPixels& textured, const ViewPixels& reference) {
+    EXPECT_EQ(textured.randomAfter, reference.randomAfter) << "the same draws in the same number";
+    EXPECT_TRUE(textured.state == reference.state) << "the GL state left behind";
+    for (int32_t view = 0; view < 2; ++view) {
+      int32_t differing = 0;
+      for (int32_t y = 0; y < VIEW_HEIGHT; ++y) {
+        for (int32_t x = 0; x < VIEW_WIDTH; ++x) {
+          const harness::Rgb got = RgbAt(textured.rgb[view], x, y);
+          const harness::Rgb want = RgbAt(reference.rgb[view], x, y);
+          if (got != want && differing++ == 0) {
+            ADD_FAILURE() << "view " << view << " first differs at (" << x << ", " << y << "): " << got << " instead of "
+                          << want;
+          }
+        }
+      }
+      EXPECT_EQ(differing, 0) << "view " << view;
+    }
+  }
+
+  // The reference itself shows the map: a corner pixel of each view is the colour of its corner cell.
+  static void ExpectTerrainCorners(const ViewPixels& reference) {
+    for (int32_t view = 0; view < 2; ++view) {
+      const Tank& own = gMatch.tanks[view];
+      const Cell& topLeft = gMatch.cells[own.x - gMatch.viewCols / 2][own.y - gMatch.viewRows / 2];
+      EXPECT_EQ(RgbAt(reference.rgb[view], 0, 0), (harness::Rgb{topLeft.red, topLeft.green, topLeft.blue}));
+    }
+  }
+};
+
+TEST_F(MatchViewTest, TexturedViewsGiveTheReferencePixelsAtEveryCellSize) {
+  const int32_t normal[2] = {0, 0};
+  const int32_t bothNoisy[2] = {30, 30};
+  const int32_t leftNoisy[2] = {30, 0};
+  for (int32_t cellSize : CELL_SIZES) {
+    SCOPED_TRACE(testing::Message() << "cellSize " << cellSize);
+    StartScene(cellSize);
+    for (const int32_t* timers : {normal, bothNoisy, leftNoisy, normal}) {
+      const ViewPixels textured = RenderWith(VIEW_CELLS_TEXTURED, timers);
+      const ViewPixels reference = RenderWith(VIEW_CELLS_PER_CELL, timers);
+      ExpectSamePixels(textured, reference);
+      if (timers == normal) ExpectTerrainCorners(reference);
+    }
+  }
+}
+
+TEST_F(MatchViewTest, TexturedViewsSurviveANewRenderingContext) {
+  const int32_t normal[2] = {0, 0};
+  StartScene(2);
+  RenderWith(VIEW_CELLS_TEXTURED, normal);
+  ReleaseGlResources();
+  DestroyGLWin();
+  ASSERT_TRUE(CreateGLWin());
+  ASSERT_TRUE(GLInit());
+  ShowWindow(gGlWindow.window, SW_SHOW);
+  const ViewPixels textured = RenderWith(VIEW_CELLS_TEXTURED, normal);
+  const ViewPixels reference = RenderWith(VIEW_CELLS_PER_CELL, normal);
+  ExpectSamePixels(textured, reference);
+  ExpectTerrainCorners(reference);
+}
+
+struct BarCase {
+  const char* name;
+  bool destructibleForts;
+  int32_t hp;
+  int32_t fortHp;
+  int32_t energy;
+  int32_t hpWidth;
+  harness::Rgb hpColour;
+  int32_t fortWidth;  // 0: no fort bar
+  harness::Rgb fortColour;
+  int32_t energyWidth;
+  harness::Rgb energyColour;
+};
+
+// Pixel rows through the middle of the hit-point and energy bars.
+constexpr int32_t HP_ROW = 420;
+constexpr int32_t ENERGY_ROW = 395;
+constexpr int32_t FORT_BAR_OFFSET = 135;
+
+const BarCase BAR_CASES[] = {
+    {"full, forts on", true, 1000, 10000, 10000, 125, {0, 100, 0}, 125, {0, 100, 0}, 260, {0, 100, 0}},
+    {"400 hp, a quarter fort, half energy", true, 400, 2500, 5000, 50, {200, 80, 0}, 31, {200, 50, 0}, 130,
+     {200, 100, 0}},
+    {"full, forts off", false, 1000, 2500, 10000, 260, {0, 100, 0}, 0, {200, 50, 0}, 260, {0, 100, 0}},
+    {"400 hp, forts off", false, 400, 2500, 7500, 104, {200, 80, 0}, 0, {200, 50, 0}, 195, {100, 100, 0}},
+};
+
+// The fill covers columns left to left + width - 1; its frame lies on its edges, so only the inner columns are tested,
+// and just past the end when no frame is there.
+void ExpectBar(int32_t left, int32_t row, int32_t width, const harness::Rgb& colour, bool framedEnd) {
+  EXPECT_EQ(harness::PixelAt(left + 2, row), colour) << "at the start";
+  EXPECT_EQ(harness::PixelAt(left + width - 2, row), colour) << "at the end";
+  if (!framedEnd) {
+    EXPECT_NE(harness::PixelAt(left + width, row), colour) << "past the end";
+  }
+}
+
+TEST_F(MatchViewTest, StatusBarsShowThePercentagesInTheRampColours) {
+  for (const BarCase& c : BAR_CASES) {
+    SCOPED_TRACE(c.name);
+    StartScene(5);
+    gMatch.destructibleForts = c.destructibleForts;
+    for (int32_t player = 0; player < 2; ++player) {
+      gMatch.tanks[player].hp = c.hp;
+      gMatch.tanks[player].energy = c.energy;
+      gMatch.forts[player].hp = c.fortHp;
+    }
+    const int32_t timers[2] = {0, 0};
+    RenderWith(VIEW_CELLS_TEXTURED, timers);
+    for (int32_t left : VIEW_LEFT) {
+      SCOPED_TRACE(left);
+      const bool hpFramed = c.hpWidth == (c.destructibleForts ? 125 : VIEW_WIDTH);
+      ExpectBar(left, HP_ROW, c.hpWidth, c.hpColour, hpFramed);
+      if (c.fortWidth > 0) {
+        ExpectBar(left + FORT_BAR_OFFSET, HP_ROW, c.fortWidth, c.fortColour, false);
+      } else {
+        for (int32_t x = left + FORT_BAR_OFFSET; x < left + VIEW_WIDTH; x += 5) {
+          EXPECT_NE(harness::PixelAt(x, HP_ROW), c.fortColour) << "no fort bar, at " << x;
+        }
+      }
+      ExpectBar(left, ENERGY_ROW, c.energyWidth, c.energyColour, c.energyWidth == VIEW_WIDTH);
+    }
+  }
+}
+
+}  // namespace
