@@ -1,10 +1,16 @@
-// Frames per second of a computer-against-computer match at every cell size, with the textured views and with the
-// per-cell reference, beside a floor frame (the desk picture and a swap) on the same renderer.
+// Frames per second of a computer-against-computer match per cell size: textured, per-cell and a floor frame.
 //
-// Run from the build directory (the one holding Data/), under a display: bench/bench_match_view_bench [frames per measurement]
+// The floor frame is the desk picture and a swap on the same renderer.
+//
+// Run from the build directory (the one holding Data/), under a display:
+//   bench/bench_match_view_bench [frames per measurement] [rounds]
+// Every round measures every configuration once, interleaved, and the best round of each is reported, so that other
+// work on a shared machine disturbs the figures less.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "app/frame_clock.h"
 #include "app/gl_window.h"
@@ -22,7 +28,8 @@
 namespace {
 
 constexpr int32_t CELL_SIZES[] = {1, 2, 5, 10};
-constexpr int32_t DEFAULT_FRAMES = 200;
+constexpr int32_t DEFAULT_FRAMES = 100;
+constexpr int32_t DEFAULT_ROUNDS = 5;
 constexpr uint32_t FRAME_MS = 16;
 constexpr uint32_t MATCH_START_TICKS = 123456;
 constexpr int32_t WINS_NEEDED = 10;  // the scripted frames never end the match
@@ -93,24 +100,41 @@ double MatchFramesPerSecond(int32_t cellSize, int32_t path, int32_t frames) {
   return FramesPerSecond(frames, MatchFrame);
 }
 
+struct Figures {
+  double floor = 0;
+  double textured = 0;
+  double perCell = 0;
+};
+
+void KeepBest(double& best, double measured) { best = std::max(best, measured); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   const int32_t frames = argc > 1 ? std::atoi(argv[1]) : DEFAULT_FRAMES;
-  if (frames <= 0 || !OpenWindow()) return EXIT_FAILURE;
+  const int32_t rounds = argc > 2 ? std::atoi(argv[2]) : DEFAULT_ROUNDS;
+  if (frames <= 0 || rounds <= 0 || !OpenWindow()) return EXIT_FAILURE;
   gSoundPlayer.soundOn = false;
   gSoundPlayer.musicOn = false;
   LoadProfiles();
 
-  std::printf("%d frames per measurement, %s\n", frames, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  Figures figures[std::size(CELL_SIZES)];
+  for (int32_t round = 0; round < rounds; ++round) {
+    for (size_t size = 0; size < std::size(CELL_SIZES); ++size) {
+      KeepBest(figures[size].floor, FramesPerSecond(frames, FloorFrame));
+      KeepBest(figures[size].textured, MatchFramesPerSecond(CELL_SIZES[size], VIEW_CELLS_TEXTURED, frames));
+      KeepBest(figures[size].perCell, MatchFramesPerSecond(CELL_SIZES[size], VIEW_CELLS_PER_CELL, frames));
+    }
+  }
+
+  std::printf("%d frames per measurement, best of %d rounds, %s\n", frames, rounds,
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   std::printf("cellSize  floor fps  textured fps  per-cell fps  textured/per-cell  textured cost/floor cost\n");
-  for (int32_t cellSize : CELL_SIZES) {
-    const double floor = FramesPerSecond(frames, FloorFrame);
-    const double textured = MatchFramesPerSecond(cellSize, VIEW_CELLS_TEXTURED, frames);
-    const double perCell = MatchFramesPerSecond(cellSize, VIEW_CELLS_PER_CELL, frames);
-    std::printf("%8d  %9.1f  %12.1f  %12.1f  %17.1f  %24.2f\n", cellSize, floor, textured, perCell, textured / perCell,
-                floor / textured);
+  for (size_t size = 0; size < std::size(CELL_SIZES); ++size) {
+    const Figures& f = figures[size];
+    std::printf("%8d  %9.1f  %12.1f  %12.1f  %17.1f  %24.2f\n", CELL_SIZES[size], f.floor, f.textured, f.perCell,
+                f.textured / f.perCell, f.floor / f.textured);
   }
   SwitchScene(SCENE_MAIN_MENU);
   ReleaseGlResources();

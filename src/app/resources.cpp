@@ -4,6 +4,7 @@
 #include "gfx/bitmap_font.h"
 #include "gfx/image_bank.h"
 #include "gfx/shape_lists.h"
+#include "match/view_cells.h"
 #include "platform/win32.h"
 #include "profiles/profile_store.h"
 
@@ -19,6 +20,7 @@ bool LoadResources() {
 
 bool ReleaseGlResources() {
   DeleteTextures();
+  DeleteViewTextures();
   StopMusic(MUSIC_TITLE);
   return true;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "app/frame_clock.h"
 #include "app/random.h"
@@ -81,6 +82,32 @@ void DrawStatusBars(int32_t player, int32_t left) {
   DrawBar(left, ENERGY_BAR_TOP, ENERGY_BAR_BOTTOM, EnergyPercent(tank), WIDE_SCALE, right);
 }
 
+void ScissorTo(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  glScissor(left, VIRTUAL_SCREEN_HEIGHT - bottom, right - left, bottom - top);
+}
+
+// The views cover their rectangles completely, so the textured path paints the desk only around them.
+void DrawDesk() {
+  const GLuint desk = ImageTexture(IMG_DESK2);
+  if (gViewCellsPath == VIEW_CELLS_PER_CELL) {
+    DrawImageQuad(desk, 0, 0, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT);
+    return;
+  }
+  constexpr int32_t VIEW_BOTTOM = VIEW_TOP + VIEW_HEIGHT;
+  const int32_t pillars[] = {
+      0, HALF_LEFT[0], HALF_LEFT[0] + VIEW_WIDTH, HALF_LEFT[1], HALF_LEFT[1] + VIEW_WIDTH, VIRTUAL_SCREEN_WIDTH};
+  glEnable(GL_SCISSOR_TEST);
+  ScissorTo(0, 0, VIRTUAL_SCREEN_WIDTH, VIEW_TOP);
+  DrawImageQuad(desk, 0, 0, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT);
+  ScissorTo(0, VIEW_BOTTOM, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT);
+  DrawImageQuad(desk, 0, 0, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT);
+  for (int32_t pillar = 0; pillar + 1 < static_cast<int32_t>(std::size(pillars)); pillar += 2) {
+    ScissorTo(pillars[pillar], VIEW_TOP, pillars[pillar + 1], VIEW_BOTTOM);
+    DrawImageQuad(desk, 0, 0, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
 void TranslateTo(int32_t x, int32_t y) {
   glLoadIdentity();
   glTranslatef(static_cast<GLfloat>(x), static_cast<GLfloat>(y), 0);
@@ -111,7 +138,7 @@ void DrawViewContents(int32_t player, int32_t left) {
 }
 
 void DrawView(int32_t player, int32_t left) {
-  glScissor(left, VIRTUAL_SCREEN_HEIGHT - VIEW_TOP - VIEW_HEIGHT, VIEW_WIDTH, VIEW_HEIGHT);
+  ScissorTo(left, VIEW_TOP, left + VIEW_WIDTH, VIEW_TOP + VIEW_HEIGHT);
   glEnable(GL_SCISSOR_TEST);
   TranslateTo(left, VIEW_TOP);
   if (RunViewNoise(player, EnergyPercent(gMatch.tanks[player]))) {
@@ -172,7 +199,7 @@ bool RunViewNoise(int32_t view, float energyPercent) {
 void RenderMatch() {
   if (gMatch.cells == nullptr) return;
   glLoadIdentity();
-  DrawImageQuad(ImageTexture(IMG_DESK2), 0, 0, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT);
+  DrawDesk();
   glDisable(GL_TEXTURE_2D);
   glLoadIdentity();
   for (int32_t player = 0; player < 2; ++player) {

@@ -1,7 +1,7 @@
 // A view's cells drawn per cell, or copied into a texture drawn as one quad with nearest sampling.
 #include "match/view_cells.h"
 
-#include <cstring>
+#include <cstddef>
 #include <vector>
 
 #include "app/random.h"
@@ -14,7 +14,7 @@ namespace {
 
 constexpr int32_t VIEW_COUNT = 2;
 constexpr int32_t NOISE_GREYS = 250;
-constexpr GLubyte OPAQUE_WHITE = 255;
+constexpr GLubyte OPAQUE = 255;
 
 // One texture row per view column, so that each map column arrives as one contiguous copy; the texture's s axis runs
 // down the view and t across it.
@@ -25,7 +25,9 @@ struct ViewTexture {
 };
 
 ViewTexture gTextures[VIEW_COUNT];
-std::vector<Cell> gTexels;  // viewCols rows of viewRows texels; the kind byte lands in an alpha the texture drops
+// viewCols rows of viewRows RGBA texels. Alpha is opaque, as the per-cell rectangles are: an RGBA texture takes a
+// plain copy where an RGB one would need a conversion.
+std::vector<Cell> gTexels;
 
 int32_t PowerOfTwoAtLeast(int32_t n) {
   int32_t power = 1;
@@ -60,7 +62,7 @@ const ViewTexture& BindViewTexture(int32_t view) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     texture.width = width;
     texture.height = height;
   }
@@ -88,7 +90,6 @@ void DrawTexels(int32_t view) {
   const GLint bottom = gMatch.cellSize * gMatch.viewRows;
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
   glEnable(GL_TEXTURE_2D);
-  glColor4ub(OPAQUE_WHITE, OPAQUE_WHITE, OPAQUE_WHITE, OPAQUE_WHITE);
   glBegin(GL_QUADS);
   glTexCoord2f(0, 0);
   glVertex2i(0, 0);
@@ -122,9 +123,10 @@ void DrawViewTerrain(int32_t view, int32_t firstCol, int32_t firstRow) {
     return;
   }
   PrepareTexels();
+  Cell* texel = gTexels.data();
   for (int32_t column = 0; column < gMatch.viewCols; ++column) {
-    std::memcpy(&gTexels[static_cast<size_t>(column) * rows], gMatch.cells[firstCol + column] + firstRow,
-                sizeof(Cell) * rows);
+    const Cell* cells = gMatch.cells[firstCol + column] + firstRow;
+    for (int32_t row = 0; row < rows; ++row) *texel++ = Cell{cells[row].red, cells[row].green, cells[row].blue, OPAQUE};
   }
   DrawTexels(view);
 }
@@ -137,7 +139,7 @@ void DrawViewNoise(int32_t view) {
   PrepareTexels();
   const int32_t rows = gMatch.viewRows;
   ForEachNoiseCell([rows](int32_t column, int32_t row, GLubyte grey) {
-    gTexels[static_cast<size_t>(column) * rows + row] = Cell{grey, grey, grey, 0};
+    gTexels[static_cast<size_t>(column) * rows + row] = Cell{grey, grey, grey, OPAQUE};
   });
   DrawTexels(view);
 }

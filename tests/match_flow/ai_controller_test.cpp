@@ -1,4 +1,4 @@
-// The computer opponent's perception thresholds, geometry helpers and state transitions, on hand-placed tanks and forts.
+// The computer opponent's thresholds, geometry helpers and state transitions, on hand-placed tanks and forts.
 #include <gtest/gtest.h>
 
 #include "app/random.h"
@@ -114,8 +114,8 @@ TEST_F(AiTest, EnemyInViewIsAStrictViewSizedBox) {
     bool inView;
   };
   // Half a view is 26 columns and 30 rows.
-  const Case cases[] = {{0, 0, true},    {25, 29, true},    {26, 0, false}, {-26, 0, false},
-                        {0, 30, false},  {0, -30, false},   {-25, -29, true}};
+  const Case cases[] = {{0, 0, true},   {25, 29, true},  {26, 0, false},  {-26, 0, false},
+                        {0, 30, false}, {0, -30, false}, {-25, -29, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "dx " << c.dx << ", dy " << c.dy);
     ResetAi(ai);
@@ -309,8 +309,7 @@ const TransitionCase OUTSIDE_CASES[] = {
      },
      AI_FIGHT_BACK, 2, 3, false},
     {"going home below the fort heads for the bottom gate",
-     [](AiController& ai, Tank&, Tank&) { ai.state = AI_GO_HOME; },
-     AI_GO_HOME, 2, 3, false},
+     [](AiController& ai, Tank&, Tank&) { ai.state = AI_GO_HOME; }, AI_GO_HOME, 2, 3, false},
     {"attacking on low energy goes home",
      [](AiController& ai, Tank& own, Tank&) {
        ai.state = AI_ATTACK;

@@ -1,4 +1,4 @@
-// The match picture in a real GL window: the textured views against the per-cell reference, and the status bars.
+// The match picture in a real GL window: the textured path against the per-cell reference, and the status bars.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,7 +20,8 @@ constexpr int32_t CELL_SIZES[] = {1, 2, 5, 10};
 constexpr int32_t VIEW_LEFT[2] = {30, 350};
 constexpr int32_t VIEW_WIDTH = 260;
 constexpr int32_t VIEW_HEIGHT = 300;
-constexpr int32_t VIEW_GL_BOTTOM = 150;  // 480 - 30 - 300
+constexpr int32_t VIEW_TOP = 30;
+constexpr int32_t SCREEN_WIDTH = 640;
 constexpr int32_t SCREEN_HEIGHT = 480;
 constexpr uint32_t RENDER_SEED = 777;
 
@@ -51,16 +52,17 @@ GlState CurrentGlState() {
   return state;
 }
 
-// Both views, read back from the back buffer, bottom row first.
-struct ViewPixels {
-  std::vector<uint8_t> rgb[2];
+// The whole picture, read back from the back buffer, bottom row first.
+struct Picture {
+  std::vector<uint8_t> rgb;
   uint32_t randomAfter = 0;
   GlState state{};
 };
 
-harness::Rgb RgbAt(const std::vector<uint8_t>& rgb, int32_t x, int32_t y) {
-  const size_t at = (static_cast<size_t>(VIEW_HEIGHT - 1 - y) * VIEW_WIDTH + x) * 3;
-  return {rgb[at], rgb[at + 1], rgb[at + 2]};
+// (x, y) in virtual-screen units, y down.
+harness::Rgb RgbAt(const Picture& picture, int32_t x, int32_t y) {
+  const size_t at = (static_cast<size_t>(SCREEN_HEIGHT - 1 - y) * SCREEN_WIDTH + x) * 3;
+  return {picture.rgb[at], picture.rgb[at + 1], picture.rgb[at + 2]};
 }
 
 class MatchViewTest : public harness::GlSceneTest {
@@ -86,56 +88,50 @@ class MatchViewTest : public harness::GlSceneTest {
     }
   }
 
-  static ViewPixels RenderWith(int32_t path, const int32_t noiseTimers[2]) {
+  static Picture RenderWith(int32_t path, const int32_t noiseTimers[2]) {
     gViewCellsPath = path;
     gMatch.noiseTimer[0] = noiseTimers[0];
     gMatch.noiseTimer[1] = noiseTimers[1];
     gShotSpin = 1.0f;
     SeedRandom(RENDER_SEED);
     RenderMatch();
-    ViewPixels pixels;
-    pixels.randomAfter = RandomState();
-    pixels.state = CurrentGlState();
+    Picture picture;
+    picture.randomAfter = RandomState();
+    picture.state = CurrentGlState();
+    picture.rgb.resize(static_cast<size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT * 3);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    for (int32_t view = 0; view < 2; ++view) {
-      pixels.rgb[view].resize(static_cast<size_t>(VIEW_WIDTH) * VIEW_HEIGHT * 3);
-      glReadPixels(VIEW_LEFT[view], VIEW_GL_BOTTOM, VIEW_WIDTH, VIEW_HEIGHT, GL_RGB, GL_UNSIGNED_BYTE,
-                   pixels.rgb[view].data());
-    }
-    return pixels;
+    glReadPixels(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, GL_RGB, GL_UNSIGNED_BYTE, picture.rgb.data());
+    return picture;
   }
 
-  static void ExpectSamePixels(const ViewPixels& textured, const ViewPixels& reference) {
+  static void ExpectSamePictures(const Picture& textured, const Picture& reference) {
     EXPECT_EQ(textured.randomAfter, reference.randomAfter) << "the same draws in the same number";
     EXPECT_TRUE(textured.state == reference.state) << "the GL state left behind";
-    for (int32_t view = 0; view < 2; ++view) {
-      int32_t differing = 0;
-      for (int32_t y = 0; y < VIEW_HEIGHT; ++y) {
-        for (int32_t x = 0; x < VIEW_WIDTH; ++x) {
-          const harness::Rgb got = RgbAt(textured.rgb[view], x, y);
-          const harness::Rgb want = RgbAt(reference.rgb[view], x, y);
-          if (got != want && differing++ == 0) {
-            ADD_FAILURE() << "view " << view << " first differs at (" << x << ", " << y << "): " << got << " instead of "
-                          << want;
-          }
+    int32_t differing = 0;
+    for (int32_t y = 0; y < SCREEN_HEIGHT; ++y) {
+      for (int32_t x = 0; x < SCREEN_WIDTH; ++x) {
+        const harness::Rgb got = RgbAt(textured, x, y);
+        const harness::Rgb want = RgbAt(reference, x, y);
+        if (got != want && differing++ == 0) {
+          ADD_FAILURE() << "first difference at (" << x << ", " << y << "): " << got << " instead of " << want;
         }
       }
-      EXPECT_EQ(differing, 0) << "view " << view;
     }
+    EXPECT_EQ(differing, 0);
   }
 
-  // The reference itself shows the map: a corner pixel of each view is the colour of its corner cell.
-  static void ExpectTerrainCorners(const ViewPixels& reference) {
+  // The reference itself shows the map: the corner pixel of each view is the colour of its corner cell.
+  static void ExpectTerrainCorners(const Picture& reference) {
     for (int32_t view = 0; view < 2; ++view) {
       const Tank& own = gMatch.tanks[view];
       const Cell& topLeft = gMatch.cells[own.x - gMatch.viewCols / 2][own.y - gMatch.viewRows / 2];
-      EXPECT_EQ(RgbAt(reference.rgb[view], 0, 0), (harness::Rgb{topLeft.red, topLeft.green, topLeft.blue}));
+      EXPECT_EQ(RgbAt(reference, VIEW_LEFT[view], VIEW_TOP), (harness::Rgb{topLeft.red, topLeft.green, topLeft.blue}));
     }
   }
 };
 
-TEST_F(MatchViewTest, TexturedViewsGiveTheReferencePixelsAtEveryCellSize) {
+TEST_F(MatchViewTest, TexturedPathGivesTheReferencePictureAtEveryCellSize) {
   const int32_t normal[2] = {0, 0};
   const int32_t bothNoisy[2] = {30, 30};
   const int32_t leftNoisy[2] = {30, 0};
@@ -143,9 +139,9 @@ TEST_F(MatchViewTest, TexturedViewsGiveTheReferencePixelsAtEveryCellSize) {
     SCOPED_TRACE(testing::Message() << "cellSize " << cellSize);
     StartScene(cellSize);
     for (const int32_t* timers : {normal, bothNoisy, leftNoisy, normal}) {
-      const ViewPixels textured = RenderWith(VIEW_CELLS_TEXTURED, timers);
-      const ViewPixels reference = RenderWith(VIEW_CELLS_PER_CELL, timers);
-      ExpectSamePixels(textured, reference);
+      const Picture textured = RenderWith(VIEW_CELLS_TEXTURED, timers);
+      const Picture reference = RenderWith(VIEW_CELLS_PER_CELL, timers);
+      ExpectSamePictures(textured, reference);
       if (timers == normal) ExpectTerrainCorners(reference);
     }
   }
@@ -160,9 +156,9 @@ TEST_F(MatchViewTest, TexturedViewsSurviveANewRenderingContext) {
   ASSERT_TRUE(CreateGLWin());
   ASSERT_TRUE(GLInit());
   ShowWindow(gGlWindow.window, SW_SHOW);
-  const ViewPixels textured = RenderWith(VIEW_CELLS_TEXTURED, normal);
-  const ViewPixels reference = RenderWith(VIEW_CELLS_PER_CELL, normal);
-  ExpectSamePixels(textured, reference);
+  const Picture textured = RenderWith(VIEW_CELLS_TEXTURED, normal);
+  const Picture reference = RenderWith(VIEW_CELLS_PER_CELL, normal);
+  ExpectSamePictures(textured, reference);
   ExpectTerrainCorners(reference);
 }
 
@@ -180,14 +176,23 @@ struct BarCase {
   harness::Rgb energyColour;
 };
 
-// Pixel rows through the middle of the hit-point and energy bars.
-constexpr int32_t HP_ROW = 420;
-constexpr int32_t ENERGY_ROW = 395;
+// Pixel rows through the hit-point and energy bars, above their labels.
+constexpr int32_t HP_ROW = 412;
+constexpr int32_t ENERGY_ROW = 387;
 constexpr int32_t FORT_BAR_OFFSET = 135;
 
 const BarCase BAR_CASES[] = {
     {"full, forts on", true, 1000, 10000, 10000, 125, {0, 100, 0}, 125, {0, 100, 0}, 260, {0, 100, 0}},
-    {"400 hp, a quarter fort, half energy", true, 400, 2500, 5000, 50, {200, 80, 0}, 31, {200, 50, 0}, 130,
+    {"400 hp, a quarter fort, half energy",
+     true,
+     400,
+     2500,
+     5000,
+     50,
+     {200, 80, 0},
+     31,
+     {200, 50, 0},
+     130,
      {200, 100, 0}},
     {"full, forts off", false, 1000, 2500, 10000, 260, {0, 100, 0}, 0, {200, 50, 0}, 260, {0, 100, 0}},
     {"400 hp, forts off", false, 400, 2500, 7500, 104, {200, 80, 0}, 0, {200, 50, 0}, 195, {100, 100, 0}},

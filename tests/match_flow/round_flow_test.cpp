@@ -1,4 +1,4 @@
-// Rounds and the match end, headless: destruction by each cause, the burst, the pause, the wins, the statistics, Escape.
+// Rounds and the match end, headless: each destruction cause, the burst, the pause, wins, statistics and Escape.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,8 +27,8 @@ constexpr const char* MATCH_OVER_SOUND = "tnsfir00.wav";
 
 int32_t CountSounds(const char* file) {
   const auto& log = platform_test::SoundLog();
-  return static_cast<int32_t>(
-      std::count_if(log.begin(), log.end(), [file](const std::string& line) { return line.find(file) != std::string::npos; }));
+  return static_cast<int32_t>(std::count_if(
+      log.begin(), log.end(), [file](const std::string& line) { return line.find(file) != std::string::npos; }));
 }
 
 class RoundFlowTest : public testing::Test {
