@@ -16,11 +16,7 @@
 
 namespace {
 
-// Each half of the screen: status bars and labels below a view of VIEW_WIDTH x VIEW_HEIGHT units at (left, VIEW_TOP).
-constexpr int32_t HALF_LEFT[2] = {30, 350};
-constexpr int32_t VIEW_WIDTH = 260;
-constexpr int32_t VIEW_HEIGHT = 300;
-constexpr int32_t VIEW_TOP = 30;
+constexpr int32_t VIEW_BOTTOM = MATCH_VIEW_TOP + MATCH_VIEW_HEIGHT;
 
 constexpr int32_t HP_BAR_TOP = 410;
 constexpr int32_t HP_BAR_BOTTOM = 430;
@@ -70,8 +66,8 @@ void DrawBar(int32_t left, int32_t top, int32_t bottom, float percent, float sca
 
 void DrawStatusBars(int32_t player, int32_t left) {
   constexpr float SPLIT_SCALE = 1.25f;  // 125 units at 100 %
-  constexpr float WIDE_SCALE = 2.6f;    // VIEW_WIDTH units at 100 %
-  const int32_t right = left + VIEW_WIDTH;
+  constexpr float WIDE_SCALE = 2.6f;    // MATCH_VIEW_WIDTH units at 100 %
+  const int32_t right = left + MATCH_VIEW_WIDTH;
   const Tank& tank = gMatch.tanks[player];
   if (gMatch.destructibleForts) {
     DrawBar(left, HP_BAR_TOP, HP_BAR_BOTTOM, HpPercent(tank), SPLIT_SCALE, left + SPLIT_BAR_WIDTH);
@@ -93,16 +89,19 @@ void DrawDesk() {
     DrawImageQuad(desk, 0, 0, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT);
     return;
   }
-  constexpr int32_t VIEW_BOTTOM = VIEW_TOP + VIEW_HEIGHT;
-  const int32_t pillars[] = {
-      0, HALF_LEFT[0], HALF_LEFT[0] + VIEW_WIDTH, HALF_LEFT[1], HALF_LEFT[1] + VIEW_WIDTH, VIRTUAL_SCREEN_WIDTH};
+  const int32_t pillars[] = {0,
+                             MATCH_HALF_LEFT[0],
+                             MATCH_HALF_LEFT[0] + MATCH_VIEW_WIDTH,
+                             MATCH_HALF_LEFT[1],
+                             MATCH_HALF_LEFT[1] + MATCH_VIEW_WIDTH,
+                             VIRTUAL_SCREEN_WIDTH};
   glEnable(GL_SCISSOR_TEST);
-  ScissorTo(0, 0, VIRTUAL_SCREEN_WIDTH, VIEW_TOP);
+  ScissorTo(0, 0, VIRTUAL_SCREEN_WIDTH, MATCH_VIEW_TOP);
   DrawImageQuad(desk, 0, 0, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT);
   ScissorTo(0, VIEW_BOTTOM, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT);
   DrawImageQuad(desk, 0, 0, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT);
   for (int32_t pillar = 0; pillar + 1 < static_cast<int32_t>(std::size(pillars)); pillar += 2) {
-    ScissorTo(pillars[pillar], VIEW_TOP, pillars[pillar + 1], VIEW_BOTTOM);
+    ScissorTo(pillars[pillar], MATCH_VIEW_TOP, pillars[pillar + 1], VIEW_BOTTOM);
     DrawImageQuad(desk, 0, 0, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT);
   }
   glDisable(GL_SCISSOR_TEST);
@@ -118,8 +117,8 @@ void DrawViewContents(int32_t player, int32_t left) {
   const Tank& own = gMatch.tanks[player];
   const Tank& other = gMatch.tanks[1 - player];
   const int32_t cellSize = gMatch.cellSize;
-  const int32_t centreX = left + VIEW_WIDTH / 2;
-  const int32_t centreY = VIEW_TOP + VIEW_HEIGHT / 2;
+  const int32_t centreX = left + MATCH_VIEW_WIDTH / 2;
+  const int32_t centreY = MATCH_VIEW_TOP + MATCH_VIEW_HEIGHT / 2;
   DrawViewTerrain(player, own.x - gMatch.viewCols / 2, own.y - gMatch.viewRows / 2);
   glEnable(GL_TEXTURE_2D);
   TranslateTo(centreX + (other.x - own.x) * cellSize, centreY + (other.y - own.y) * cellSize);
@@ -138,9 +137,9 @@ void DrawViewContents(int32_t player, int32_t left) {
 }
 
 void DrawView(int32_t player, int32_t left) {
-  ScissorTo(left, VIEW_TOP, left + VIEW_WIDTH, VIEW_TOP + VIEW_HEIGHT);
+  ScissorTo(left, MATCH_VIEW_TOP, left + MATCH_VIEW_WIDTH, VIEW_BOTTOM);
   glEnable(GL_SCISSOR_TEST);
-  TranslateTo(left, VIEW_TOP);
+  TranslateTo(left, MATCH_VIEW_TOP);
   if (RunViewNoise(player, EnergyPercent(gMatch.tanks[player]))) {
     DrawViewNoise(player);
   } else {
@@ -160,17 +159,17 @@ void DrawLabels() {
   for (int32_t player = 0; player < 2; ++player) {
     char text[32];
     std::snprintf(text, sizeof text, "Wins: %d", gMatch.wins[player]);
-    PrintLabel(HALF_LEFT[player], WINS_LABEL_Y, VIEW_WIDTH, text);
+    PrintLabel(MATCH_HALF_LEFT[player], WINS_LABEL_Y, MATCH_VIEW_WIDTH, text);
   }
   SetColour(LABEL_COLOUR);
-  for (int32_t left : HALF_LEFT) {
+  for (int32_t left : MATCH_HALF_LEFT) {
     if (gMatch.destructibleForts) {
       PrintLabel(left, HP_LABEL_Y, SPLIT_BAR_WIDTH, "TANK HP");
       PrintLabel(left + FORT_BAR_OFFSET, HP_LABEL_Y, SPLIT_BAR_WIDTH, "FORT HP");
     } else {
-      PrintLabel(left, HP_LABEL_Y, VIEW_WIDTH, "TANK HP");
+      PrintLabel(left, HP_LABEL_Y, MATCH_VIEW_WIDTH, "TANK HP");
     }
-    PrintLabel(left, ENERGY_LABEL_Y, VIEW_WIDTH, "ENERGY");
+    PrintLabel(left, ENERGY_LABEL_Y, MATCH_VIEW_WIDTH, "ENERGY");
   }
 }
 
@@ -203,8 +202,8 @@ void RenderMatch() {
   glDisable(GL_TEXTURE_2D);
   glLoadIdentity();
   for (int32_t player = 0; player < 2; ++player) {
-    DrawStatusBars(player, HALF_LEFT[player]);
-    DrawView(player, HALF_LEFT[player]);
+    DrawStatusBars(player, MATCH_HALF_LEFT[player]);
+    DrawView(player, MATCH_HALF_LEFT[player]);
   }
   DrawLabels();
 }

@@ -6,6 +6,13 @@
 struct Fort;
 struct Tank;
 
+// The screen's halves, in virtual-screen units: [0] the red player's, [1] the blue player's. Each has a view of
+// MATCH_VIEW_WIDTH x MATCH_VIEW_HEIGHT units at (left, MATCH_VIEW_TOP) with the status bars and labels below it.
+constexpr int32_t MATCH_HALF_LEFT[2] = {30, 350};
+constexpr int32_t MATCH_VIEW_WIDTH = 260;
+constexpr int32_t MATCH_VIEW_HEIGHT = 300;
+constexpr int32_t MATCH_VIEW_TOP = 30;
+
 // Single-precision percentages of the status bars.
 float HpPercent(const Tank& tank);
 float EnergyPercent(const Tank& tank);

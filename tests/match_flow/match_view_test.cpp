@@ -1,4 +1,6 @@
 // The match picture in a real GL window: the textured path against the per-cell reference, and the status bars.
+#include "match/match_view.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include "app/scene_manager.h"
 #include "app/shell.h"
 #include "gfx/gl.h"
+#include "gfx/virtual_screen.h"
 #include "harness/harness.h"
 #include "match/match.h"
 #include "match/match_fixture.h"
@@ -17,12 +20,8 @@
 namespace {
 
 constexpr int32_t CELL_SIZES[] = {1, 2, 5, 10};
-constexpr int32_t VIEW_LEFT[2] = {30, 350};
-constexpr int32_t VIEW_WIDTH = 260;
-constexpr int32_t VIEW_HEIGHT = 300;
-constexpr int32_t VIEW_TOP = 30;
-constexpr int32_t SCREEN_WIDTH = 640;
-constexpr int32_t SCREEN_HEIGHT = 480;
+constexpr int32_t SCREEN_WIDTH = VIRTUAL_SCREEN_WIDTH;
+constexpr int32_t SCREEN_HEIGHT = VIRTUAL_SCREEN_HEIGHT;
 constexpr uint32_t RENDER_SEED = 777;
 
 struct GlState {
@@ -126,7 +125,8 @@ class MatchViewTest : public harness::GlSceneTest {
     for (int32_t view = 0; view < 2; ++view) {
       const Tank& own = gMatch.tanks[view];
       const Cell& topLeft = gMatch.cells[own.x - gMatch.viewCols / 2][own.y - gMatch.viewRows / 2];
-      EXPECT_EQ(RgbAt(reference, VIEW_LEFT[view], VIEW_TOP), (harness::Rgb{topLeft.red, topLeft.green, topLeft.blue}));
+      EXPECT_EQ(RgbAt(reference, MATCH_HALF_LEFT[view], MATCH_VIEW_TOP),
+                (harness::Rgb{topLeft.red, topLeft.green, topLeft.blue}));
     }
   }
 };
@@ -220,18 +220,18 @@ TEST_F(MatchViewTest, StatusBarsShowThePercentagesInTheRampColours) {
     }
     const int32_t timers[2] = {0, 0};
     RenderWith(VIEW_CELLS_TEXTURED, timers);
-    for (int32_t left : VIEW_LEFT) {
+    for (int32_t left : MATCH_HALF_LEFT) {
       SCOPED_TRACE(left);
-      const bool hpFramed = c.hpWidth == (c.destructibleForts ? 125 : VIEW_WIDTH);
+      const bool hpFramed = c.hpWidth == (c.destructibleForts ? 125 : MATCH_VIEW_WIDTH);
       ExpectBar(left, HP_ROW, c.hpWidth, c.hpColour, hpFramed);
       if (c.fortWidth > 0) {
         ExpectBar(left + FORT_BAR_OFFSET, HP_ROW, c.fortWidth, c.fortColour, false);
       } else {
-        for (int32_t x = left + FORT_BAR_OFFSET; x < left + VIEW_WIDTH; x += 5) {
+        for (int32_t x = left + FORT_BAR_OFFSET; x < left + MATCH_VIEW_WIDTH; x += 5) {
           EXPECT_NE(harness::PixelAt(x, HP_ROW), c.fortColour) << "no fort bar, at " << x;
         }
       }
-      ExpectBar(left, ENERGY_ROW, c.energyWidth, c.energyColour, c.energyWidth == VIEW_WIDTH);
+      ExpectBar(left, ENERGY_ROW, c.energyWidth, c.energyColour, c.energyWidth == MATCH_VIEW_WIDTH);
     }
   }
 }
