@@ -31,6 +31,17 @@ int32_t CountSounds(const char* file) {
       log.begin(), log.end(), [file](const std::string& line) { return line.find(file) != std::string::npos; }));
 }
 
+// A fresh match of two humans who press nothing, as the running scene.
+void EnterMatchScene() {
+  match_fixture::StartMatch(CELL_SIZE);
+  gMatch.winsNeeded = 3;
+  gSceneManager.current = SCENE_MATCH;
+}
+
+void Frames(int32_t count) {
+  for (int32_t i = 0; i < count; ++i) harness::Frame(FRAME_MS);
+}
+
 class RoundFlowTest : public testing::Test {
  protected:
   Tank& red = gMatch.tanks[0];
@@ -38,14 +49,19 @@ class RoundFlowTest : public testing::Test {
 
   void SetUp() override {
     harness::ResetGlobals();
-    match_fixture::StartMatch(CELL_SIZE);
-    gMatch.winsNeeded = 3;
-    gSceneManager.current = SCENE_MATCH;
+    EnterMatchScene();
+  }
+};
+
+// The results screen takes a snapshot of the map as it enters, so the match end runs with a window.
+class MatchEndTest : public harness::GlSceneTest {
+ protected:
+  void SetUp() override {
+    harness::GlSceneTest::SetUp();
+    EnterMatchScene();
   }
 
-  static void Frames(int32_t count) {
-    for (int32_t i = 0; i < count; ++i) harness::Frame(FRAME_MS);
-  }
+  void FinishAndCheck(int32_t winner);
 };
 
 struct DestructionCause {
@@ -147,49 +163,45 @@ TEST_F(RoundFlowTest, TheBurstHurtsTheOtherTankAndAnyFortWallButNeverItsOwnTank)
   EXPECT_EQ(gMatch.forts[1].hp, FORT_FULL_HP - 3 * 50);
 }
 
-struct Finish {
-  int32_t winner;
-  int32_t loser() const { return 1 - winner; }
-};
-
-TEST_F(RoundFlowTest, TheDecidingWinWritesStatisticsOnceIntoTheirSlotsAndShowsTheResults) {
+void MatchEndTest::FinishAndCheck(int32_t winner) {
   constexpr int32_t SLOTS[2] = {3, 5};
-  for (const Finish finish : {Finish{0}, Finish{1}}) {
-    SCOPED_TRACE(finish.winner);
-    SetUp();
-    gMatch.winsNeeded = 2;
-    gMatch.wins[finish.winner] = 1;
-    gProfileStore.count = 6;
-    for (int32_t player = 0; player < 2; ++player) {
-      Profile& copy = gProfileStore.players[player];
-      std::snprintf(copy.nickname, sizeof copy.nickname, "player %d", player);
-      copy.gamesPlayed = 10 + player;
-      copy.gamesWon = 4 + player;
-      gProfileStore.playerSlot[player] = SLOTS[player];
-      gProfileStore.profiles[SLOTS[player]] = copy;
-    }
-    const Profile untouched = gProfileStore.profiles[4];
-    gMatch.tanks[finish.loser()].hp = 0;
-
-    Frames(FRAMES_TO_RESTART - 1);
-    EXPECT_EQ(gSceneManager.current, SCENE_MATCH);
-    EXPECT_EQ(CountSounds(MATCH_OVER_SOUND), 0);
-    Frames(1);
-    EXPECT_EQ(gSceneManager.current, SCENE_RESULTS);
-    EXPECT_EQ(CountSounds(MATCH_OVER_SOUND), 1);
-    Frames(10);
-
-    const Profile& winner = gProfileStore.profiles[SLOTS[finish.winner]];
-    const Profile& loser = gProfileStore.profiles[SLOTS[finish.loser()]];
-    EXPECT_EQ(winner.gamesPlayed, 11 + finish.winner);
-    EXPECT_EQ(winner.gamesWon, 5 + finish.winner);
-    EXPECT_EQ(loser.gamesPlayed, 11 + finish.loser());
-    EXPECT_EQ(loser.gamesWon, 4 + finish.loser());
-    EXPECT_EQ(std::memcmp(&gResultsScene.winner, &winner, sizeof(Profile)), 0);
-    EXPECT_EQ(std::memcmp(&gProfileStore.players[0], &gProfileStore.profiles[SLOTS[0]], sizeof(Profile)), 0);
-    EXPECT_EQ(std::memcmp(&gProfileStore.profiles[4], &untouched, sizeof(Profile)), 0);
+  const int32_t loser = 1 - winner;
+  gMatch.winsNeeded = 2;
+  gMatch.wins[winner] = 1;
+  gProfileStore.count = 6;
+  for (int32_t player = 0; player < 2; ++player) {
+    Profile& copy = gProfileStore.players[player];
+    std::snprintf(copy.nickname, sizeof copy.nickname, "player %d", player);
+    copy.gamesPlayed = 10 + player;
+    copy.gamesWon = 4 + player;
+    gProfileStore.playerSlot[player] = SLOTS[player];
+    gProfileStore.profiles[SLOTS[player]] = copy;
   }
+  const Profile untouched = gProfileStore.profiles[4];
+  gMatch.tanks[loser].hp = 0;
+
+  Frames(FRAMES_TO_RESTART - 1);
+  EXPECT_EQ(gSceneManager.current, SCENE_MATCH);
+  EXPECT_EQ(CountSounds(MATCH_OVER_SOUND), 0);
+  Frames(1);
+  EXPECT_EQ(gSceneManager.current, SCENE_RESULTS);
+  EXPECT_EQ(CountSounds(MATCH_OVER_SOUND), 1);
+  Frames(10);
+
+  const Profile& won = gProfileStore.profiles[SLOTS[winner]];
+  const Profile& lost = gProfileStore.profiles[SLOTS[loser]];
+  EXPECT_EQ(won.gamesPlayed, 11 + winner);
+  EXPECT_EQ(won.gamesWon, 5 + winner);
+  EXPECT_EQ(lost.gamesPlayed, 11 + loser);
+  EXPECT_EQ(lost.gamesWon, 4 + loser);
+  EXPECT_EQ(std::memcmp(&gResultsScene.winner, &won, sizeof(Profile)), 0);
+  EXPECT_EQ(std::memcmp(&gProfileStore.players[0], &gProfileStore.profiles[SLOTS[0]], sizeof(Profile)), 0);
+  EXPECT_EQ(std::memcmp(&gProfileStore.profiles[4], &untouched, sizeof(Profile)), 0);
 }
+
+TEST_F(MatchEndTest, RedsDecidingWinWritesStatisticsOnceIntoBothSlotsAndShowsTheResults) { FinishAndCheck(0); }
+
+TEST_F(MatchEndTest, BluesDecidingWinWritesStatisticsOnceIntoBothSlotsAndShowsTheResults) { FinishAndCheck(1); }
 
 TEST_F(RoundFlowTest, EscapeLeavesForTheMenuWithoutStatisticsWhileTheFrameRunsOn) {
   gProfileStore.playerSlot[0] = 0;
