@@ -1,5 +1,5 @@
-// A new user in the running game: two profiles made in the editor, the options set, a match between them, and the
-// profiles found again after a restart.
+// A new user in the running game: two profiles made in the editor, the options set, a match between them to its end,
+// the finished map and the ranking, and the profiles found again with their statistics after a restart.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,6 +12,7 @@
 #include "harness/harness.h"
 #include "match/match.h"
 #include "profiles/profile_store.h"
+#include "ui/results_scene.h"
 #include "ui/settings_scene.h"
 
 namespace {
@@ -27,7 +28,7 @@ constexpr Player BLUE = {"fero", {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_CONTROL}
 
 // The main menu's buttons, the settings screen's widgets and the versus screen's arrows.
 constexpr int32_t BUTTON_X = 520;
-constexpr int32_t NEW_GAME_Y = 265, SETTINGS_Y = 315;
+constexpr int32_t NEW_GAME_Y = 265, SETTINGS_Y = 315, QUIT_Y = 415;
 constexpr int32_t LOWER_BUTTON_Y = 420, UPPER_BUTTON_Y = 370;
 
 bool InScene(int32_t scene) { return gSceneManager.current == scene; }
@@ -62,7 +63,7 @@ void CreateProfile(harness::Game& game, const Player& player, const std::string&
       .Wait(600);
 }
 
-TEST(NewUserGame, TwoProfilesMadeInTheEditorStartAMatchAndSurviveARestart) {
+TEST(NewUserGame, TwoProfilesPlayAMatchAndKeepTheirStatisticsAcrossARestart) {
   std::optional<std::vector<uint8_t>> savedProfiles;
   {
     harness::Game game;
@@ -100,7 +101,23 @@ TEST(NewUserGame, TwoProfilesMadeInTheEditorStartAMatchAndSurviveARestart) {
         .Expect([] { return std::strcmp(gProfileStore.players[0].nickname, "jano") == 0; }, "red plays jano")
         .Wait(500)
         .Screenshot("match_running")
-        .KeyDown(VK_F5);  // quits; the final clean-up saves the profiles
+        .Do([] { gMatch.tanks[1].hp = 0; }, "blue's tank is shot down")
+        .Wait(3000)
+        .Expect([] { return InScene(SCENE_RESULTS) && gResultsScene.showSnapshot; }, "the finished map is shown")
+        .Wait(600)
+        .Screenshot("results_finished_map")
+        .Click(BUTTON_X, LOWER_BUTTON_Y)
+        .Frames(2)
+        .Expect([] { return !gResultsScene.showSnapshot; }, "the ranking follows")
+        .Expect([] { return std::strcmp(gResultsScene.winner.nickname, "jano") == 0; }, "jano won")
+        .Expect([] { return std::strcmp(gResultsScene.ranking[0].nickname, "jano") == 0; }, "and leads the ranking")
+        .Expect([] { return HasStatistics("jano", 1, 1) && HasStatistics("fero", 1, 0); }, "the new statistics")
+        .Screenshot("results_ranking")
+        .Click(BUTTON_X, LOWER_BUTTON_Y)
+        .Wait(600)
+        .Expect([] { return InScene(SCENE_MAIN_MENU); }, "back in the main menu")
+        .MoveMouse(BUTTON_X, QUIT_Y)
+        .MouseDown(BUTTON_X, QUIT_Y);  // "Koniec" saves the profiles and ends the program in that frame
     EXPECT_EQ(game.Run(), 0);
     savedProfiles = game.Files().ReadProfileFile();
   }
@@ -112,8 +129,7 @@ TEST(NewUserGame, TwoProfilesMadeInTheEditorStartAMatchAndSurviveARestart) {
   again.AnswerBox(IDYES)
       .Frames(2)
       .Expect([] { return gProfileStore.count == 4; }, "both profiles are back")
-      .Expect([] { return HasStatistics("jano", 0, 0) && HasStatistics("fero", 0, 0); },
-              "an unfinished match counts for none")
+      .Expect([] { return HasStatistics("jano", 1, 1) && HasStatistics("fero", 1, 0); }, "with their statistics")
       .Expect([] { return FindProfile("fero")->keys[KEY_FIRE] == VK_CONTROL && FindProfile("jano")->avatar == 5; },
               "and their keys and pictures");
   EXPECT_EQ(again.Run(), 0);
