@@ -14,6 +14,7 @@
 
 #include "app/frame_clock.h"
 #include "app/gl_window.h"
+#include "app/random.h"
 #include "app/scene_manager.h"
 #include "app/shell.h"
 #include "audio/sound_player.h"
@@ -32,6 +33,7 @@ constexpr int32_t DEFAULT_FRAMES = 100;
 constexpr int32_t DEFAULT_ROUNDS = 5;
 constexpr uint32_t FRAME_MS = 16;
 constexpr uint32_t MATCH_START_TICKS = 123456;
+constexpr uint32_t MATCH_SEED = 20261230;
 constexpr int32_t WINS_NEEDED = 10;  // the scripted frames never end the match
 
 bool OpenWindow() {
@@ -54,7 +56,7 @@ bool OpenWindow() {
   return true;
 }
 
-// Both seats taken by the built-in computer opponents; every start gives the same match.
+// Both seats taken by the built-in computer opponents; every start gives the same match, map and moves alike.
 void StartScriptedMatch(int32_t cellSize) {
   gProfileStore.players[0] = gProfileStore.profiles[0];
   gProfileStore.players[1] = gProfileStore.profiles[1];
@@ -62,6 +64,7 @@ void StartScriptedMatch(int32_t cellSize) {
   gProfileStore.playerSlot[1] = 1;
   gMatch.cellSize = cellSize;
   gMatch.winsNeeded = WINS_NEEDED;
+  SeedRandom(MATCH_SEED);
   gFrameClock = FrameClock{};
   BeginFrame(MATCH_START_TICKS);
   SwitchScene(SCENE_MATCH);

@@ -1,7 +1,9 @@
 // A view's cells drawn per cell, or copied into a texture drawn as one quad with nearest sampling.
 #include "match/view_cells.h"
 
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 #include "app/random.h"
@@ -108,6 +110,18 @@ void DrawTexels(int32_t view) {
   glColor3ub(last.red, last.green, last.blue);
 }
 
+// The cell's fourth byte is its kind; the texel's is alpha. Done on whole words, which the compiler vectorises.
+void CopyOpaque(const Cell* cells, int32_t count, Cell* texels) {
+  static_assert(std::endian::native == std::endian::little, "a Cell's fourth byte is the top of a little-endian word");
+  constexpr uint32_t OPAQUE_ALPHA = uint32_t{OPAQUE} << 24;
+  for (int32_t i = 0; i < count; ++i) {
+    uint32_t word;
+    std::memcpy(&word, cells + i, sizeof word);
+    word |= OPAQUE_ALPHA;
+    std::memcpy(texels + i, &word, sizeof word);
+  }
+}
+
 void PrepareTexels() { gTexels.resize(static_cast<size_t>(gMatch.viewCols) * static_cast<size_t>(gMatch.viewRows)); }
 
 }  // namespace
@@ -123,10 +137,10 @@ void DrawViewTerrain(int32_t view, int32_t firstCol, int32_t firstRow) {
     return;
   }
   PrepareTexels();
-  Cell* texel = gTexels.data();
+  Cell* texels = gTexels.data();
   for (int32_t column = 0; column < gMatch.viewCols; ++column) {
-    const Cell* cells = gMatch.cells[firstCol + column] + firstRow;
-    for (int32_t row = 0; row < rows; ++row) *texel++ = Cell{cells[row].red, cells[row].green, cells[row].blue, OPAQUE};
+    CopyOpaque(gMatch.cells[firstCol + column] + firstRow, rows, texels);
+    texels += rows;
   }
   DrawTexels(view);
 }

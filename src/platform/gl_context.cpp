@@ -4,6 +4,8 @@
 // game's order CreateWindowExA, GetDC, ChoosePixelFormat, SetPixelFormat, wglCreateContext, wglMakeCurrent fits that.
 #include "platform/gl_context.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -32,6 +34,18 @@ void DeleteContextsWhere(Predicate matches) {
     SDL_GL_DeleteContext(context->context);
     return true;
   });
+}
+
+// A software renderer allocates and frees buffers of several hundred kilobytes on many draws. By default the heap hands
+// such memory back to the system at once and every draw pays page faults for it again, which halves the frame rate.
+void KeepFreedHeapMemory() {
+  static const bool once = [] {
+    constexpr int BIG_BLOCK = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, BIG_BLOCK);
+    mallopt(M_TRIM_THRESHOLD, BIG_BLOCK);
+    return true;
+  }();
+  static_cast<void>(once);
 }
 
 HWND__* WindowOf(HDC handle) {
@@ -82,6 +96,7 @@ HGLRC wglCreateContext(HDC deviceContext) {
   HWND__* window = WindowOf(deviceContext);
   if (window == nullptr || window->pixelFormat == 0) return nullptr;
   if (platform::Failing(platform_test::FailPoint::CreateContext)) return nullptr;
+  KeepFreedHeapMemory();
   SDL_Window* previousWindow = SDL_GL_GetCurrentWindow();
   SDL_GLContext previousContext = SDL_GL_GetCurrentContext();
   SDL_GLContext context = SDL_GL_CreateContext(window->sdlWindow);
