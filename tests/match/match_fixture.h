@@ -79,6 +79,24 @@ inline void ReleaseKey(int32_t code) {
   gInputState.keyLatch[code] = false;
 }
 
+// FNV-1a over every cell, both tanks' place, points and shots in flight, and both forts' points: any change to a rule
+// or to the order of random draws shows.
+inline uint64_t MatchChecksum() {
+  uint64_t hash = 14695981039346656037ull;
+  const auto fold = [&hash](int64_t value) { hash = (hash ^ static_cast<uint64_t>(value)) * 1099511628211ull; };
+  for (int32_t x = 0; x < gMatch.mapCols; ++x) {
+    for (int32_t y = 0; y < gMatch.mapRows; ++y) {
+      const Cell& c = gMatch.cells[x][y];
+      fold(c.red | c.green << 8 | c.blue << 16 | c.kind << 24);
+    }
+  }
+  for (const Tank& tank : gMatch.tanks) {
+    for (const int64_t value : {tank.x, tank.y, tank.hp, tank.energy, tank.direction, tank.shotsInFlight}) fold(value);
+  }
+  for (const Fort& fort : gMatch.forts) fold(fort.hp);
+  return hash;
+}
+
 // An all-open play area: tank 0 in its middle at (x0, y0), tank 1 two views to its right, out of the way.
 class OpenField : public testing::Test {
  protected:

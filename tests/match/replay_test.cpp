@@ -8,25 +8,6 @@ using namespace match_fixture;
 
 namespace {
 
-uint64_t Fold(uint64_t hash, int64_t value) { return (hash ^ static_cast<uint64_t>(value)) * 1099511628211ull; }
-
-uint64_t StateChecksum() {
-  uint64_t hash = 14695981039346656037ull;
-  for (int32_t x = 0; x < gMatch.mapCols; ++x) {
-    for (int32_t y = 0; y < gMatch.mapRows; ++y) {
-      const Cell& c = gMatch.cells[x][y];
-      hash = Fold(hash, c.red | c.green << 8 | c.blue << 16 | c.kind << 24);
-    }
-  }
-  for (const Tank& tank : gMatch.tanks) {
-    for (const int64_t value : {tank.x, tank.y, tank.hp, tank.energy, tank.direction, tank.shotsInFlight}) {
-      hash = Fold(hash, value);
-    }
-  }
-  for (const Fort& fort : gMatch.forts) hash = Fold(hash, fort.hp);
-  return hash;
-}
-
 // The game's own order within a frame: shots, red, blue, then each fort's recharge.
 void PlayFrame(uint32_t delta) {
   AdvanceClock(delta);
@@ -76,7 +57,7 @@ TEST(Replay, ScriptedPlayEndsInThePinnedState) {
     PlayScript();
     EXPECT_LT(gMatch.tanks[0].energy, 10000);
     EXPECT_NE(gMatch.tanks[0].y, gMatch.forts[0].y);
-    EXPECT_EQ(StateChecksum(), expected.checksum) << std::hex << StateChecksum();
+    EXPECT_EQ(MatchChecksum(), expected.checksum) << std::hex << MatchChecksum();
   }
 }
 
