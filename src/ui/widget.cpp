@@ -30,7 +30,7 @@ struct HitBox {
 // What differs between the kinds that click once per press.
 struct ClickKind {
   bool slidesVertically;  // travel is the height (SmallButton) instead of the width
-  uint32_t stepDivisor;   // one update moves frameDelta / stepDivisor
+  uint32_t stepDivisor;   // a slide covers the elapsed time / stepDivisor
   bool swishesIn;
   HitBox hitBox;
 };
@@ -41,9 +41,13 @@ constexpr ClickKind SMALL_BUTTON_KIND = {true, 5, true, {13, 16, 163, 43}};
 constexpr HitBox PANEL_HIT_BOX = {60, 90, 364, 322};
 constexpr HitBox MENU_PANEL_HIT_BOX = {5, 50, 210, 328};
 
-// frameDelta can be the whole system up-time on the first frame; keep the step a positive int32.
+// frameDelta / divisor alone would drop the fraction every frame: at a thousand frames a second frameDelta is 0 or 1
+// and a widget would never arrive. Adding what the previous frame start left over makes the steps add up to the
+// elapsed time divided, however short the frames. frameDelta can be the whole system up-time on the first frame; keep
+// the step a positive int32.
 int32_t SlideStep(uint32_t divisor) {
-  return static_cast<int32_t>(std::min<uint32_t>(gFrameClock.frameDelta / divisor, INT32_MAX));
+  const uint64_t carried = gFrameClock.lastFrameStart % divisor;
+  return static_cast<int32_t>(std::min<uint64_t>((carried + gFrameClock.frameDelta) / divisor, INT32_MAX));
 }
 
 int32_t AddFrameDelta(int32_t timer) {

@@ -1,6 +1,7 @@
 // The clicking and panel widgets: slide timing, hover sounds, the one-press-one-click latch and the panels' held reports.
 #include <gtest/gtest.h>
 
+#include "app/frame_clock.h"
 #include "app/input_state.h"
 #include "audio/sound_player.h"
 #include "gfx/image_bank.h"
@@ -50,6 +51,36 @@ TEST_F(WidgetTest, MenuButtonSlidesInOverFourHundredMillisecondsWithOneSwish) {
   ReleaseLeft(500, 260);
   EXPECT_FALSE(UpdateMenuButton(button));
   EXPECT_EQ(button.slide, 0);
+}
+
+// At a thousand frames a second most frames last 0 or 1 ms; the slides still take their time, not forever.
+TEST_F(WidgetTest, SlidesKeepTheirDurationWhenFramesAreShorterThanTheStepDivisor) {
+  struct Case {
+    const char* name;
+    uint32_t frameMs;
+  };
+  for (const Case& c : {Case{"0 and 1 ms in turn", 0}, Case{"1 ms", 1}, Case{"3 ms", 3}}) {
+    SCOPED_TRACE(c.name);
+    MenuButton button = MakeMenuButton(440, 250);
+    SmallButton small;
+    InitWidget(small, 180, 60);
+    ShowWidget(button, true, true, true);
+    ShowSmallButton(small, true, true, true);
+    const uint32_t start = gFrameClock.lastFrameStart;
+    uint32_t buttonArrived = 0;
+    uint32_t smallArrived = 0;
+    for (int32_t frame = 0; frame < 2000 && (buttonArrived == 0 || smallArrived == 0); ++frame) {
+      const uint32_t length = c.frameMs != 0 ? c.frameMs : static_cast<uint32_t>(frame % 2);
+      BeginFrame(gFrameClock.lastFrameStart + length);
+      UpdateMenuButton(button);
+      UpdateSmallButton(small);
+      if (button.slide <= 0 && buttonArrived == 0) buttonArrived = gFrameClock.frameStart - start;
+      if (small.slide <= 0 && smallArrived == 0) smallArrived = gFrameClock.frameStart - start;
+      EndFrameUpdate();
+    }
+    EXPECT_NEAR(buttonArrived, 400, c.frameMs + 1) << "200 units at one per 2 ms";
+    EXPECT_NEAR(smallArrived, 300, c.frameMs + 1) << "60 units at one per 5 ms";
+  }
 }
 
 TEST_F(WidgetTest, HugeFirstFrameEndsEverySlideAtOnce) {
