@@ -7,6 +7,8 @@
 #include "audio/sound_player.h"
 #include "gfx/bitmap_font.h"
 #include "gfx/image_bank.h"
+#include "gfx/virtual_screen.h"
+#include "match/match_view.h"
 #include "match/terrain_fill.h"
 #include "match/terrain_map.h"
 #include "platform/win32.h"
@@ -15,11 +17,7 @@
 Match gMatch;
 
 namespace {
-constexpr int32_t SCREEN_WIDTH = 640;
-constexpr int32_t SCREEN_HEIGHT = 480;
 constexpr int32_t LOADING_TEXT_Y = 245;
-constexpr int32_t VIEW_WIDTH = 260;   // screen units of one view
-constexpr int32_t VIEW_HEIGHT = 300;
 constexpr int32_t TANK_WIDTH = 40;
 constexpr int32_t STEP_UNITS = 10;    // screen units a tank covers per action step
 constexpr float DIG_TIME_PER_FACE = 200;  // ms to dig one full face of fresh earth
@@ -27,9 +25,9 @@ constexpr int32_t ROUND_PAUSE = 2500;
 
 void DrawLoadingFrame() {
   glLoadIdentity();
-  DrawImageQuad(ImageTexture(IMG_BACKGROUND_PLAY), 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+  DrawImageQuad(ImageTexture(IMG_BACKGROUND_PLAY), 0, 0, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT);
   glColor3ub(84, 188, 44);
-  PrintCentered(0, LOADING_TEXT_Y, SCREEN_WIDTH, "LOADING ...", GLYPH_SET_SMALL);
+  PrintCentered(0, LOADING_TEXT_Y, VIRTUAL_SCREEN_WIDTH, "LOADING ...", GLYPH_SET_SMALL);
   PresentFrame();
 }
 
@@ -51,11 +49,11 @@ void DropShots(Match& match) {
 
 void ComputeSizes(Match& match) {
   const int32_t cellSize = match.cellSize;
-  match.mapCols = match.viewsAcross * VIEW_WIDTH / cellSize;
-  match.mapRows = match.viewsDown * VIEW_HEIGHT / cellSize;
+  match.mapCols = match.viewsAcross * MATCH_VIEW_WIDTH / cellSize;
+  match.mapRows = match.viewsDown * MATCH_VIEW_HEIGHT / cellSize;
   match.tankSize = TANK_WIDTH / cellSize;
-  match.viewCols = VIEW_WIDTH / cellSize;
-  match.viewRows = VIEW_HEIGHT / cellSize;
+  match.viewCols = MATCH_VIEW_WIDTH / cellSize;
+  match.viewRows = MATCH_VIEW_HEIGHT / cellSize;
   match.step = STEP_UNITS / cellSize;
   match.digTimePerCell = DIG_TIME_PER_FACE * (1.0f / static_cast<float>(match.tankSize * match.step));
   match.digEnergyPerCell = static_cast<float>(cellSize) / static_cast<float>(match.step);
