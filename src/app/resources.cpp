@@ -4,7 +4,7 @@
 #include "gfx/bitmap_font.h"
 #include "gfx/image_bank.h"
 #include "gfx/shape_lists.h"
-#include "match/view_cells.h"
+#include "match/view_texture.h"
 #include "platform/win32.h"
 #include "profiles/profile_store.h"
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-// The textured path uploads the view's cells into a texture and draws one quad; the per-cell path draws one rectangle
-// per cell and is kept as the reference the textured one is checked against.
+// The textured path keeps the view's cells in a texture and draws one quad; the per-cell path draws one rectangle per
+// cell and is kept as the reference the textured one is checked against.
 enum ViewCellsPath : int32_t {
   VIEW_CELLS_TEXTURED = 0,
   VIEW_CELLS_PER_CELL = 1,
@@ -18,6 +18,3 @@ extern int32_t gViewCellsPath;
 void DrawViewTerrain(int32_t view, int32_t firstCol, int32_t firstRow);
 // Static: one grey of 0 to 249 per cell, drawn from the shared generator column by column.
 void DrawViewNoise(int32_t view);
-
-// Deletes the views' textures of the current rendering context; the next draw makes new ones.
-void DeleteViewTextures();

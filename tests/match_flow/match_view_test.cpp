@@ -162,6 +162,49 @@ TEST_F(MatchViewTest, TexturedViewsSurviveANewRenderingContext) {
   ExpectTerrainCorners(reference);
 }
 
+// The textured views keep what they showed from frame to frame: scrolling in every direction, long jumps across the
+// map, new craters and static in between must still give the reference picture every frame.
+TEST_F(MatchViewTest, TexturedViewsFollowTheirTanksAndTheChangingMap) {
+  const int32_t normal[2] = {0, 0};
+  const int32_t rightNoisy[2] = {0, 30};
+  struct Move {
+    int32_t dx;
+    int32_t dy;
+  };
+  const Move moves[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {2, 0}, {0, -3}};
+  for (int32_t cellSize : CELL_SIZES) {
+    SCOPED_TRACE(testing::Message() << "cellSize " << cellSize);
+    StartScene(cellSize);
+    Tank& red = gMatch.tanks[0];
+    Tank& blue = gMatch.tanks[1];
+    const auto expectFrame = [](const int32_t* timers, const char* what) {
+      SCOPED_TRACE(what);
+      const Picture textured = RenderWith(VIEW_CELLS_TEXTURED, timers);
+      ExpectSamePictures(textured, RenderWith(VIEW_CELLS_PER_CELL, timers));
+    };
+    expectFrame(normal, "first frame");
+    for (const Move& move : moves) {
+      red.x += move.dx;
+      red.y += move.dy;
+      blue.x -= move.dy;
+      blue.y += move.dx;
+      expectFrame(normal, "a step");
+    }
+    // A crater beside the red tank, seen by both views, and a cell repainted at the edge of the blue view.
+    for (int32_t x = red.x - 2; x <= red.x + 2; ++x) gMatch.cells[x][red.y - 3] = Cell{9, 8, 7, CELL_OPEN};
+    gMatch.cells[blue.x + gMatch.viewCols / 2 - 1][blue.y] = Cell{250, 1, 2, CELL_DIRT};
+    expectFrame(normal, "craters");
+    expectFrame(rightNoisy, "static on the right");
+    expectFrame(normal, "the terrain back");
+    // Home again: a jump of more than the texture holds.
+    red.x = gMatch.mapCols - gMatch.viewCols / 2 - 1;
+    red.y = gMatch.mapRows - gMatch.viewRows / 2 - 1;
+    blue.x = gMatch.viewCols / 2;
+    blue.y = gMatch.viewRows / 2;
+    expectFrame(normal, "after a jump");
+  }
+}
+
 struct BarCase {
   const char* name;
   bool destructibleForts;
