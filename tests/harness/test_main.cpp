@@ -7,6 +7,10 @@
 // load, and the X11 message box's own bookkeeping inside SDL. Defined here, in the one object every test links.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libSDL2-2.0.so\n"; }
 
+// The sanitizer's record of the thread-local blocks of libraries loaded at run time goes wrong for the GL stack's, and
+// the leak check's thread tracer then crashes now and then on a busy machine. The static blocks are still scanned.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   testing::InitGoogleTest(&argc, argv);
