@@ -1,12 +1,18 @@
 // GetTickCount: the monotonic up-time in milliseconds, wrapping at 2^32 like Windows' counter, or a value a test sets.
+//
+// Like Windows' counter it moves on the ticks of the system timer, 64 a second, so it steps by 15 or 16 ms. The
+// game's timing was made for that: a frame that sees no tick changes nothing, and one that does sees a whole tick.
+// Shots, for one, fly a number of cells worked out from the frame's length once per 10 ms; counted in single
+// milliseconds at hundreds of frames a second they would crawl slower than the tank that fired them.
 #include <time.h>
 
 #include "platform/test_hooks.h"
 
 namespace {
 
+constexpr uint64_t kTimerTicksPerSecond = 64;
 constexpr uint64_t kMillisecondsPerSecond = 1000;
-constexpr uint64_t kNanosecondsPerMillisecond = 1000000;
+constexpr uint64_t kNanosecondsPerSecond = 1000000000;
 
 bool gManualTicks = false;
 uint32_t gManualNow = 0;
@@ -17,9 +23,9 @@ DWORD GetTickCount() {
   if (gManualTicks) return gManualNow;
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
-  const uint64_t milliseconds = static_cast<uint64_t>(now.tv_sec) * kMillisecondsPerSecond +
-                                static_cast<uint64_t>(now.tv_nsec) / kNanosecondsPerMillisecond;
-  return static_cast<DWORD>(milliseconds);
+  const uint64_t timerTicks = static_cast<uint64_t>(now.tv_sec) * kTimerTicksPerSecond +
+                              static_cast<uint64_t>(now.tv_nsec) * kTimerTicksPerSecond / kNanosecondsPerSecond;
+  return static_cast<DWORD>(timerTicks * kMillisecondsPerSecond / kTimerTicksPerSecond);
 }
 
 namespace platform_test {

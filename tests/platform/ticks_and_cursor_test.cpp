@@ -16,11 +16,26 @@ uint32_t MonotonicMilliseconds() {
   return static_cast<uint32_t>(static_cast<uint64_t>(now.tv_sec) * 1000 + static_cast<uint64_t>(now.tv_nsec) / 1000000);
 }
 
-TEST_F(TicksAndCursorTest, SystemTicksAreTheMonotonicUpTimeInMilliseconds) {
-  const uint32_t before = MonotonicMilliseconds();
+// The up-time in milliseconds as of the last of the system timer's 64 ticks a second: at most 16 ms behind.
+void ExpectSystemTicks() {
   const uint32_t ticks = GetTickCount();
   const uint32_t after = MonotonicMilliseconds();
-  EXPECT_LE(ticks - before, after - before);
+  EXPECT_LE(after - ticks, 16u + 1u) << "ticks " << ticks << ", up-time " << after;
+}
+
+TEST_F(TicksAndCursorTest, SystemTicksAreTheUpTimeInStepsOfTheSystemTimer) {
+  ExpectSystemTicks();
+  // Every value read over a quarter of a second lies on the timer's grid: k ticks give floor(k * 1000 / 64) ms.
+  const uint32_t first = GetTickCount();
+  uint32_t last = first;
+  int32_t offTheGrid = 0;
+  for (const uint32_t end = MonotonicMilliseconds() + 250; MonotonicMilliseconds() < end;) {
+    last = GetTickCount();
+    const uint64_t timerTicks = (uint64_t{last} * 64 + 999) / 1000;
+    offTheGrid += timerTicks * 1000 / 64 != last;
+  }
+  EXPECT_EQ(offTheGrid, 0);
+  EXPECT_GE(last - first, 250u - 16u);
 }
 
 TEST_F(TicksAndCursorTest, ManualTicksWrapAtTwoToTheThirtyTwo) {
@@ -32,7 +47,7 @@ TEST_F(TicksAndCursorTest, ManualTicksWrapAtTwoToTheThirtyTwo) {
   platform_test::SetTicks(5);
   EXPECT_EQ(GetTickCount(), 5u);
   platform_test::UseSystemTicks();
-  EXPECT_LE(GetTickCount() - MonotonicMilliseconds(), 1u);
+  ExpectSystemTicks();
 }
 
 TEST_F(TicksAndCursorTest, PointerIsHiddenWhileTheCounterIsBelowZero) {
