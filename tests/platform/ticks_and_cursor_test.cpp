@@ -18,9 +18,11 @@ uint32_t MonotonicMilliseconds() {
 
 // The up-time in milliseconds as of the last of the system timer's 64 ticks a second: at most 16 ms behind.
 void ExpectSystemTicks() {
+  const uint32_t before = MonotonicMilliseconds();
   const uint32_t ticks = GetTickCount();
   const uint32_t after = MonotonicMilliseconds();
-  EXPECT_LE(after - ticks, 16u + 1u) << "ticks " << ticks << ", up-time " << after;
+  EXPECT_LE(ticks, after);
+  EXPECT_GE(ticks + 16, before) << "ticks " << ticks << ", up-time " << before;
 }
 
 TEST_F(TicksAndCursorTest, SystemTicksAreTheUpTimeInStepsOfTheSystemTimer) {
