@@ -14,13 +14,13 @@ const std::string kData = DURNAVEL_DATA_DIR;
 
 enum class Blend { kOpaque, kTransparentEdges };
 
-struct PictureSpec {
+struct ExpectedPicture {
   const char* path;
   int imageType;
   Blend blend;
 };
 
-const std::vector<PictureSpec> kPictures = {
+const std::vector<ExpectedPicture> kPictures = {
     {"Image/FontARLE.tga", 10, Blend::kTransparentEdges},
     {"Image/Button256x60ARLE.tga", 10, Blend::kTransparentEdges},
     {"Image/ButtonSelect256x60ARLE.tga", 10, Blend::kTransparentEdges},
@@ -60,15 +60,15 @@ int AlphaAt(const CheckedTga& tga, int x, int rowFromTop) {
 }
 
 TEST(GeneratedPictures, EveryPictureLoadsWithTheExpectedTypeAndAlpha) {
-  for (const PictureSpec& spec : kPictures) {
-    SCOPED_TRACE(spec.path);
-    const auto tga = ReadCheckedTga(kData + "/" + spec.path);
+  for (const ExpectedPicture& expected : kPictures) {
+    SCOPED_TRACE(expected.path);
+    const auto tga = ReadCheckedTga(kData + "/" + expected.path);
     ASSERT_TRUE(tga.has_value());
-    EXPECT_EQ(tga->imageType, spec.imageType);
+    EXPECT_EQ(tga->imageType, expected.imageType);
     const int bytesPerPixel = tga->bitsPerPixel / 8;
     EXPECT_EQ(tga->pixels.size(), static_cast<size_t>(tga->width) * tga->height * bytesPerPixel);
     if (tga->bitsPerPixel != 32) {
-      EXPECT_EQ(spec.blend, Blend::kOpaque);
+      EXPECT_EQ(expected.blend, Blend::kOpaque);
       continue;
     }
     int transparent = 0, opaque = 0;
@@ -76,7 +76,7 @@ TEST(GeneratedPictures, EveryPictureLoadsWithTheExpectedTypeAndAlpha) {
       transparent += tga->pixels[i] == 0;
       opaque += tga->pixels[i] == 255;
     }
-    if (spec.blend == Blend::kOpaque) {
+    if (expected.blend == Blend::kOpaque) {
       EXPECT_EQ(transparent, 0);
       EXPECT_EQ(opaque, tga->width * tga->height);
     } else {
@@ -160,26 +160,26 @@ std::optional<WavInfo> ReadWav(const std::string& path) {
 }
 
 TEST(GeneratedSounds, EffectsAreShortCleanPcmAndMusicLoopsHaveExactLengths) {
-  struct SoundSpec {
+  struct ExpectedSound {
     const char* path;
     double minSeconds, maxSeconds;
   };
-  const std::vector<SoundSpec> sounds = {
+  const std::vector<ExpectedSound> sounds = {
       {"Sound/swishin.wav", 0.1, 1.5},         {"Sound/mouseover.wav", 0.1, 1.5},
       {"Sound/mousedown.wav", 0.1, 1.5},       {"Sound/swishlock.wav", 0.1, 1.5},
       {"Sound/swishout.wav", 0.1, 1.5},        {"Sound/shot/blastcan.wav", 0.1, 1.5},
       {"Sound/shot/explo4.wav", 0.1, 1.5},     {"Sound/shot/tnsfir00.wav", 0.1, 1.5},
       {"Sound/title.wav", 144.0, 144.0},       {"Sound/pozadie.wav", 41.0, 41.0},
   };
-  for (const SoundSpec& spec : sounds) {
-    SCOPED_TRACE(spec.path);
-    const auto wav = ReadWav(kData + "/" + spec.path);
+  for (const ExpectedSound& expected : sounds) {
+    SCOPED_TRACE(expected.path);
+    const auto wav = ReadWav(kData + "/" + expected.path);
     ASSERT_TRUE(wav.has_value());
     EXPECT_EQ(wav->bitsPerSample, 16);
     EXPECT_TRUE(wav->sampleRate == 22050 || wav->sampleRate == 44100);
     const size_t frames = wav->samples.size() / wav->channels;
-    EXPECT_GE(frames, static_cast<size_t>(spec.minSeconds * wav->sampleRate));
-    EXPECT_LE(frames, static_cast<size_t>(spec.maxSeconds * wav->sampleRate));
+    EXPECT_GE(frames, static_cast<size_t>(expected.minSeconds * wav->sampleRate));
+    EXPECT_LE(frames, static_cast<size_t>(expected.maxSeconds * wav->sampleRate));
     int peak = 0;
     for (int16_t s : wav->samples) {
       peak = std::max(peak, std::abs(static_cast<int>(s)));
