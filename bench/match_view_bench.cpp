@@ -21,6 +21,7 @@
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
 #include "gfx/virtual_screen.h"
+#include "harness/harness.h"
 #include "match/match.h"
 #include "match/view_cells.h"
 #include "platform/win32.h"
@@ -37,23 +38,10 @@ constexpr uint32_t MATCH_SEED = 20261230;
 constexpr int32_t WINS_NEEDED = 10;  // the scripted frames never end the match
 
 bool OpenWindow() {
-  gGlWindow.className = WINDOW_CLASS_NAME;
-  gGlWindow.title = WINDOW_TITLE;
-  gGlWindow.width = DISPLAY_MODE_WIDTH;
-  gGlWindow.height = DISPLAY_MODE_HEIGHT;
-  gGlWindow.colourBits = DISPLAY_MODE_COLOUR_BITS;
-  gGlWindow.fullScreen = false;
-  if (!LoadImageBank()) {
-    std::fprintf(stderr, "cannot load Data/Image: run from the build directory\n");
-    return false;
-  }
-  if (!RegisterWindowClass() || !CreateGLWin() || !GLInit()) {
-    std::fprintf(stderr, "cannot open the GL window\n");
-    return false;
-  }
-  ShowWindow(gGlWindow.window, SW_SHOW);
-  gGlWindow.active = true;
-  return true;
+  bool windowMade = false;
+  if (harness::OpenWindowedGame(windowMade)) return true;
+  std::fprintf(stderr, "cannot open the game's window: run from the build directory, under a display\n");
+  return false;
 }
 
 // Both seats taken by the built-in computer opponents; every start gives the same match, map and moves alike.

@@ -12,10 +12,7 @@
 
 namespace harness {
 
-void GlSceneTest::SetUp() {
-  ResetGlobals();
-  sandbox_.emplace(Options());
-  // The window record as WinMain leaves it before the first window, in window mode.
+bool OpenWindowedGame(bool& windowMade) {
   gGlWindow.className = WINDOW_CLASS_NAME;
   gGlWindow.title = WINDOW_TITLE;
   gGlWindow.width = DISPLAY_MODE_WIDTH;
@@ -23,13 +20,19 @@ void GlSceneTest::SetUp() {
   gGlWindow.colourBits = DISPLAY_MODE_COLOUR_BITS;
   gGlWindow.fullScreen = false;
   gGlWindow.wantFullScreen = false;
-  ASSERT_TRUE(LoadImageBank()) << "images under " << DURNAVEL_DATA_DIR;
-  ASSERT_TRUE(RegisterWindowClass());
-  ASSERT_TRUE(CreateGLWin());
-  windowUp_ = true;
-  ASSERT_TRUE(GLInit());
+  windowMade = false;
+  if (!LoadImageBank() || !RegisterWindowClass() || !CreateGLWin()) return false;
+  windowMade = true;
+  if (!GLInit()) return false;
   ShowWindow(gGlWindow.window, SW_SHOW);
   gGlWindow.active = true;
+  return true;
+}
+
+void GlSceneTest::SetUp() {
+  ResetGlobals();
+  sandbox_.emplace(Options());
+  ASSERT_TRUE(OpenWindowedGame(windowUp_)) << "the game's window, with images under " << DURNAVEL_DATA_DIR;
 }
 
 void GlSceneTest::TearDown() {
