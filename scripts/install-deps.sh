@@ -1,13 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game, its data generator and its tests need (only what is missing).
+# Installs the Debian 12 packages of the named groups (scripts/deps/<group>.txt), only those that are missing.
 set -euo pipefail
-packages=(
-  build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-mixer-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
-  libfreetype-dev fonts-dejavu-core fonts-noto-color-emoji
-  libgtest-dev
-  xvfb xauth xfonts-base xdotool x11-utils imagemagick
-)
+deps_dir="$(dirname "$0")/deps"
+packages=()
+for group in "${@:-build}"; do
+  mapfile -t -O "${#packages[@]}" packages < <(sed -e 's/#.*//' "$deps_dir/$group.txt" | tr -s ' \t' '\n' | sed '/^$/d')
+done
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
