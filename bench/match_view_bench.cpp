@@ -38,6 +38,8 @@ constexpr uint32_t MATCH_SEED = 20261230;
 constexpr int32_t WINS_NEEDED = 10;  // the scripted frames never end the match
 
 bool OpenWindow() {
+  // The start-up reads the profiles; a build folder without a profile file is no reason to stop at a message box.
+  platform_test::ScriptMessageBoxes({});
   bool windowMade = false;
   if (harness::OpenWindowedGame(windowMade)) return true;
   std::fprintf(stderr, "cannot open the game's window: run from the build directory, under a display\n");
@@ -108,7 +110,6 @@ int main(int argc, char** argv) {
   if (frames <= 0 || rounds <= 0 || !OpenWindow()) return EXIT_FAILURE;
   gSoundPlayer.soundOn = false;
   gSoundPlayer.musicOn = false;
-  LoadProfiles();
 
   Figures figures[std::size(CELL_SIZES)];
   for (int32_t round = 0; round < rounds; ++round) {
@@ -128,7 +129,6 @@ int main(int argc, char** argv) {
                 f.textured / f.perCell, f.floor / f.textured);
   }
   SwitchScene(SCENE_MAIN_MENU);
-  ReleaseGlResources();
-  DestroyGLWin();
+  CloseGameWindow();
   return EXIT_SUCCESS;
 }

@@ -255,12 +255,15 @@ class Game {
 
 // ---- A GL scene without WinMain -----------------------------------------------------------------------------------
 
-// The game's window opened as WinMain would in window mode, from the Data folder under the working directory: the
-// window record, the images, the window class, the GL window, GLInit (so the main menu is the current scene), shown
-// and active. False at the first step that fails; windowMade says whether there is a window to destroy.
+// The game's window opened with WinMain's own start-up steps, in window mode, from the Data folder under the working
+// directory: the resources (images and profiles), the window record, the window class, the GL window, GLInit (so the
+// main menu is the current scene), shown and active. False at the first step that fails; windowMade says whether there
+// is a window to close.
 bool OpenWindowedGame(bool& windowMade);
 
-// Fixture: a window and GL context set up by OpenWindowedGame in a sandbox, so the main menu is the current scene. Frames run UpdateScene and RenderScene with a chosen frameDelta; nothing is swapped.
+// Fixture: a window and GL context set up by OpenWindowedGame in a sandbox, so the main menu is the current scene.
+// Message boxes are scripted (answer 0, logged). Frames run UpdateScene and RenderScene with a chosen frameDelta;
+// nothing is swapped.
 class GlSceneTest : public ::testing::Test {
  protected:
   void SetUp() override;
