@@ -62,4 +62,21 @@ std::filesystem::path SaveScreenshot(const std::string& name) {
   return path;
 }
 
+uint64_t PictureHash() {
+  const std::vector<uint8_t> bottomUp = ReadRgb(0, 0, WIDTH, HEIGHT);
+  constexpr size_t ROW_BYTES = static_cast<size_t>(WIDTH) * CHANNELS;
+  uint64_t hash = 14695981039346656037ull;
+  for (int row = HEIGHT - 1; row >= 0; --row) {
+    for (size_t i = 0; i < ROW_BYTES; ++i) hash = (hash ^ bottomUp[row * ROW_BYTES + i]) * 1099511628211ull;
+  }
+  return hash;
+}
+
+void ExpectPicture(const std::string& name, uint64_t pinned) {
+  const uint64_t hash = PictureHash();
+  if (hash == pinned) return;
+  ADD_FAILURE() << "the picture \"" << name << "\" changed: its hash is 0x" << std::hex << hash << ", pinned 0x"
+                << pinned << std::dec << "; see " << SaveScreenshot(name).string();
+}
+
 }  // namespace harness

@@ -1,0 +1,78 @@
+// Each screen of a scripted run, in motion and at rest, compared with a pinned hash of its pixels: a widget drawn in
+// the wrong place, sliding the wrong way or in the wrong colour changes the picture. A changed picture is saved under
+// <build>/screenshots/ for review; pin its new hash once it is seen to be right.
+#include <gtest/gtest.h>
+
+#include "harness/harness.h"
+#include "match/match.h"
+
+namespace {
+
+using namespace harness;
+
+TEST(ScreenPictures, EachScreenLooksAsPinned) {
+  Game game;
+  game.AnswerBox(IDYES)
+      .MoveMouse(main_menu::NEW_GAME)
+      .Wait(600)
+      .ExpectPicture("main_menu_new_game_hovered", 0x83caaf9c4bfe90c1ull)
+      .Click(main_menu::CREDITS)
+      .Frames(6)
+      .ExpectPicture("credits_sliding_in", 0x2829af7baf106d92ull)
+      .Wait(800)
+      .ExpectPicture("credits", 0xc253cce90fb17486ull)
+      .Click(main_menu::CREDITS_PANEL)
+      .Wait(800)
+      .Click(main_menu::SETTINGS)
+      .Frames(6)
+      .ExpectPicture("settings_sliding_in", 0x7ba152e0051fdb8aull)
+      .Wait(800)
+      .ExpectPicture("settings_sound", 0x8f7d5f72851a633aull)
+      .Click(settings::PROFILES_TAB)
+      .Wait(800)
+      .ExpectPicture("settings_profiles", 0x32dcec1a0f4d994cull)
+      .Click(settings::NEW_LABEL)
+      .MoveMouse(settings::NAME_FIELD)  // the key fields slide in only while the pointer is over the form
+      .Frames(6)
+      .ExpectPicture("profile_form_sliding_in", 0xe3004937e2886a98ull)
+      .Wait(800)
+      .ExpectPicture("profile_form", 0x445cec7e749aa30eull)
+      .Click(settings::OK_BUTTON)  // "Zrusit"
+      .Wait(800)
+      .Click(settings::GAME_TAB)
+      .Wait(800)
+      .ExpectPicture("settings_game", 0x58b3de2098639c7cull)
+      .Click(settings::OK_BUTTON)
+      .Frames(6)
+      .ExpectPicture("main_menu_sliding_in", 0xdecd86128ad2846cull)
+      .Wait(800)
+      .Click(main_menu::NEW_GAME)
+      .Frames(6)
+      .ExpectPicture("versus_sliding_in", 0x2aa6ef979b09a338ull)
+      .Wait(800)
+      .Click(versus::BLUE_RIGHT_ARROW)
+      .Frames(2)
+      .ExpectPicture("versus_arrow_hovered", 0xc99b59c648b27f6full)
+      .MoveMouse(versus::PLAY)
+      .Wait(200)
+      .ExpectPicture("versus", 0xd7d88e620ef3d0e6ull)
+      .Click(versus::PLAY)
+      .Wait(500)
+      .ExpectPicture("match", 0x9f6718b3f91303c8ull)
+      .Do(
+          [] {
+            gMatch.winsNeeded = 1;
+            gMatch.tanks[1].hp = 0;
+          },
+          "blue's tank is shot down in the deciding round")
+      .Frames(3)
+      .ExpectPicture("match_explosion", 0x7f04de285242bf3ull)
+      .Wait(3000)
+      .ExpectPicture("results_map", 0xf8bbc4ffce0c1628ull)
+      .Click(results::OK_BUTTON)
+      .Wait(800)
+      .ExpectPicture("results_ranking", 0x9b30912568931ae8ull);
+  EXPECT_EQ(game.Run(), 0);
+}
+
+}  // namespace
