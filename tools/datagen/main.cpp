@@ -1,4 +1,5 @@
-// Writes all pictures and sounds of the game under the data folder given on the command line.
+// Writes all pictures and sounds of the game, and an empty profile file when none exists, under the data folder given
+// on the command line.
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "font_sheet.h"
 #include "fonts.h"
 #include "image.h"
+#include "profile_seed.h"
 #include "wav_file.h"
 
 namespace datagen {
@@ -113,7 +115,7 @@ bool WriteAll(const std::filesystem::path& root) {
       ok = false;
     }
   }
-  return ok;
+  return WriteEmptyProfileFileIfMissing(root) && ok;
 }
 
 }  // namespace
