@@ -13,9 +13,9 @@
 namespace platform {
 namespace {
 
-constexpr const char* kProgram = "durnavel";
-constexpr int kBadCommandLine = 2;
-constexpr int kHelpColumn = 18;
+constexpr const char* PROGRAM = "durnavel";
+constexpr int BAD_COMMAND_LINE = 2;
+constexpr int HELP_COLUMN = 18;
 
 struct Option {
   const char* name;
@@ -54,11 +54,11 @@ constexpr Option kOptions[] = {
 };
 
 void PrintUsage(std::ostream& stream) {
-  stream << "Usage: " << kProgram << " [OPTION]...\n"
+  stream << "Usage: " << PROGRAM << " [OPTION]...\n"
          << "A two-player tank game for one keyboard.\n\n";
   for (const Option& option : kOptions) {
     const std::string shown = std::string(option.name) + (option.value ? std::string(" ") + option.value : "");
-    stream << "  " << std::left << std::setw(kHelpColumn) << shown << option.help << '\n';
+    stream << "  " << std::left << std::setw(HELP_COLUMN) << shown << option.help << '\n';
   }
 }
 
@@ -84,9 +84,9 @@ std::filesystem::path ExecutableFolder() {
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   CommandLine commandLine;
   const auto refuse = [&](const std::string& reason) {
-    err << kProgram << ": " << reason << "\n";
+    err << PROGRAM << ": " << reason << "\n";
     PrintUsage(err);
-    commandLine.exitCode = kBadCommandLine;
+    commandLine.exitCode = BAD_COMMAND_LINE;
     return commandLine;
   };
   for (size_t index = 0; index < arguments.size(); ++index) {
@@ -111,7 +111,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::ost
     PrintUsage(out);
     commandLine.exitCode = 0;
   } else if (commandLine.showVersion) {
-    out << kProgram << " " << DURNAVEL_VERSION << "\n";
+    out << PROGRAM << " " << DURNAVEL_VERSION << "\n";
     commandLine.exitCode = 0;
   }
   return commandLine;
@@ -124,7 +124,7 @@ void ApplyCommandLine(const CommandLine& commandLine) {
   bool found = false;
   UseGameLocation(ChooseGameLocation(inputs, found));
   if (!found) {
-    std::cerr << kProgram << ": no game data (an Image folder) beside the executable, in ../share/durnavel from it or"
+    std::cerr << PROGRAM << ": no game data (an Image folder) beside the executable, in ../share/durnavel from it or"
               << " in ./Data; name its folder with --data DIR\n";
   }
 }

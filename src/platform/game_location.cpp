@@ -12,19 +12,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kDataComponent = "data";
-constexpr const char* kProfileName = "profiles.dat";
-constexpr const char* kImageFolder = "Image";
-constexpr const char* kInstalledData = "../share/durnavel";
-constexpr const char* kUserDataFolder = ".local/share";
-constexpr const char* kUserGameFolder = "durnavel";
-constexpr mode_t kPrivateFolder = 0700;
+constexpr const char* DATA_COMPONENT = "data";
+constexpr const char* PROFILE_NAME = "profiles.dat";
+constexpr const char* IMAGE_FOLDER = "Image";
+constexpr const char* INSTALLED_DATA = "../share/durnavel";
+constexpr const char* USER_DATA_FOLDER = ".local/share";
+constexpr const char* USER_GAME_FOLDER = "durnavel";
+constexpr mode_t PRIVATE_FOLDER = 0700;
 
 GameLocation gLocation;
 
 bool HoldsPictures(const fs::path& folder) {
   std::error_code error;
-  return fs::is_directory(folder / kImageFolder, error);
+  return fs::is_directory(folder / IMAGE_FOLDER, error);
 }
 
 fs::path Normal(const fs::path& path) { return fs::absolute(path).lexically_normal(); }
@@ -32,12 +32,12 @@ fs::path Normal(const fs::path& path) { return fs::absolute(path).lexically_norm
 // The user's data folder as the XDG base directories define it: a relative $XDG_DATA_HOME does not count.
 fs::path UserDataFolder(const LocationInputs& inputs) {
   if (!inputs.xdgDataHome.empty() && fs::path(inputs.xdgDataHome).is_absolute()) return inputs.xdgDataHome;
-  if (!inputs.home.empty()) return fs::path(inputs.home) / kUserDataFolder;
+  if (!inputs.home.empty()) return fs::path(inputs.home) / USER_DATA_FOLDER;
   return {};
 }
 
 fs::path ShippedProfileFile() {
-  return (gLocation.dataFolder.empty() ? fs::path("Data") : gLocation.dataFolder) / kProfileName;
+  return (gLocation.dataFolder.empty() ? fs::path("Data") : gLocation.dataFolder) / PROFILE_NAME;
 }
 
 // Each missing folder on the way is made private to the user.
@@ -48,7 +48,7 @@ void MakeFolders(const fs::path& folder) {
     missing.push_back(step);
     if (step == step.parent_path()) break;
   }
-  for (auto step = missing.rbegin(); step != missing.rend(); ++step) mkdir(step->c_str(), kPrivateFolder);
+  for (auto step = missing.rbegin(); step != missing.rend(); ++step) mkdir(step->c_str(), PRIVATE_FOLDER);
 }
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
@@ -60,7 +60,7 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
 GameLocation ChooseGameLocation(const LocationInputs& inputs, bool& found) {
   GameLocation location;
   const fs::path besideExecutable = inputs.executableFolder / "Data";
-  const fs::path installed = inputs.executableFolder / kInstalledData;
+  const fs::path installed = inputs.executableFolder / INSTALLED_DATA;
   bool installedLayout = false;
   if (!inputs.dataOverride.empty()) {
     location.dataFolder = Normal(inputs.dataOverride);
@@ -75,9 +75,9 @@ GameLocation ChooseGameLocation(const LocationInputs& inputs, bool& found) {
   if (!inputs.profileOverride.empty()) {
     location.profileFile = Normal(inputs.profileOverride);
   } else if (installedLayout && !UserDataFolder(inputs).empty()) {
-    location.profileFile = Normal(UserDataFolder(inputs) / kUserGameFolder / kProfileName);
+    location.profileFile = Normal(UserDataFolder(inputs) / USER_GAME_FOLDER / PROFILE_NAME);
   } else if (!location.dataFolder.empty()) {
-    location.profileFile = location.dataFolder / kProfileName;
+    location.profileFile = location.dataFolder / PROFILE_NAME;
   }
   return location;
 }
@@ -94,10 +94,10 @@ MappedGamePath MapGamePath(const std::string& path) {
   const size_t slash = path.find('/');
   const std::string first = path.substr(0, slash);
   const std::string below = slash == std::string::npos ? "" : path.substr(slash + 1);
-  if (strcasecmp(first.c_str(), kDataComponent) != 0) return {"", path};
+  if (strcasecmp(first.c_str(), DATA_COMPONENT) != 0) return {"", path};
   // The profile file and its companions (the new file of a save) follow the profile file wherever it is.
-  if (!gLocation.profileFile.empty() && below.find('/') == std::string::npos && StartsWithNoCase(below, kProfileName)) {
-    const std::string suffix = below.substr(std::string(kProfileName).size());
+  if (!gLocation.profileFile.empty() && below.find('/') == std::string::npos && StartsWithNoCase(below, PROFILE_NAME)) {
+    const std::string suffix = below.substr(std::string(PROFILE_NAME).size());
     return {gLocation.profileFile.parent_path(), gLocation.profileFile.filename().string() + suffix};
   }
   if (!gLocation.dataFolder.empty()) return {gLocation.dataFolder, below};
