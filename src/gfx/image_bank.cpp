@@ -1,6 +1,9 @@
 // The picture table: loading at start-up, textures per rendering context, and the two quad draws.
 #include "gfx/image_bank.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/win32.h"
@@ -53,7 +56,14 @@ constexpr ImageFile IMAGE_FILES[FILE_IMAGE_COUNT] = {
 
 bool LoadImageBank() {
   for (const ImageFile& file : IMAGE_FILES) {
-    if (!LoadTga(gImageBank.images[file.id], ResolveGamePath(file.path).c_str())) return false;
+    const std::string path = ResolveGamePath(file.path);
+    errno = 0;
+    if (!LoadTga(gImageBank.images[file.id], path.c_str())) {
+      const int reason = errno;
+      std::fprintf(stderr, "durnavel: the picture %s could not be loaded: %s\n", path.c_str(),
+                   reason != 0 ? std::strerror(reason) : "not a TGA picture of 24 or 32 bits");
+      return false;
+    }
   }
   return true;
 }

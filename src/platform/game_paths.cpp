@@ -1,11 +1,16 @@
 // Windows-style game paths on a case-sensitive file system, and the working directory the game expects.
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/win32.h"
@@ -63,11 +68,22 @@ std::string ResolveGamePath(const char* windowsPath) {
 }
 
 FILE* OpenGameFile(const char* windowsPath, const char* mode) {
-  return std::fopen(ResolveGamePath(windowsPath).c_str(), mode);
-}
-
-bool ReplaceGameFile(const char* sourcePath, const char* targetPath) {
-  return std::rename(ResolveGamePath(sourcePath).c_str(), ResolveGamePath(targetPath).c_str()) == 0;
+  const std::string path = ResolveGamePath(windowsPath);
+  if (std::string_view(mode).find_first_of("wa+") != std::string_view::npos) return std::fopen(path.c_str(), mode);
+  // Without O_NONBLOCK, opening a pipe would wait for a writer that never comes.
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return nullptr;
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const int reason = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    close(descriptor);
+    errno = reason;
+    return nullptr;
+  }
+  fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  FILE* file = fdopen(descriptor, mode);
+  if (file == nullptr) close(descriptor);
+  return file;
 }
 
 void PrepareWorkingDirectory() {

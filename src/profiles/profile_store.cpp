@@ -24,7 +24,10 @@ void WriteBindings(Profile& profile, const int32_t keys[KEY_SLOT_COUNT], const c
 
 constinit ProfileStore gProfileStore = ProgramStartStore();
 
-void ResetProfileStore() { gProfileStore = ProgramStartStore(); }
+void ResetProfileStore() {
+  gProfileStore = ProgramStartStore();
+  ResetProfileFile();
+}
 
 bool CreateProfile(const char* nickname, const int32_t keys[KEY_SLOT_COUNT], const char* const keyNames[KEY_SLOT_COUNT],
                    int32_t avatar) {
