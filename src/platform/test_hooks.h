@@ -81,9 +81,10 @@ std::vector<std::string> PlayingSounds();
 // Cursor display counter as ShowCursor keeps it.
 int CursorCounter();
 
-// Back to a fresh state between tests: system ticks, no script, no failures, empty logs and queue. Windows and classes
-// left over are destroyed, the desktop display mode and the cursor counter are back, the audio device is closed (the
-// next sound opens it again, so a test may pick another SDL audio driver first) and no swap hook is set.
+// Back to a fresh state between tests: system ticks, no script, no failures, empty logs and queue, the data in the
+// working directory. Windows and classes left over are destroyed, the desktop display mode and the cursor counter are
+// back, the audio device is closed (the next sound opens it again, so a test may pick another SDL audio driver first)
+// and no swap hook is set.
 void ResetPlatform();
 
 }  // namespace platform_test

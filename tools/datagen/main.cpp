@@ -1,4 +1,5 @@
-// Writes all pictures and sounds of the game under the data folder given on the command line.
+// Writes all pictures and sounds of the game, and an empty profile file when none exists, under the data folder given
+// on the command line.
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "font_sheet.h"
 #include "fonts.h"
 #include "image.h"
+#include "profile_seed.h"
 #include "wav_file.h"
 
 namespace datagen {
@@ -126,7 +128,7 @@ bool WriteAll(const std::filesystem::path& root) {
   for (size_t track = 0; track < std::size(MUSIC_FILES); ++track) {
     ok = WriteSound(root, MUSIC_FILES[track].path, MUSIC_MAKERS[track]) && ok;
   }
-  return ok;
+  return WriteEmptyProfileFileIfMissing(root) && ok;
 }
 
 }  // namespace
