@@ -10,6 +10,7 @@ struct Projectile {
   int32_t direction = 0;
   int32_t team = 0;
 };
+// Shots are copied by value into the flying queue and both views' copies on every 10 ms tick: keep them five int32.
 static_assert(sizeof(Projectile) == 20);
 
 constexpr int32_t MAX_SHOTS_IN_FLIGHT = 40;
