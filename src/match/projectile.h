@@ -44,6 +44,7 @@ struct ProjectileSystem {
   int32_t tickTimer = 10;
 };
 
+constexpr float SHOT_SPIN_AT_START = 1.0f;
 extern float gShotSpin;  // degrees, shared by every shot sprite
 
 void LaunchProjectile(int32_t x, int32_t y, int32_t direction, int32_t team);
