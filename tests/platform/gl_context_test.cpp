@@ -1,4 +1,5 @@
 // The GL context the game gets: current on its window, legacy drawing works, the swap runs the test hook.
+#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -37,9 +38,15 @@ TEST_F(GlContextTest, ContextIsALegacyDoubleBufferedOneWhereImmediateModeDraws) 
   GLint depthBits = 0;
   glGetIntegerv(GL_DEPTH_BITS, &depthBits);
   EXPECT_GE(depthBits, 16);
+  // The game draws into an offscreen picture; double buffering is the window's own.
+  GLint picture = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &picture);
+  EXPECT_NE(picture, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   GLboolean doubleBuffered = GL_FALSE;
   glGetBooleanv(GL_DOUBLEBUFFER, &doubleBuffered);
   EXPECT_EQ(doubleBuffered, GL_TRUE);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(picture));
 
   glViewport(0, 0, kClientWidth, kClientHeight);
   glMatrixMode(GL_PROJECTION);
