@@ -13,22 +13,6 @@ namespace {
 
 using GlContextTest = PlatformTest;
 
-struct GlWindowParts {
-  HWND window = nullptr;
-  HDC deviceContext = nullptr;
-  HGLRC context = nullptr;
-};
-
-GlWindowParts MakeCurrentGlWindow() {
-  GlWindowParts parts;
-  parts.window = CreateTestWindow();
-  if (parts.window == nullptr) return parts;
-  parts.deviceContext = GetDC(parts.window);
-  parts.context = wglCreateContext(parts.deviceContext);
-  if (parts.context != nullptr && !wglMakeCurrent(parts.deviceContext, parts.context)) parts.context = nullptr;
-  return parts;
-}
-
 TEST_F(GlContextTest, ContextIsALegacyDoubleBufferedOneWhereImmediateModeDraws) {
   const GlWindowParts parts = MakeCurrentGlWindow();
   ASSERT_NE(parts.context, nullptr);
