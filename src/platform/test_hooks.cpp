@@ -60,4 +60,9 @@ void ResetPlatform() {
   SetSwapHook(nullptr);
 }
 
+void StopVideo() {
+  ResetPlatform();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace platform_test

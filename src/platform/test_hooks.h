@@ -103,4 +103,7 @@ int CursorCounter();
 // and no swap hook is set.
 void ResetPlatform();
 
+// ResetPlatform, and SDL's video shut down: the next window connects to the display named by DISPLAY then.
+void StopVideo();
+
 }  // namespace platform_test
