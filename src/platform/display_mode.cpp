@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kPrimaryDisplay = 0;
+constexpr int PRIMARY_DISPLAY = 0;
 
 std::optional<platform::FullScreenMode> gAcceptedMode;
 std::optional<bool> gForcedResult;
@@ -22,7 +22,7 @@ std::optional<bool> gForcedResult;
 bool DisplayCanShowFullScreen() {
   if (gForcedResult) return *gForcedResult;
   SDL_DisplayMode desktop{};
-  return platform::EnsureVideo() && SDL_GetDesktopDisplayMode(kPrimaryDisplay, &desktop) == 0 && desktop.w > 0 &&
+  return platform::EnsureVideo() && SDL_GetDesktopDisplayMode(PRIMARY_DISPLAY, &desktop) == 0 && desktop.w > 0 &&
          desktop.h > 0;
 }
 

@@ -1,4 +1,4 @@
-// Windows-style game paths on a case-sensitive file system, and the working directory the game expects.
+// Windows-style game paths on a case-sensitive file system, in the folders the game location names.
 #include <strings.h>
 
 #include <algorithm>
@@ -8,14 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/game_location.h"
 #include "platform/win32.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kImageFolder = "Data/Image";
-constexpr const char* kOwnExecutable = "/proc/self/exe";
 
 std::vector<std::string> Components(const std::string& path) {
   std::vector<std::string> components;
@@ -48,10 +46,10 @@ std::string ResolveGamePath(const char* windowsPath) {
   if (windowsPath == nullptr) return "";
   std::string path = windowsPath;
   std::replace(path.begin(), path.end(), '\\', '/');
-  const bool absolute = !path.empty() && path.front() == '/';
-  fs::path resolved = absolute ? fs::path("/") : fs::path();
+  const platform::MappedGamePath mapped = platform::MapGamePath(path);
+  fs::path resolved = mapped.base;
   bool stillExists = true;
-  for (const std::string& component : Components(path)) {
+  for (const std::string& component : Components(mapped.rest)) {
     std::optional<std::string> entry;
     if (stillExists) entry = ExistingEntry(resolved.empty() ? fs::path(".") : resolved, component);
     stillExists = entry.has_value();
@@ -63,16 +61,9 @@ std::string ResolveGamePath(const char* windowsPath) {
 }
 
 FILE* OpenGameFile(const char* windowsPath, const char* mode) {
-  return std::fopen(ResolveGamePath(windowsPath).c_str(), mode);
+  return platform::OpenLocatedFile(ResolveGamePath(windowsPath), mode);
 }
 
 bool ReplaceGameFile(const char* sourcePath, const char* targetPath) {
   return std::rename(ResolveGamePath(sourcePath).c_str(), ResolveGamePath(targetPath).c_str()) == 0;
-}
-
-void PrepareWorkingDirectory() {
-  std::error_code error;
-  if (fs::is_directory(ResolveGamePath(kImageFolder), error)) return;
-  const fs::path executable = fs::read_symlink(kOwnExecutable, error);
-  if (!error) fs::current_path(executable.parent_path(), error);
 }

@@ -6,8 +6,8 @@
 namespace {
 
 // A window may take this share of the usable area each way, leaving room for its frame and the desktop around it.
-constexpr int kUsablePercent = 85;
-constexpr int kPercent = 100;
+constexpr int USABLE_PERCENT = 85;
+constexpr int PERCENT = 100;
 
 int Clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
 
@@ -44,11 +44,11 @@ POINT PicturePointAt(Extent picture, const Placement& placement, int x, int y) {
 
 int WindowScaleFor(Extent picture, Extent usableArea) {
   if (picture.width <= 0 || picture.height <= 0) return 1;
-  const long long roomX = static_cast<long long>(usableArea.width) * kUsablePercent;
-  const long long roomY = static_cast<long long>(usableArea.height) * kUsablePercent;
+  const long long roomX = static_cast<long long>(usableArea.width) * USABLE_PERCENT;
+  const long long roomY = static_cast<long long>(usableArea.height) * USABLE_PERCENT;
   int factor = 1;
-  while (static_cast<long long>(factor + 1) * picture.width * kPercent <= roomX &&
-         static_cast<long long>(factor + 1) * picture.height * kPercent <= roomY) {
+  while (static_cast<long long>(factor + 1) * picture.width * PERCENT <= roomX &&
+         static_cast<long long>(factor + 1) * picture.height * PERCENT <= roomY) {
     ++factor;
   }
   return factor;

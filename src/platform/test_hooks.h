@@ -97,10 +97,10 @@ std::vector<std::string> PlayingSounds();
 // Cursor display counter as ShowCursor keeps it.
 int CursorCounter();
 
-// Back to a fresh state between tests: system ticks, no script, no failures, empty logs and queue. Windows and classes
-// left over are destroyed, windows are not full screen, the picture options are the defaults, the cursor counter is
-// back, the audio device is closed (the next sound opens it again, so a test may pick another SDL audio driver first)
-// and no swap hook is set.
+// Back to a fresh state between tests: system ticks, no script, no failures, empty logs and queue, the data in the
+// working directory. Windows and classes left over are destroyed, windows are not full screen, the picture options are
+// the defaults, the cursor counter is back, the audio device is closed (the next sound opens it again, so a test may
+// pick another SDL audio driver first) and no swap hook is set.
 void ResetPlatform();
 
 // ResetPlatform, and SDL's video shut down: the next window connects to the display named by DISPLAY then.

@@ -337,7 +337,8 @@ DWORD GetTickCount();
 #endif  // _WIN32
 
 // Maps a Windows-style relative path ("data\\profiles.dat", "Data/Image/Star.tga") to the file it names on this system:
-// backslashes become slashes and each existing component is matched without regard to letter case.
+// backslashes become slashes, a leading "data" names the game's data folder and "data\\profiles.dat" its profile file
+// (platform/game_location.h), and each existing component below is matched without regard to letter case.
 // On Windows it returns the path unchanged.
 std::string ResolveGamePath(const char* windowsPath);
 
@@ -346,10 +347,6 @@ FILE* OpenGameFile(const char* windowsPath, const char* mode);
 
 // Replaces the file at targetPath by the file at sourcePath in one step (both through ResolveGamePath); false on failure.
 bool ReplaceGameFile(const char* sourcePath, const char* targetPath);
-
-// When the working directory has no "Data/Image/", changes to the executable's folder, so the game finds its files when
-// started from a desktop menu or a file manager. The process's main calls it before WinMain.
-void PrepareWorkingDirectory();
 
 // Game entry point; the process's main only calls it.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);

@@ -1,4 +1,4 @@
-// Windows-style paths find the real files whatever the letter case, and the game finds its folder.
+// Windows-style paths find the real files whatever the letter case.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -72,15 +72,6 @@ TEST_F(GamePathsTest, FilesOpenAndAreReplacedThroughTheResolvedNames) {
   EXPECT_EQ(text, "new");
   EXPECT_FALSE(ReplaceGameFile("data\\nothing.tmp", "data\\profiles.dat"));
   EXPECT_EQ(OpenGameFile("data\\nothing.dat", "rb"), nullptr);
-}
-
-TEST_F(GamePathsTest, WorkingDirectoryMovesToTheExecutableOnlyWhenTheGameFilesAreNotThere) {
-  PrepareWorkingDirectory();
-  EXPECT_EQ(fs::current_path(), root_);
-
-  fs::current_path(root_ / "Data");
-  PrepareWorkingDirectory();
-  EXPECT_EQ(fs::current_path(), fs::read_symlink("/proc/self/exe").parent_path());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 using platform::Extent;
 using platform::Placement;
 
-constexpr Extent kPicture{kClientWidth, kClientHeight};
+constexpr Extent PICTURE{CLIENT_WIDTH, CLIENT_HEIGHT};
 
 TEST(PictureLayout, TheLargestFourByThreeRectangleIsCentredBetweenBars) {
   struct Case {
@@ -34,14 +34,14 @@ TEST(PictureLayout, TheLargestFourByThreeRectangleIsCentredBetweenBars) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.drawable.width << " x " << c.drawable.height);
-    const Placement placement = platform::PlacePicture(kPicture, c.drawable);
+    const Placement placement = platform::PlacePicture(PICTURE, c.drawable);
     EXPECT_EQ(placement, c.placement);
-    EXPECT_EQ(platform::WholeFactorOf(kPicture, placement), c.wholeFactor);
+    EXPECT_EQ(platform::WholeFactorOf(PICTURE, placement), c.wholeFactor);
   }
 }
 
 TEST(PictureLayout, PointsMapBackOntoThePictureAndClampToItsEdgeInTheBars) {
-  const Placement wide = platform::PlacePicture(kPicture, {1920, 1080});
+  const Placement wide = platform::PlacePicture(PICTURE, {1920, 1080});
   struct Case {
     int x, y;
     LONG pictureX, pictureY;
@@ -51,7 +51,7 @@ TEST(PictureLayout, PointsMapBackOntoThePictureAndClampToItsEdgeInTheBars) {
       {243, 3, 1, 1},       {0, 500, 0, 222},       {1919, 0, 639, 0},    {-50, 2000, 0, 479},
   };
   for (const Case& c : cases) {
-    const POINT point = platform::PicturePointAt(kPicture, wide, c.x, c.y);
+    const POINT point = platform::PicturePointAt(PICTURE, wide, c.x, c.y);
     EXPECT_EQ(point.x, c.pictureX) << c.x << ", " << c.y;
     EXPECT_EQ(point.y, c.pictureY) << c.x << ", " << c.y;
   }
@@ -67,7 +67,7 @@ TEST(PictureLayout, WindowsOpenAtTheLargestWholeFactorThatFitsMostOfTheUsableAre
       {{3840, 2160}, 3}, {{1280, 1024}, 1}, {{640, 480}, 1},   {{0, 0}, 1},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(platform::WindowScaleFor(kPicture, c.usable), c.factor) << c.usable.width << " x " << c.usable.height;
+    EXPECT_EQ(platform::WindowScaleFor(PICTURE, c.usable), c.factor) << c.usable.width << " x " << c.usable.height;
   }
 }
 
@@ -81,14 +81,14 @@ class ScaledPictureTest : public PlatformTest {
     parts_ = MakeCurrentGlWindow();
     ASSERT_NE(parts_.context, nullptr);
     std::minstd_rand random(7);
-    pattern_.resize(static_cast<size_t>(kClientWidth) * kClientHeight * 3);
+    pattern_.resize(static_cast<size_t>(CLIENT_WIDTH) * CLIENT_HEIGHT * 3);
     for (size_t pixel = 0; pixel < pattern_.size(); pixel += 3) {
       const unsigned colour = 1 + random() % 7;
       for (unsigned channel = 0; channel < 3; ++channel) pattern_[pixel + channel] = (colour >> channel & 1) ? 255 : 0;
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glRasterPos2i(-1, -1);  // the bottom left, under the new context's identity matrices
-    glDrawPixels(kClientWidth, kClientHeight, GL_RGB, GL_UNSIGNED_BYTE, pattern_.data());
+    glDrawPixels(CLIENT_WIDTH, CLIENT_HEIGHT, GL_RGB, GL_UNSIGNED_BYTE, pattern_.data());
   }
 
   // The presented window picture at that size, rows from the top.
@@ -100,7 +100,7 @@ class ScaledPictureTest : public PlatformTest {
 
   // The pattern's pixel at (x, y) from the top.
   const uint8_t* PatternAt(int x, int y) const {
-    return &pattern_[(static_cast<size_t>(kClientHeight - 1 - y) * kClientWidth + x) * 3];
+    return &pattern_[(static_cast<size_t>(CLIENT_HEIGHT - 1 - y) * CLIENT_WIDTH + x) * 3];
   }
 
   GlWindowParts parts_;
@@ -126,9 +126,9 @@ TEST_F(ScaledPictureTest, AtWholeFactorsEveryPixelIsRepeatedWhateverTheScaling) 
     platform::SetScaling(scaling);
     for (const int factor : {1, 2, 3}) {
       SCOPED_TRACE(testing::Message() << "factor " << factor << ", scaling " << static_cast<int>(scaling));
-      const platform_test::WindowPicture picture = PresentAt(kClientWidth * factor, kClientHeight * factor);
-      ASSERT_EQ(picture.width, kClientWidth * factor);
-      ASSERT_EQ(picture.height, kClientHeight * factor);
+      const platform_test::WindowPicture picture = PresentAt(CLIENT_WIDTH * factor, CLIENT_HEIGHT * factor);
+      ASSERT_EQ(picture.width, CLIENT_WIDTH * factor);
+      ASSERT_EQ(picture.height, CLIENT_HEIGHT * factor);
       int differing = 0;
       for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
@@ -200,11 +200,11 @@ TEST_F(ScaledPictureTest, TheGameKeepsDrawingAndReadingInPictureUnitsWhileTheWin
   PresentAt(1280, 960);
   GLint viewport[4] = {};
   glGetIntegerv(GL_VIEWPORT, viewport);
-  EXPECT_EQ(viewport[2], kClientWidth);
-  EXPECT_EQ(viewport[3], kClientHeight);
+  EXPECT_EQ(viewport[2], CLIENT_WIDTH);
+  EXPECT_EQ(viewport[3], CLIENT_HEIGHT);
   uint8_t corner[3] = {};
-  glReadPixels(kClientWidth - 1, kClientHeight - 1, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, corner);
-  const uint8_t* want = PatternAt(kClientWidth - 1, 0);
+  glReadPixels(CLIENT_WIDTH - 1, CLIENT_HEIGHT - 1, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, corner);
+  const uint8_t* want = PatternAt(CLIENT_WIDTH - 1, 0);
   EXPECT_TRUE(corner[0] == want[0] && corner[1] == want[1] && corner[2] == want[2]);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
@@ -217,7 +217,7 @@ TEST_F(ScaledPictureTest, ResizingReportsThePicturesSizeAndPointerPositionsLandO
   for (const MSG& message : TakeMessages(parts_.window)) {
     if (message.message != WM_SIZE) continue;
     ++sizes;
-    EXPECT_EQ(message.lParam, MAKELPARAM(kClientWidth, kClientHeight));
+    EXPECT_EQ(message.lParam, MAKELPARAM(CLIENT_WIDTH, CLIENT_HEIGHT));
   }
   EXPECT_GT(sizes, 0);
   platform_test::InjectWindowMouse(WM_MOUSEMOVE, 960, 540);

@@ -13,13 +13,13 @@ namespace {
 using platform_test::CurrentWindow;
 using platform_test::FailPoint;
 
-constexpr DWORD kWindowedStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD WINDOWED_STYLE = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 DEVMODEA GameDisplayMode() {
   DEVMODEA mode{};
   mode.dmSize = sizeof(mode);
-  mode.dmPelsWidth = kClientWidth;
-  mode.dmPelsHeight = kClientHeight;
+  mode.dmPelsWidth = CLIENT_WIDTH;
+  mode.dmPelsHeight = CLIENT_HEIGHT;
   mode.dmBitsPerPel = 16;
   mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT | DM_BITSPERPEL;
   return mode;
@@ -30,8 +30,8 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 using WindowTest = PlatformTest;
 
 TEST_F(WindowTest, CaptionedWindowOpensAtTheChosenScaleKeepsTheAskedClientAreaAndStaysHiddenUntilShown) {
-  RECT rect{0, 0, kClientWidth, kClientHeight};
-  ASSERT_TRUE(AdjustWindowRectEx(&rect, kWindowedStyle, FALSE, WS_EX_APPWINDOW | WS_EX_WINDOWEDGE));
+  RECT rect{0, 0, CLIENT_WIDTH, CLIENT_HEIGHT};
+  ASSERT_TRUE(AdjustWindowRectEx(&rect, WINDOWED_STYLE, FALSE, WS_EX_APPWINDOW | WS_EX_WINDOWEDGE));
   platform::SetWindowScale(2);
   HWND window = CreateTestWindow();
   ASSERT_NE(window, nullptr);
@@ -41,10 +41,10 @@ TEST_F(WindowTest, CaptionedWindowOpensAtTheChosenScaleKeepsTheAskedClientAreaAn
   EXPECT_FALSE(hidden.visible);
   EXPECT_FALSE(hidden.fullScreen);
   EXPECT_TRUE(hidden.resizable);
-  EXPECT_EQ(hidden.clientWidth, kClientWidth);
-  EXPECT_EQ(hidden.clientHeight, kClientHeight);
-  EXPECT_EQ(hidden.windowWidth, 2 * kClientWidth);
-  EXPECT_EQ(hidden.windowHeight, 2 * kClientHeight);
+  EXPECT_EQ(hidden.clientWidth, CLIENT_WIDTH);
+  EXPECT_EQ(hidden.clientHeight, CLIENT_HEIGHT);
+  EXPECT_EQ(hidden.windowWidth, 2 * CLIENT_WIDTH);
+  EXPECT_EQ(hidden.windowHeight, 2 * CLIENT_HEIGHT);
   EXPECT_EQ(hidden.title, WindowTitle());
   const std::string windowId = XWindowId(window);
   const std::string hiddenInfo = XWindowInfoById(windowId);
@@ -79,8 +79,8 @@ TEST_F(WindowTest, FullScreenIsAcceptedWithoutAModeChangeAndCoversTheDisplayAtIt
   ShowWindow(popup, SW_SHOW);
   const platform_test::WindowInfo fullScreen = CurrentWindow();
   EXPECT_TRUE(fullScreen.fullScreen);
-  EXPECT_EQ(fullScreen.clientWidth, kClientWidth);
-  EXPECT_EQ(fullScreen.clientHeight, kClientHeight);
+  EXPECT_EQ(fullScreen.clientWidth, CLIENT_WIDTH);
+  EXPECT_EQ(fullScreen.clientHeight, CLIENT_HEIGHT);
   EXPECT_EQ(fullScreen.windowWidth, desktop.w);
   EXPECT_EQ(fullScreen.windowHeight, desktop.h);
   const std::string info = XWindowInfoById(XWindowId(popup));
@@ -105,8 +105,8 @@ TEST_F(WindowTest, AcceptedModeMakesTheNextPopupFullScreenUntilTheDesktopModeIsR
   ShowWindow(popup, SW_SHOW);
   const platform_test::WindowInfo fullScreen = CurrentWindow();
   EXPECT_TRUE(fullScreen.fullScreen);
-  EXPECT_EQ(fullScreen.clientWidth, kClientWidth);
-  EXPECT_EQ(fullScreen.clientHeight, kClientHeight);
+  EXPECT_EQ(fullScreen.clientWidth, CLIENT_WIDTH);
+  EXPECT_EQ(fullScreen.clientHeight, CLIENT_HEIGHT);
   EXPECT_TRUE(Contains(XWindowInfoById(XWindowId(popup)), "Absolute upper-left X:  0"));
   DestroyWindow(popup);
 
@@ -130,9 +130,9 @@ TEST_F(WindowTest, ClassProcedureReceivesDispatchedMessagesUntilTheClassIsGone) 
   EXPECT_EQ(DispatchedMessages()[0].hwnd, window);
 
   DestroyWindow(window);
-  EXPECT_TRUE(UnregisterClassA(kClassName, nullptr));
-  EXPECT_FALSE(UnregisterClassA(kClassName, nullptr));
-  EXPECT_EQ(CreateWindowExA(0, kClassName, WindowTitle(), kWindowedStyle, 0, 0, kClientWidth, kClientHeight, nullptr,
+  EXPECT_TRUE(UnregisterClassA(CLASS_NAME, nullptr));
+  EXPECT_FALSE(UnregisterClassA(CLASS_NAME, nullptr));
+  EXPECT_EQ(CreateWindowExA(0, CLASS_NAME, WindowTitle(), WINDOWED_STYLE, 0, 0, CLIENT_WIDTH, CLIENT_HEIGHT, nullptr,
                             nullptr, nullptr, nullptr),
             nullptr);
 }
@@ -141,10 +141,10 @@ TEST_F(WindowTest, ClassProcedureReceivesDispatchedMessagesUntilTheClassIsGone) 
 std::string FirstFailingStep() {
   WNDCLASSEXA windowClass{};
   windowClass.lpfnWndProc = RecordingWindowProc;
-  windowClass.lpszClassName = kClassName;
+  windowClass.lpszClassName = CLASS_NAME;
   if (RegisterClassExA(&windowClass) == 0) return "RegisterClass";
-  HWND window = CreateWindowExA(0, kClassName, WindowTitle(), kWindowedStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                                kClientWidth, kClientHeight, nullptr, nullptr, nullptr, nullptr);
+  HWND window = CreateWindowExA(0, CLASS_NAME, WindowTitle(), WINDOWED_STYLE, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CLIENT_WIDTH, CLIENT_HEIGHT, nullptr, nullptr, nullptr, nullptr);
   if (window == nullptr) return "CreateWindow";
   HDC deviceContext = GetDC(window);
   if (deviceContext == nullptr) return "GetDC";

@@ -14,14 +14,14 @@
 namespace screens_testing {
 namespace {
 
-constexpr int kStartTimeoutMs = 20000;
+constexpr int START_TIMEOUT_MS = 20000;
 
 // The display number the server writes once it accepts connections; "" when it does not in time.
 std::string ReadDisplayNumber(int fd) {
   std::string number;
   pollfd waiting{fd, POLLIN, 0};
   char byte = 0;
-  while (poll(&waiting, 1, kStartTimeoutMs) > 0 && read(fd, &byte, 1) == 1 && byte != '\n') number += byte;
+  while (poll(&waiting, 1, START_TIMEOUT_MS) > 0 && read(fd, &byte, 1) == 1 && byte != '\n') number += byte;
   return number;
 }
 
