@@ -23,6 +23,9 @@ constexpr uint8_t CHAR_ENTER = 13;
 constexpr uint8_t CHAR_BACKSPACE = 8;
 constexpr uint8_t LAST_7BIT_CHAR = 127;
 
+constexpr int32_t PANEL_CAPTION_LEFT = 55;
+constexpr int32_t PANEL_CAPTION_BASELINE = 90;
+
 constexpr int32_t SCROLL_ARROW_WIDTH = 20;
 constexpr int32_t SCROLL_ARROW_HEIGHT = 30;
 constexpr int32_t SCROLL_ARROW_SPACING = 40;  // from the up arrow's top to the down arrow's
@@ -370,12 +373,15 @@ void DrawSmallButton(const SmallButton& button) {
   PrintText(button.x + 28, top + 35, button.caption, GLYPH_SET_SMALL);
 }
 
+void DrawPanelFace(int32_t image, int32_t list, int32_t left, int32_t top, const char* caption) {
+  DrawWidgetFace(image, list, left, top);
+  SetColour(CAPTION_PANEL);
+  PrintText(left + PANEL_CAPTION_LEFT, top + PANEL_CAPTION_BASELINE, caption, GLYPH_SET_LARGE);
+}
+
 void DrawPanel(const Panel& panel) {
   if (!panel.visible) return;
-  const int32_t left = panel.x - panel.slide;
-  DrawWidgetFace(IMG_PANEL_LARGE, LIST_QUAD_364X322, left, panel.y);
-  SetColour(CAPTION_PANEL);
-  PrintText(left + 55, panel.y + 90, panel.caption, GLYPH_SET_LARGE);
+  DrawPanelFace(IMG_PANEL_LARGE, LIST_QUAD_364X322, panel.x - panel.slide, panel.y, panel.caption);
 }
 
 void DrawMenuPanel(const MenuPanel& panel) {
