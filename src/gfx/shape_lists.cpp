@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "gfx/colour.h"
 #include "gfx/image_bank.h"
 
 ShapeLists gShapeLists;
@@ -25,7 +26,7 @@ void Cursor() {
   constexpr Point LOWER = {7, 15};
   constexpr Point RIGHT = {15, 7};
   glDisable(GL_TEXTURE_2D);
-  glColor3ub(84, 188, 44);
+  SetColour(POINTER_GREEN);
   Vertices(GL_TRIANGLES, {TIP, LOWER, RIGHT});
   glColor3ub(0, 0, 0);
   Vertices(GL_LINE_LOOP, {TIP, LOWER, RIGHT});

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int32_t ROUND_PAUSE_MS = 2500;
 constexpr int32_t BURST_DIRECTIONS[] = {DIR_DOWN_LEFT, DIR_DOWN,  DIR_LEFT, DIR_DOWN_RIGHT,
                                         DIR_UP_LEFT,   DIR_RIGHT, DIR_UP,   DIR_UP_RIGHT};
 constexpr int32_t SHOTS_PER_BURST_DIRECTION = 3;

@@ -14,8 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kImageFolder = "Data/Image";
-constexpr const char* kOwnExecutable = "/proc/self/exe";
+constexpr const char* IMAGE_FOLDER = "Data/Image";
+constexpr const char* OWN_EXECUTABLE = "/proc/self/exe";
 
 std::vector<std::string> Components(const std::string& path) {
   std::vector<std::string> components;
@@ -72,7 +72,7 @@ bool ReplaceGameFile(const char* sourcePath, const char* targetPath) {
 
 void PrepareWorkingDirectory() {
   std::error_code error;
-  if (fs::is_directory(ResolveGamePath(kImageFolder), error)) return;
-  const fs::path executable = fs::read_symlink(kOwnExecutable, error);
+  if (fs::is_directory(ResolveGamePath(IMAGE_FOLDER), error)) return;
+  const fs::path executable = fs::read_symlink(OWN_EXECUTABLE, error);
   if (!error) fs::current_path(executable.parent_path(), error);
 }

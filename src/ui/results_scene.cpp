@@ -43,10 +43,8 @@ constexpr int32_t ARROW_HEIGHT = 30;
 constexpr int32_t UP_ARROW_TOP = 280;
 constexpr int32_t DOWN_ARROW_TOP = 320;
 
-constexpr CaptionColour HEADING_COLOUR = {100, 100, 200};
-constexpr CaptionColour NAME_COLOUR = {84, 188, 44};
-
-void SetColour(const CaptionColour& colour) { glColor3ub(colour.red, colour.green, colour.blue); }
+constexpr Colour HEADING_COLOUR = {100, 100, 200};
+constexpr Colour NAME_COLOUR = POINTER_GREEN;
 
 bool AllocateSnapshot(TgaImage& snapshot) {
   if (gFailSnapshotAllocation) {

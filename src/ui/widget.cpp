@@ -91,8 +91,6 @@ bool UpdatePanelKind(Widget& widget, uint32_t stepDivisor, const HitBox& hitBox)
   return gInputState.mouse.leftDown;
 }
 
-void SetColour(const CaptionColour& colour) { glColor3ub(colour.red, colour.green, colour.blue); }
-
 void EndCaptionAt(Widget& widget, int32_t index) { widget.caption[index] = '\0'; }
 
 // Room for the typed text plus the cursor and the terminator, within the caption array whatever the width.
@@ -214,7 +212,7 @@ void DrawWidgetFace(int32_t image, int32_t list, int32_t left, int32_t top) {
   glDisable(GL_BLEND);
 }
 
-const CaptionColour& CaptionStateColour(const Widget& widget) {
+const Colour& CaptionStateColour(const Widget& widget) {
   if (!widget.enabled) return CAPTION_GREY;
   return widget.hover ? CAPTION_ORANGE : CAPTION_GREEN;
 }

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "gfx/colour.h"
+
 constexpr int32_t CAPTION_SIZE = 101;  // at most 100 characters and the terminating zero
 
 struct Widget {
@@ -40,16 +42,10 @@ struct TextField : Widget {
   uint8_t cursorOn = 0;
 };
 
-struct CaptionColour {
-  uint8_t red;
-  uint8_t green;
-  uint8_t blue;
-};
-
-constexpr CaptionColour CAPTION_ORANGE = {250, 188, 44};  // enabled, under the pointer
-constexpr CaptionColour CAPTION_GREEN = {84, 188, 44};    // enabled, pointer away
-constexpr CaptionColour CAPTION_GREY = {84, 84, 84};      // disabled
-constexpr CaptionColour CAPTION_PANEL = {84, 188, 255};   // panel captions, whatever their state
+constexpr Colour CAPTION_ORANGE = {250, 188, 44};  // enabled, under the pointer
+constexpr Colour CAPTION_GREEN = POINTER_GREEN;    // enabled, pointer away
+constexpr Colour CAPTION_GREY = {84, 84, 84};      // disabled
+constexpr Colour CAPTION_PANEL = {84, 188, 255};   // panel captions, whatever their state
 
 void InitWidget(Widget& widget, int32_t width, int32_t height);
 void PlaceWidget(Widget& widget, int32_t x, int32_t y, const char* caption = "");
@@ -65,7 +61,7 @@ void ShowPicker(Picker& picker, bool visible, bool enabled);
 void DrawPickerArrow(const Picker& picker, int32_t left, int32_t top, bool hovered, int32_t list);
 
 // The caption colour of the kinds that colour by state: grey when disabled, orange under the pointer, green otherwise.
-const CaptionColour& CaptionStateColour(const Widget& widget);
+const Colour& CaptionStateColour(const Widget& widget);
 // IMG_BUTTON_SELECT only while the button is enabled and under the pointer.
 int32_t MenuButtonImage(const MenuButton& button);
 

@@ -10,9 +10,9 @@
 
 namespace {
 
-const std::string kData = DURNAVEL_DATA_DIR;
+const std::string DATA = DURNAVEL_DATA_DIR;
 
-enum class Blend { kOpaque, kTransparentEdges };
+enum class Blend { Opaque, TransparentEdges };
 
 struct ExpectedPicture {
   const char* path;
@@ -20,38 +20,38 @@ struct ExpectedPicture {
   Blend blend;
 };
 
-const std::vector<ExpectedPicture> kPictures = {
-    {"Image/FontARLE.tga", 10, Blend::kTransparentEdges},
-    {"Image/Button256x60ARLE.tga", 10, Blend::kTransparentEdges},
-    {"Image/ButtonSelect256x60ARLE.tga", 10, Blend::kTransparentEdges},
-    {"Image/ButtonD170x90x24ARLE.tga", 10, Blend::kTransparentEdges},
-    {"Image/Nadpis250x45x24ARLE.tga", 10, Blend::kOpaque},
-    {"Image/Diablo24ARLE.tga", 10, Blend::kOpaque},
-    {"Image/Dragon24ARLE.tga", 10, Blend::kOpaque},
-    {"Image/Holka24ARLE.tga", 10, Blend::kOpaque},
-    {"Image/Predator24ARLE.tga", 10, Blend::kOpaque},
-    {"Image/Skelet24ARLE.tga", 10, Blend::kOpaque},
-    {"Image/Tiger24ARLE.tga", 10, Blend::kOpaque},
-    {"Image/Vlk24ARLE.tga", 10, Blend::kOpaque},
-    {"Image/Robocop24ARLE.tga", 10, Blend::kOpaque},
-    {"Image/Selma24ARLE.tga", 10, Blend::kOpaque},
-    {"Image/PozadieO24RLE.tga", 10, Blend::kOpaque},
-    {"Image/Desk1c24RLE.tga", 10, Blend::kOpaque},
-    {"Image/Desk2c24RLE.tga", 10, Blend::kOpaque},
-    {"Image/Lista364x321x24ARLE.tga", 10, Blend::kTransparentEdges},
-    {"Image/Ponuka240x333x24ARLE.tga", 10, Blend::kTransparentEdges},
-    {"Image/PozadieB24RLE.tga", 10, Blend::kOpaque},
-    {"Image/RedTank60x60RLE.tga", 10, Blend::kTransparentEdges},
-    {"Image/BlueTank60x60RLE.tga", 10, Blend::kTransparentEdges},
-    {"Image/ListaProfARLE.tga", 10, Blend::kTransparentEdges},
-    {"Image/Kruzok/1.tga", 2, Blend::kTransparentEdges},
-    {"Image/Kruzok/2.tga", 2, Blend::kTransparentEdges},
-    {"Image/Kruzok/3.tga", 2, Blend::kTransparentEdges},
-    {"Image/Kruzok/4.tga", 2, Blend::kTransparentEdges},
-    {"Image/Kruzok/5.tga", 2, Blend::kTransparentEdges},
-    {"Image/Kruzok/6.tga", 2, Blend::kTransparentEdges},
-    {"Image/Kruzok/7.tga", 2, Blend::kTransparentEdges},
-    {"Image/Star.tga", 2, Blend::kTransparentEdges},
+const std::vector<ExpectedPicture> PICTURES = {
+    {"Image/FontARLE.tga", 10, Blend::TransparentEdges},
+    {"Image/Button256x60ARLE.tga", 10, Blend::TransparentEdges},
+    {"Image/ButtonSelect256x60ARLE.tga", 10, Blend::TransparentEdges},
+    {"Image/ButtonD170x90x24ARLE.tga", 10, Blend::TransparentEdges},
+    {"Image/Nadpis250x45x24ARLE.tga", 10, Blend::Opaque},
+    {"Image/Diablo24ARLE.tga", 10, Blend::Opaque},
+    {"Image/Dragon24ARLE.tga", 10, Blend::Opaque},
+    {"Image/Holka24ARLE.tga", 10, Blend::Opaque},
+    {"Image/Predator24ARLE.tga", 10, Blend::Opaque},
+    {"Image/Skelet24ARLE.tga", 10, Blend::Opaque},
+    {"Image/Tiger24ARLE.tga", 10, Blend::Opaque},
+    {"Image/Vlk24ARLE.tga", 10, Blend::Opaque},
+    {"Image/Robocop24ARLE.tga", 10, Blend::Opaque},
+    {"Image/Selma24ARLE.tga", 10, Blend::Opaque},
+    {"Image/PozadieO24RLE.tga", 10, Blend::Opaque},
+    {"Image/Desk1c24RLE.tga", 10, Blend::Opaque},
+    {"Image/Desk2c24RLE.tga", 10, Blend::Opaque},
+    {"Image/Lista364x321x24ARLE.tga", 10, Blend::TransparentEdges},
+    {"Image/Ponuka240x333x24ARLE.tga", 10, Blend::TransparentEdges},
+    {"Image/PozadieB24RLE.tga", 10, Blend::Opaque},
+    {"Image/RedTank60x60RLE.tga", 10, Blend::TransparentEdges},
+    {"Image/BlueTank60x60RLE.tga", 10, Blend::TransparentEdges},
+    {"Image/ListaProfARLE.tga", 10, Blend::TransparentEdges},
+    {"Image/Kruzok/1.tga", 2, Blend::TransparentEdges},
+    {"Image/Kruzok/2.tga", 2, Blend::TransparentEdges},
+    {"Image/Kruzok/3.tga", 2, Blend::TransparentEdges},
+    {"Image/Kruzok/4.tga", 2, Blend::TransparentEdges},
+    {"Image/Kruzok/5.tga", 2, Blend::TransparentEdges},
+    {"Image/Kruzok/6.tga", 2, Blend::TransparentEdges},
+    {"Image/Kruzok/7.tga", 2, Blend::TransparentEdges},
+    {"Image/Star.tga", 2, Blend::TransparentEdges},
 };
 
 int AlphaAt(const CheckedTga& tga, int x, int rowFromTop) {
@@ -60,15 +60,15 @@ int AlphaAt(const CheckedTga& tga, int x, int rowFromTop) {
 }
 
 TEST(GeneratedPictures, EveryPictureLoadsWithTheExpectedTypeAndAlpha) {
-  for (const ExpectedPicture& expected : kPictures) {
+  for (const ExpectedPicture& expected : PICTURES) {
     SCOPED_TRACE(expected.path);
-    const auto tga = ReadCheckedTga(kData + "/" + expected.path);
+    const auto tga = ReadCheckedTga(DATA + "/" + expected.path);
     ASSERT_TRUE(tga.has_value());
     EXPECT_EQ(tga->imageType, expected.imageType);
     const int bytesPerPixel = tga->bitsPerPixel / 8;
     EXPECT_EQ(tga->pixels.size(), static_cast<size_t>(tga->width) * tga->height * bytesPerPixel);
     if (tga->bitsPerPixel != 32) {
-      EXPECT_EQ(expected.blend, Blend::kOpaque);
+      EXPECT_EQ(expected.blend, Blend::Opaque);
       continue;
     }
     int transparent = 0, opaque = 0;
@@ -76,7 +76,7 @@ TEST(GeneratedPictures, EveryPictureLoadsWithTheExpectedTypeAndAlpha) {
       transparent += tga->pixels[i] == 0;
       opaque += tga->pixels[i] == 255;
     }
-    if (expected.blend == Blend::kOpaque) {
+    if (expected.blend == Blend::Opaque) {
       EXPECT_EQ(transparent, 0);
       EXPECT_EQ(opaque, tga->width * tga->height);
     } else {
@@ -87,7 +87,7 @@ TEST(GeneratedPictures, EveryPictureLoadsWithTheExpectedTypeAndAlpha) {
 }
 
 TEST(GeneratedPictures, FontCellsHoldTheTwoGlyphSetsAndNothingElse) {
-  const auto font = ReadCheckedTga(kData + "/Image/FontARLE.tga");
+  const auto font = ReadCheckedTga(DATA + "/Image/FontARLE.tga");
   ASSERT_TRUE(font.has_value());
   ASSERT_EQ(font->width, font->height);
   ASSERT_EQ(font->bitsPerPixel, 32);
@@ -120,7 +120,7 @@ TEST(GeneratedPictures, FontCellsHoldTheTwoGlyphSetsAndNothingElse) {
 TEST(GeneratedPictures, TanksPointTheirBarrelToTheLeft) {
   for (const char* path : {"Image/RedTank60x60RLE.tga", "Image/BlueTank60x60RLE.tga"}) {
     SCOPED_TRACE(path);
-    const auto tank = ReadCheckedTga(kData + "/" + path);
+    const auto tank = ReadCheckedTga(DATA + "/" + path);
     ASSERT_TRUE(tank.has_value());
     const int middle = tank->height / 2;
     int left = tank->width, right = -1;
@@ -173,7 +173,7 @@ TEST(GeneratedSounds, EffectsAreShortCleanPcmAndMusicLoopsHaveExactLengths) {
   };
   for (const ExpectedSound& expected : sounds) {
     SCOPED_TRACE(expected.path);
-    const auto wav = ReadWav(kData + "/" + expected.path);
+    const auto wav = ReadWav(DATA + "/" + expected.path);
     ASSERT_TRUE(wav.has_value());
     EXPECT_EQ(wav->bitsPerSample, 16);
     EXPECT_TRUE(wav->sampleRate == 22050 || wav->sampleRate == 44100);

@@ -93,7 +93,7 @@ TEST_F(RoundFlowTest, ADestroyedTankBurstsAndTheOtherPlayerScoresAfterThePause) 
     EXPECT_EQ(gMatch.projectiles.flying.Count(), BURST_SHOTS);
     EXPECT_EQ(down.shotsInFlight, 0) << "the burst is not the tank's own fire";
     EXPECT_EQ(CountSounds(EXPLOSION_SOUND), 1);
-    EXPECT_EQ(gMatch.roundTimer, 2500 - static_cast<int32_t>(FRAME_MS));
+    EXPECT_EQ(gMatch.roundTimer, ROUND_PAUSE_MS - static_cast<int32_t>(FRAME_MS));
 
     Frames(FRAMES_TO_RESTART - 2);
     EXPECT_EQ(gMatch.wins[0] + gMatch.wins[1], 0);
@@ -106,7 +106,7 @@ TEST_F(RoundFlowTest, ADestroyedTankBurstsAndTheOtherPlayerScoresAfterThePause) 
     Frames(1);
     EXPECT_EQ(gMatch.wins[1 - cause.player], 1);
     EXPECT_EQ(gMatch.wins[cause.player], 0);
-    EXPECT_EQ(gMatch.roundTimer, 2500);
+    EXPECT_EQ(gMatch.roundTimer, ROUND_PAUSE_MS);
     for (int32_t player = 0; player < 2; ++player) {
       const Tank& tank = gMatch.tanks[player];
       const Fort& fort = gMatch.forts[player];

@@ -15,19 +15,19 @@
 namespace datagen {
 namespace {
 
-constexpr int kOpaque = 3;
-constexpr int kWithAlpha = 4;
+constexpr int RGB_BYTES = 3;
+constexpr int RGBA_BYTES = 4;
 
 // What fully transparent pixels carry: the nearest visible colour (clean filtered edges), or the colour
 // the picture itself chose for them.
-enum class HiddenColour { kNearestVisible, kAsPainted };
+enum class HiddenColour { NearestVisible, AsPainted };
 
 struct PictureFile {
   const char* path;
   int bytesPerPixel;
   TgaCompression compression;
   std::function<Image()> make;
-  HiddenColour hidden = HiddenColour::kNearestVisible;
+  HiddenColour hidden = HiddenColour::NearestVisible;
 };
 
 struct SoundFile {
@@ -40,41 +40,41 @@ std::vector<PictureFile> Pictures(const ArtFonts& fonts) {
   auto avatar = [&fonts](AvatarKind kind) { return [&fonts, kind] { return MakeAvatar(fonts, kind); }; };
   auto ring = [](int frame) { return [frame] { return MakeRingFrame(frame); }; };
   return {
-      {"Image/FontARLE.tga", kWithAlpha, C::kRunLength, [&fonts] { return MakeFontSheet(fonts.bold); }},
-      {"Image/Button256x60ARLE.tga", kWithAlpha, C::kRunLength, [] { return MakeMenuButton(false); }},
-      {"Image/ButtonSelect256x60ARLE.tga", kWithAlpha, C::kRunLength, [] { return MakeMenuButton(true); }},
-      {"Image/ButtonD170x90x24ARLE.tga", kWithAlpha, C::kRunLength, MakeSmallButton},
-      {"Image/Nadpis250x45x24ARLE.tga", kWithAlpha, C::kRunLength, [&fonts] { return MakeTitleBanner(fonts); }},
-      {"Image/Diablo24ARLE.tga", kWithAlpha, C::kRunLength, avatar(AvatarKind::kDevil)},
-      {"Image/Dragon24ARLE.tga", kWithAlpha, C::kRunLength, avatar(AvatarKind::kDragon)},
-      {"Image/Holka24ARLE.tga", kWithAlpha, C::kRunLength, avatar(AvatarKind::kGirl)},
-      {"Image/Predator24ARLE.tga", kWithAlpha, C::kRunLength, avatar(AvatarKind::kHunter)},
-      {"Image/Skelet24ARLE.tga", kWithAlpha, C::kRunLength, avatar(AvatarKind::kSkeleton)},
-      {"Image/Tiger24ARLE.tga", kWithAlpha, C::kRunLength, avatar(AvatarKind::kTiger)},
-      {"Image/Vlk24ARLE.tga", kWithAlpha, C::kRunLength, avatar(AvatarKind::kWolf)},
-      {"Image/Robocop24ARLE.tga", kWithAlpha, C::kRunLength, avatar(AvatarKind::kRobotCop)},
-      {"Image/Selma24ARLE.tga", kWithAlpha, C::kRunLength, avatar(AvatarKind::kWoman)},
-      {"Image/PozadieO24RLE.tga", kOpaque, C::kRunLength, [&fonts] { return MakeMenuBackground(fonts); }},
-      {"Image/Desk1c24RLE.tga", kOpaque, C::kRunLength, MakeSpareDesk},
-      {"Image/Desk2c24RLE.tga", kOpaque, C::kRunLength, [&fonts] { return MakeMatchDesk(fonts); }},
-      {"Image/Lista364x321x24ARLE.tga", kWithAlpha, C::kRunLength, MakeLargePanel},
-      {"Image/Ponuka240x333x24ARLE.tga", kWithAlpha, C::kRunLength, MakeMenuPanel},
-      {"Image/PozadieB24RLE.tga", kOpaque, C::kRunLength, [&fonts] { return MakePlayBackground(fonts); }},
-      {"Image/RedTank60x60RLE.tga", kWithAlpha, C::kRunLength, [] { return MakeTank(TankTeam::kRed); }},
-      {"Image/BlueTank60x60RLE.tga", kWithAlpha, C::kRunLength, [] { return MakeTank(TankTeam::kBlue); }},
-      {"Image/ListaProfARLE.tga", kWithAlpha, C::kRunLength, MakeProfileListFace},
-      {"Image/Kruzok/1.tga", kWithAlpha, C::kNone, ring(0), HiddenColour::kAsPainted},
-      {"Image/Kruzok/2.tga", kWithAlpha, C::kNone, ring(1), HiddenColour::kAsPainted},
-      {"Image/Kruzok/3.tga", kWithAlpha, C::kNone, ring(2), HiddenColour::kAsPainted},
-      {"Image/Kruzok/4.tga", kWithAlpha, C::kNone, ring(3), HiddenColour::kAsPainted},
-      {"Image/Kruzok/5.tga", kWithAlpha, C::kNone, ring(4), HiddenColour::kAsPainted},
-      {"Image/Kruzok/6.tga", kWithAlpha, C::kNone, ring(5), HiddenColour::kAsPainted},
-      {"Image/Kruzok/7.tga", kWithAlpha, C::kNone, ring(6), HiddenColour::kAsPainted},
-      {"Image/Star.tga", kWithAlpha, C::kNone, MakeStar},
+      {"Image/FontARLE.tga", RGBA_BYTES, C::RunLength, [&fonts] { return MakeFontSheet(fonts.bold); }},
+      {"Image/Button256x60ARLE.tga", RGBA_BYTES, C::RunLength, [] { return MakeMenuButton(false); }},
+      {"Image/ButtonSelect256x60ARLE.tga", RGBA_BYTES, C::RunLength, [] { return MakeMenuButton(true); }},
+      {"Image/ButtonD170x90x24ARLE.tga", RGBA_BYTES, C::RunLength, MakeSmallButton},
+      {"Image/Nadpis250x45x24ARLE.tga", RGBA_BYTES, C::RunLength, [&fonts] { return MakeTitleBanner(fonts); }},
+      {"Image/Diablo24ARLE.tga", RGBA_BYTES, C::RunLength, avatar(AvatarKind::Devil)},
+      {"Image/Dragon24ARLE.tga", RGBA_BYTES, C::RunLength, avatar(AvatarKind::Dragon)},
+      {"Image/Holka24ARLE.tga", RGBA_BYTES, C::RunLength, avatar(AvatarKind::Girl)},
+      {"Image/Predator24ARLE.tga", RGBA_BYTES, C::RunLength, avatar(AvatarKind::Hunter)},
+      {"Image/Skelet24ARLE.tga", RGBA_BYTES, C::RunLength, avatar(AvatarKind::Skeleton)},
+      {"Image/Tiger24ARLE.tga", RGBA_BYTES, C::RunLength, avatar(AvatarKind::Tiger)},
+      {"Image/Vlk24ARLE.tga", RGBA_BYTES, C::RunLength, avatar(AvatarKind::Wolf)},
+      {"Image/Robocop24ARLE.tga", RGBA_BYTES, C::RunLength, avatar(AvatarKind::RobotCop)},
+      {"Image/Selma24ARLE.tga", RGBA_BYTES, C::RunLength, avatar(AvatarKind::Woman)},
+      {"Image/PozadieO24RLE.tga", RGB_BYTES, C::RunLength, [&fonts] { return MakeMenuBackground(fonts); }},
+      {"Image/Desk1c24RLE.tga", RGB_BYTES, C::RunLength, MakeSpareDesk},
+      {"Image/Desk2c24RLE.tga", RGB_BYTES, C::RunLength, [&fonts] { return MakeMatchDesk(fonts); }},
+      {"Image/Lista364x321x24ARLE.tga", RGBA_BYTES, C::RunLength, MakeLargePanel},
+      {"Image/Ponuka240x333x24ARLE.tga", RGBA_BYTES, C::RunLength, MakeMenuPanel},
+      {"Image/PozadieB24RLE.tga", RGB_BYTES, C::RunLength, [&fonts] { return MakePlayBackground(fonts); }},
+      {"Image/RedTank60x60RLE.tga", RGBA_BYTES, C::RunLength, [] { return MakeTank(TankTeam::Red); }},
+      {"Image/BlueTank60x60RLE.tga", RGBA_BYTES, C::RunLength, [] { return MakeTank(TankTeam::Blue); }},
+      {"Image/ListaProfARLE.tga", RGBA_BYTES, C::RunLength, MakeProfileListFace},
+      {"Image/Kruzok/1.tga", RGBA_BYTES, C::None, ring(0), HiddenColour::AsPainted},
+      {"Image/Kruzok/2.tga", RGBA_BYTES, C::None, ring(1), HiddenColour::AsPainted},
+      {"Image/Kruzok/3.tga", RGBA_BYTES, C::None, ring(2), HiddenColour::AsPainted},
+      {"Image/Kruzok/4.tga", RGBA_BYTES, C::None, ring(3), HiddenColour::AsPainted},
+      {"Image/Kruzok/5.tga", RGBA_BYTES, C::None, ring(4), HiddenColour::AsPainted},
+      {"Image/Kruzok/6.tga", RGBA_BYTES, C::None, ring(5), HiddenColour::AsPainted},
+      {"Image/Kruzok/7.tga", RGBA_BYTES, C::None, ring(6), HiddenColour::AsPainted},
+      {"Image/Star.tga", RGBA_BYTES, C::None, MakeStar},
   };
 }
 
-const std::vector<SoundFile> kSounds = {
+const std::vector<SoundFile> SOUNDS = {
     {"Sound/swishin.wav", MakeSwishIn},         {"Sound/mouseover.wav", MakeMouseOver},
     {"Sound/mousedown.wav", MakeMouseDown},     {"Sound/swishlock.wav", MakeSwishLock},
     {"Sound/swishout.wav", MakeSwishOut},       {"Sound/shot/blastcan.wav", MakeCannonShot},
@@ -84,9 +84,9 @@ const std::vector<SoundFile> kSounds = {
 
 bool WriteAll(const std::filesystem::path& root) {
   FontLibrary library;
-  const TypeFace sans(library, kSansPath);
-  const TypeFace bold(library, kSansBoldPath);
-  const TypeFace emoji(library, kEmojiPath);
+  const TypeFace sans(library, SANS_PATH);
+  const TypeFace bold(library, SANS_BOLD_PATH);
+  const TypeFace emoji(library, EMOJI_PATH);
   if (!sans.ok() || !bold.ok() || !emoji.ok()) {
     std::fprintf(stderr, "datagen: cannot open the DejaVu Sans or Noto Color Emoji fonts\n");
     return false;
@@ -97,7 +97,7 @@ bool WriteAll(const std::filesystem::path& root) {
     const std::filesystem::path path = root / picture.path;
     std::filesystem::create_directories(path.parent_path());
     Image image = picture.make();
-    if (picture.bytesPerPixel == kWithAlpha && picture.hidden == HiddenColour::kNearestVisible) {
+    if (picture.bytesPerPixel == RGBA_BYTES && picture.hidden == HiddenColour::NearestVisible) {
       BleedColourIntoTransparent(image);
     }
     if (!SaveTga(image, path.string(), picture.bytesPerPixel, picture.compression)) {
@@ -105,10 +105,10 @@ bool WriteAll(const std::filesystem::path& root) {
       ok = false;
     }
   }
-  for (const SoundFile& sound : kSounds) {
+  for (const SoundFile& sound : SOUNDS) {
     const std::filesystem::path path = root / sound.path;
     std::filesystem::create_directories(path.parent_path());
-    if (!WriteBinaryFile(path.string(), BuildWavFile(sound.make(), kSampleRate))) {
+    if (!WriteBinaryFile(path.string(), BuildWavFile(sound.make(), SAMPLE_RATE))) {
       std::fprintf(stderr, "datagen: cannot write %s\n", path.string().c_str());
       ok = false;
     }

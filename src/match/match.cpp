@@ -6,6 +6,7 @@
 #include "app/shell.h"
 #include "audio/sound_player.h"
 #include "gfx/bitmap_font.h"
+#include "gfx/colour.h"
 #include "gfx/image_bank.h"
 #include "gfx/virtual_screen.h"
 #include "match/match_view.h"
@@ -21,12 +22,11 @@ constexpr int32_t LOADING_TEXT_Y = 245;
 constexpr int32_t TANK_WIDTH = 40;
 constexpr int32_t STEP_UNITS = 10;    // screen units a tank covers per action step
 constexpr float DIG_TIME_PER_FACE = 200;  // ms to dig one full face of fresh earth
-constexpr int32_t ROUND_PAUSE = 2500;
 
 void DrawLoadingFrame() {
   glLoadIdentity();
   DrawImageQuad(ImageTexture(IMG_BACKGROUND_PLAY), 0, 0, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT);
-  glColor3ub(84, 188, 44);
+  SetColour(POINTER_GREEN);
   PrintCentered(0, LOADING_TEXT_Y, VIRTUAL_SCREEN_WIDTH, "LOADING ...", GLYPH_SET_SMALL);
   PresentFrame();
 }
@@ -105,7 +105,7 @@ bool EnterMatch() {
   DrawLoadingFrame();
   ReleaseMap(match);
   DropShots(match);
-  match.roundTimer = ROUND_PAUSE;
+  match.roundTimer = ROUND_PAUSE_MS;
   ComputeSizes(match);
   match.cells = AllocateTerrain(match.mapCols, match.mapRows);
   if (match.cells == nullptr) {
