@@ -43,8 +43,8 @@ TEST_F(RealMouseTest, DragPastTheWindowsEdgeReportsOnlyPositionsInside) {
   bool pressed = false;
   for (const MSG& message : mouse) {
     pressed = pressed || message.message == WM_LBUTTONDOWN;
-    EXPECT_LT(LOWORD(message.lParam), kClientWidth) << "message " << message.message;
-    EXPECT_LT(HIWORD(message.lParam), kClientHeight) << "message " << message.message;
+    EXPECT_LT(LOWORD(message.lParam), CLIENT_WIDTH) << "message " << message.message;
+    EXPECT_LT(HIWORD(message.lParam), CLIENT_HEIGHT) << "message " << message.message;
   }
   EXPECT_TRUE(pressed);
 }
