@@ -32,11 +32,14 @@ TEST_F(RealMouseTest, DragPastTheWindowsEdgeReportsOnlyPositionsInside) {
   HWND window = CreateTestWindow();
   ASSERT_NE(window, nullptr);
   ShowWindow(window, SW_SHOW);
-  const std::string moveTo = "mousemove --sync --window " + XWindowId(window);
+  // Tests running beside this one open their windows centred on the display; this one is pressed clear of them, near
+  // the top left corner, and then dragged past its right and bottom edges and to the left of and above it.
+  const std::string id = XWindowId(window);
+  const std::string moveTo = "mousemove --sync --window " + id;
   std::vector<MSG> mouse;
-  Step(window, moveTo + " 600 440", mouse);
+  Step(window, "windowmove --sync " + id + " 40 40", mouse);
+  Step(window, moveTo + " 60 60", mouse);
   Step(window, "mousedown 1", mouse);
-  // Past the right and bottom edges, then to the screen's corner, above and left of the centred window.
   Step(window, moveTo + " 700 520", mouse);
   Step(window, "mousemove --sync 0 0", mouse);
   Step(window, "mouseup 1", mouse);
