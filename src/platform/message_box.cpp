@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <deque>
 #include <iterator>
 #include <optional>
@@ -82,7 +83,7 @@ void ResetMessageBoxes() {
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   const char* shownText = text != nullptr ? text : "";
   const int answer = gScriptedAnswers ? NextScriptedAnswer() : ShowBox(owner, shownText, caption, type);
-  gLog.push_back({shownText, caption != nullptr ? caption : "", type, answer});
+  gLog.push_back({shownText, caption != nullptr ? caption : "", type, answer, std::chrono::steady_clock::now()});
   return answer;
 }
 
