@@ -17,9 +17,12 @@
 
 namespace {
 
-constexpr int kSampleRate = 44100;
-constexpr int kOutputChannels = 2;
-constexpr int kBufferSamples = 512;  // about 12 ms, so a click and its sound feel simultaneous
+// The game's sound files are all 16-bit mono at 22050 Hz. The device is opened at exactly that format, so a file's
+// samples play as loaded: nothing is converted (which for the long music tracks would stall the frame that starts them
+// and hold several times the file's size), and SDL adapts the stream to the sound card as it plays.
+constexpr int kSampleRate = 22050;
+constexpr int kOutputChannels = 1;
+constexpr int kBufferSamples = 256;  // about 12 ms, so a click and its sound feel simultaneous
 constexpr int kSharedChannel = 0;
 constexpr int kInitialMixerChannels = 16;
 
@@ -40,7 +43,9 @@ bool EnsureAudio() {
   if (gAudio != AudioState::Closed) return gAudio == AudioState::Open;
   gAudio = AudioState::Unavailable;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
+  constexpr int kNoChangesAllowed = 0;
+  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kOutputChannels, kBufferSamples, nullptr, kNoChangesAllowed) !=
+      0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
