@@ -32,7 +32,7 @@ void DrawLoadingFrame() {
 }
 
 void ReleaseMap(Match& match) {
-  FreeTerrain(match.cells, match.mapCols);
+  FreeTerrain(match.cells);
   match.cells = nullptr;
   match.mapCols = 0;
   match.mapRows = 0;
