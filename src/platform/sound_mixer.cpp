@@ -20,11 +20,11 @@ namespace {
 // The game's sound files are all 16-bit mono at 22050 Hz. The device is opened at exactly that format, so a file's
 // samples play as loaded: nothing is converted (which for the long music tracks would stall the frame that starts them
 // and hold several times the file's size), and SDL adapts the stream to the sound card as it plays.
-constexpr int kSampleRate = 22050;
-constexpr int kOutputChannels = 1;
-constexpr int kBufferSamples = 256;  // about 12 ms, so a click and its sound feel simultaneous
-constexpr int kSharedChannel = 0;
-constexpr int kInitialMixerChannels = 16;
+constexpr int SAMPLE_RATE = 22050;
+constexpr int OUTPUT_CHANNELS = 1;
+constexpr int BUFFER_SAMPLES = 256;  // about 12 ms, so a click and its sound feel simultaneous
+constexpr int SHARED_CHANNEL = 0;
+constexpr int INITIAL_MIXER_CHANNELS = 16;
 
 enum class AudioState { Closed, Open, Unavailable };
 
@@ -43,13 +43,13 @@ bool EnsureAudio() {
   if (gAudio != AudioState::Closed) return gAudio == AudioState::Open;
   gAudio = AudioState::Unavailable;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  constexpr int kNoChangesAllowed = 0;
-  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kOutputChannels, kBufferSamples, nullptr, kNoChangesAllowed) !=
+  constexpr int NO_CHANGES_ALLOWED = 0;
+  if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_SAMPLES, nullptr, NO_CHANGES_ALLOWED) !=
       0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(kInitialMixerChannels);
+  Mix_AllocateChannels(INITIAL_MIXER_CHANNELS);
   gAudio = AudioState::Open;
   return true;
 }
@@ -84,7 +84,7 @@ std::string LowerCase(std::string text) {
 Device& DeviceFor(const std::string& name) {
   const auto [entry, added] = gDevices.try_emplace(LowerCase(name), Device{name, 0});
   if (added) {
-    entry->second.channel = kSharedChannel + static_cast<int>(gDevices.size());
+    entry->second.channel = SHARED_CHANNEL + static_cast<int>(gDevices.size());
     if (entry->second.channel >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(entry->second.channel + 1);
   }
   return entry->second;
@@ -140,12 +140,12 @@ MCIERROR mciSendStringA(LPCSTR command, LPSTR, UINT, HWND) {
 BOOL PlaySoundA(LPCSTR sound, HMODULE, DWORD) {
   gSoundLog.push_back(std::string("playsound:") + (sound != nullptr ? sound : ""));
   if (sound == nullptr) {
-    if (gAudio == AudioState::Open) Mix_HaltChannel(kSharedChannel);
+    if (gAudio == AudioState::Open) Mix_HaltChannel(SHARED_CHANNEL);
     return TRUE;
   }
   if (!EnsureAudio()) return FALSE;
   gSharedSound = sound;
-  return PlayFromStart(kSharedChannel, gSharedSound) ? TRUE : FALSE;
+  return PlayFromStart(SHARED_CHANNEL, gSharedSound) ? TRUE : FALSE;
 }
 
 namespace platform_test {
@@ -155,7 +155,7 @@ const std::vector<std::string>& SoundLog() { return gSoundLog; }
 std::vector<std::string> PlayingSounds() {
   std::vector<std::string> playing;
   if (gAudio != AudioState::Open) return playing;
-  if (Mix_Playing(kSharedChannel) != 0) playing.push_back(gSharedSound);
+  if (Mix_Playing(SHARED_CHANNEL) != 0) playing.push_back(gSharedSound);
   for (const auto& [key, device] : gDevices) {
     if (Mix_Playing(device.channel) != 0) playing.push_back(device.name);
   }

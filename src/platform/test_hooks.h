@@ -60,6 +60,12 @@ enum class FailPoint {
 };
 void SetFailure(FailPoint point, bool fail);
 
+// Makes SaveGameFile fail, or kill the process as a power loss would, at one of its steps: part-way through the write
+// (after the first half of the bytes), or right before the flush to disk, the close or the rename.
+enum class SaveStep { Write, Sync, Close, Rename };
+enum class SaveFault { None, Fail, Kill };
+void SetSaveFault(SaveStep step, SaveFault fault);
+
 // What the game window (the newest window) looks like now, as the display reports it once the window is made.
 struct WindowInfo {
   bool exists = false;
@@ -83,9 +89,10 @@ std::vector<std::string> PlayingSounds();
 // Cursor display counter as ShowCursor keeps it.
 int CursorCounter();
 
-// Back to a fresh state between tests: system ticks, no script, no failures, empty logs and queue. Windows and classes
-// left over are destroyed, the desktop display mode and the cursor counter are back, the audio device is closed (the
-// next sound opens it again, so a test may pick another SDL audio driver first) and no swap hook is set.
+// Back to a fresh state between tests: system ticks, no script, no failures, empty logs and queue, the data in the
+// working directory. Windows and classes left over are destroyed, the desktop display mode and the cursor counter are
+// back, the audio device is closed (the next sound opens it again, so a test may pick another SDL audio driver first)
+// and no swap hook is set.
 void ResetPlatform();
 
 }  // namespace platform_test

@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 namespace harness {
 namespace {
-const fs::path kDataDir = DURNAVEL_DATA_DIR;
+const fs::path DATA_DIR = DURNAVEL_DATA_DIR;
 
 fs::path MakeTempDirectory() {
   std::string pattern = (fs::temp_directory_path() / "durnavel-test-XXXXXX").string();
@@ -34,7 +34,7 @@ void LinkTreeWithout(const fs::path& from, const fs::path& to, const std::set<st
 }
 
 void LinkDataFolder(const std::string& name, const fs::path& dataRoot, const std::set<std::string>& omit) {
-  const fs::path source = kDataDir / name;
+  const fs::path source = DATA_DIR / name;
   if (!fs::is_directory(source)) return;  // not generated yet: the game will see missing files
   if (omit.empty()) {
     fs::create_directory_symlink(source, dataRoot / name);
