@@ -138,12 +138,11 @@ void PrintCentered(int32_t x, int32_t y, int32_t width, const char* text, uint8_
 
 int32_t gTextBatchPath = TEXT_BATCH_ONE_DRAW;
 
-void TextBatch::AddCentered(int32_t x, int32_t y, int32_t width, const char* text, uint8_t set, GLubyte red,
-                            GLubyte green, GLubyte blue) {
+void TextBatch::AddCentered(int32_t x, int32_t y, int32_t width, const char* text, uint8_t set, const Colour& colour) {
   const GlyphString glyphs = ToGlyphString(text);
   const GlyphSetLayout& layout = LayoutOf(set);
   texts_.push_back({CentredStart(x, width, glyphs.length, layout), y,
-                    std::vector<uint8_t>(glyphs.codes, glyphs.codes + glyphs.length), set, {red, green, blue}});
+                    std::vector<uint8_t>(glyphs.codes, glyphs.codes + glyphs.length), set, colour});
 }
 
 void TextBatch::Draw() {
@@ -153,14 +152,13 @@ void TextBatch::Draw() {
   } else {
     DrawInOneCall();
   }
-  const GLubyte* last = texts_.back().colour;
-  glColor3ub(last[0], last[1], last[2]);
+  SetColour(texts_.back().colour);
   texts_.clear();
 }
 
 void TextBatch::DrawWithGlyphLists() const {
   for (const Text& text : texts_) {
-    glColor3ub(text.colour[0], text.colour[1], text.colour[2]);
+    SetColour(text.colour);
     DrawGlyphs(text.x, text.y, text.glyphs.data(), static_cast<int32_t>(text.glyphs.size()), LayoutOf(text.set));
   }
 }
@@ -182,17 +180,17 @@ void TextBatch::DrawInOneCall() {
     const GLfloat baseLine = projectY * BaseLine(text.y);
     const GLfloat bottom = baseLine + PROJECTION_OFFSET;
     const GLfloat top = height + bottom;
-    const GLubyte* c = text.colour;
+    const Colour& c = text.colour;
     GLfloat origin = text.x;  // the model-view matrix's x translation
     for (const uint8_t code : text.glyphs) {
       const CellSpan span = CellSpanOf(code + layout.listOffset);
       const GLfloat projected = projectX * origin;
       const GLfloat left = projected + PROJECTION_OFFSET;
       const GLfloat right = width + left;
-      vertices_.push_back({span.left, span.lower, {c[0], c[1], c[2], 255}, left, bottom});
-      vertices_.push_back({span.right, span.lower, {c[0], c[1], c[2], 255}, right, bottom});
-      vertices_.push_back({span.right, span.upper, {c[0], c[1], c[2], 255}, right, top});
-      vertices_.push_back({span.left, span.upper, {c[0], c[1], c[2], 255}, left, top});
+      vertices_.push_back({span.left, span.lower, {c.red, c.green, c.blue, 255}, left, bottom});
+      vertices_.push_back({span.right, span.lower, {c.red, c.green, c.blue, 255}, right, bottom});
+      vertices_.push_back({span.right, span.upper, {c.red, c.green, c.blue, 255}, right, top});
+      vertices_.push_back({span.left, span.upper, {c.red, c.green, c.blue, 255}, left, top});
       origin = advance + origin;
     }
   }

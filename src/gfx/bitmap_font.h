@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "gfx/colour.h"
 #include "gfx/gl.h"
 
 enum GlyphSet : uint8_t {
@@ -40,8 +41,7 @@ extern int32_t gTextBatchPath;
 
 class TextBatch {
  public:
-  void AddCentered(int32_t x, int32_t y, int32_t width, const char* text, uint8_t set, GLubyte red, GLubyte green,
-                   GLubyte blue);
+  void AddCentered(int32_t x, int32_t y, int32_t width, const char* text, uint8_t set, const Colour& colour);
   // Draws every text added and empties the batch. Afterwards, as after PrintCentered, blending is off, the font's
   // texture is bound and the last text's colour is current.
   void Draw();
@@ -52,7 +52,7 @@ class TextBatch {
     int32_t y;
     std::vector<uint8_t> glyphs;  // each character already inside its glyph set
     uint8_t set;
-    GLubyte colour[3];
+    Colour colour;
   };
   struct Vertex {
     GLfloat s, t;

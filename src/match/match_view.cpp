@@ -142,8 +142,8 @@ void DrawView(int32_t player, int32_t left) {
   glLoadIdentity();
 }
 
-void AddLabel(TextBatch& labels, int32_t left, int32_t y, int32_t width, const char* text, const Rgb& colour) {
-  labels.AddCentered(left, y, width, text, GLYPH_SET_SMALL, colour.red, colour.green, colour.blue);
+void AddLabel(TextBatch& labels, int32_t left, int32_t y, int32_t width, const char* text, const Colour& colour) {
+  labels.AddCentered(left, y, width, text, GLYPH_SET_SMALL, colour);
 }
 
 // Every label of the frame in one batch, so the text costs one state set-up and one draw.

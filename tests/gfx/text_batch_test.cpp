@@ -16,24 +16,24 @@ struct Label {
   int32_t x, y, width;
   std::string text;
   uint8_t set;
-  GLubyte red, green, blue;
+  Colour colour;
 };
 
 // The match's labels and texts that start at every fraction of the advance, off the left edge, with characters
 // outside both glyph sets, cut at the longest text, or empty.
 const std::vector<Label> LABELS = {
-    {30, 370, 260, "Wins: 3", GLYPH_SET_SMALL, 100, 100, 200},
-    {350, 370, 260, "Wins: 10", GLYPH_SET_SMALL, 100, 100, 200},
-    {30, 425, 125, "TANK HP", GLYPH_SET_SMALL, 255, 200, 0},
-    {165, 425, 125, "FORT HP", GLYPH_SET_SMALL, 255, 200, 0},
-    {350, 400, 260, "ENERGY", GLYPH_SET_SMALL, 255, 200, 0},
-    {0, 60, 640, "The quick brown fox jumps over the lazy dog 0123456789", GLYPH_SET_SMALL, 255, 255, 255},
-    {0, 100, 640, "THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG !?.,:", GLYPH_SET_LARGE, 84, 188, 44},
-    {-40, 140, 100, "left of the screen and beyond the span", GLYPH_SET_LARGE, 200, 50, 50},
-    {300, 180, 33, "\xC1\x01~\x7F" "a", GLYPH_SET_LARGE, 10, 250, 250},
-    {0, 220, 640, std::string(130, 'W'), GLYPH_SET_SMALL, 250, 250, 10},
-    {100, 260, 10, "", GLYPH_SET_SMALL, 1, 2, 3},
-    {17, 479, 51, "bottom edge", GLYPH_SET_LARGE, 128, 128, 128},
+    {30, 370, 260, "Wins: 3", GLYPH_SET_SMALL, {100, 100, 200}},
+    {350, 370, 260, "Wins: 10", GLYPH_SET_SMALL, {100, 100, 200}},
+    {30, 425, 125, "TANK HP", GLYPH_SET_SMALL, {255, 200, 0}},
+    {165, 425, 125, "FORT HP", GLYPH_SET_SMALL, {255, 200, 0}},
+    {350, 400, 260, "ENERGY", GLYPH_SET_SMALL, {255, 200, 0}},
+    {0, 60, 640, "The quick brown fox jumps over the lazy dog 0123456789", GLYPH_SET_SMALL, {255, 255, 255}},
+    {0, 100, 640, "THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG !?.,:", GLYPH_SET_LARGE, {84, 188, 44}},
+    {-40, 140, 100, "left of the screen and beyond the span", GLYPH_SET_LARGE, {200, 50, 50}},
+    {300, 180, 33, "\xC1\x01~\x7F" "a", GLYPH_SET_LARGE, {10, 250, 250}},
+    {0, 220, 640, std::string(130, 'W'), GLYPH_SET_SMALL, {250, 250, 10}},
+    {100, 260, 10, "", GLYPH_SET_SMALL, {1, 2, 3}},
+    {17, 479, 51, "bottom edge", GLYPH_SET_LARGE, {128, 128, 128}},
 };
 
 class TextBatchTest : public harness::GlSceneTest {
@@ -63,8 +63,7 @@ class TextBatchTest : public harness::GlSceneTest {
     DrawDesk();
     TextBatch batch;
     for (const Label& label : LABELS) {
-      batch.AddCentered(label.x, label.y, label.width, label.text.c_str(), label.set, label.red, label.green,
-                        label.blue);
+      batch.AddCentered(label.x, label.y, label.width, label.text.c_str(), label.set, label.colour);
     }
     batch.Draw();
     return ReadFrame();
@@ -96,8 +95,8 @@ TEST_F(TextBatchTest, LeavesTheStateOfAPrintWithTheLastColourAndNoArrays) {
     glLoadIdentity();
     glTranslatef(30, 40, 0);
     TextBatch batch;
-    batch.AddCentered(0, 100, 200, "first", GLYPH_SET_SMALL, 10, 20, 30);
-    batch.AddCentered(0, 200, 200, "last", GLYPH_SET_LARGE, 40, 50, 60);
+    batch.AddCentered(0, 100, 200, "first", GLYPH_SET_SMALL, {10, 20, 30});
+    batch.AddCentered(0, 200, 200, "last", GLYPH_SET_LARGE, {40, 50, 60});
     batch.Draw();
     GLfloat colour[4];
     glGetFloatv(GL_CURRENT_COLOR, colour);
