@@ -3,5 +3,5 @@
 
 int main() {
   PrepareWorkingDirectory();
-  return WinMain(nullptr, nullptr, nullptr, 0);
+  return ProcessExitCode(WinMain(nullptr, nullptr, nullptr, 0));
 }

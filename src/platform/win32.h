@@ -358,5 +358,9 @@ bool SetGameFileAside(const char* windowsPath, const char* asidePath);
 // started from a desktop menu or a file manager. The process's main calls it before WinMain.
 void PrepareWorkingDirectory();
 
+// The process's exit code for WinMain's result: a game that never reached a display to show itself on has failed,
+// whatever WinMain returned.
+int ProcessExitCode(int winMainResult);
+
 // Game entry point; the process's main only calls it.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);

@@ -10,6 +10,7 @@
 
 #include "platform/gl_context.h"
 #include "platform/message_queue.h"
+#include "platform/x_errors.h"
 
 namespace {
 
@@ -122,7 +123,12 @@ bool RealizeWindow(HWND__& window) {
     flags |= realModeChange ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_BORDERLESS;
     if ((window.exStyle & WS_EX_TOPMOST) != 0) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
   }
+  const uint64_t errorsBefore = XErrorsAfterSync(nullptr);
   window.sdlWindow = SDL_CreateWindow(window.title.c_str(), x, y, window.clientWidth, window.clientHeight, flags);
+  if (window.sdlWindow != nullptr && XErrorsAfterSync(window.sdlWindow) != errorsBefore) {
+    SDL_DestroyWindow(window.sdlWindow);
+    window.sdlWindow = nullptr;
+  }
   if (window.sdlWindow == nullptr) return false;
   if ((flags & SDL_WINDOW_FULLSCREEN) != 0) SDL_SetWindowDisplayMode(window.sdlWindow, &window.fullScreenMode->mode);
   return true;
