@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/failure_injection.h"
+#include "platform/game_location.h"
 #include "platform/win32.h"
 
 namespace {
@@ -57,6 +58,7 @@ void SyncFolder(const std::filesystem::path& file) {
 bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size) {
   const std::string target = ResolveGamePath(windowsPath);
   const std::string fresh = target + ".new";
+  platform::PrepareFolderToWrite(target);
   const int descriptor = open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (descriptor < 0) return false;
   // The first failure is the reason reported.

@@ -7,6 +7,7 @@
 #include <deque>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 #include "platform/code_page_1250.h"
 #include "platform/message_box_text.h"
@@ -21,6 +22,7 @@ constexpr int NO_BOX_SHOWN = 0;
 constexpr const char* DEFAULT_CAPTION = "Error";  // what Windows shows for a null caption
 
 std::optional<std::deque<int>> gScriptedAnswers;
+std::optional<int> gPresetQuestionAnswer;
 std::vector<platform_test::MessageBoxRecord> gLog;
 
 Uint32 IconFlag(UINT type) {
@@ -33,6 +35,8 @@ Uint32 IconFlag(UINT type) {
       return SDL_MESSAGEBOX_INFORMATION;  // SDL has no question icon
   }
 }
+
+bool IsQuestion(UINT type) { return (type & BUTTONS_MASK) == MB_YESNO; }
 
 int NextScriptedAnswer() {
   if (gScriptedAnswers->empty()) return NO_BOX_SHOWN;
@@ -50,7 +54,7 @@ int ShowBox(HWND owner, const char* text, const char* caption, UINT type) {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, IDYES, "Yes"},
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDNO, "No"},
   };
-  const bool yesNo = (type & BUTTONS_MASK) == MB_YESNO;
+  const bool yesNo = IsQuestion(type);
   const std::string utf8Text = platform::FitMessageBoxText(platform::Cp1250ToUtf8(text));
   const std::string utf8Caption = platform::Cp1250ToUtf8(caption != nullptr ? caption : DEFAULT_CAPTION);
   const HWND__* ownerWindow = platform::FindWindow(owner);
@@ -79,14 +83,22 @@ namespace platform {
 
 void ResetMessageBoxes() {
   gScriptedAnswers.reset();
+  gPresetQuestionAnswer.reset();
   gLog.clear();
 }
+
+void PresetNextQuestion(int answer) { gPresetQuestionAnswer = answer; }
 
 }  // namespace platform
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   const char* shownText = text != nullptr ? text : "";
-  const int answer = gScriptedAnswers ? NextScriptedAnswer() : ShowBox(owner, shownText, caption, type);
+  int answer;
+  if (gPresetQuestionAnswer && IsQuestion(type)) {
+    answer = *std::exchange(gPresetQuestionAnswer, std::nullopt);
+  } else {
+    answer = gScriptedAnswers ? NextScriptedAnswer() : ShowBox(owner, shownText, caption, type);
+  }
   gLog.push_back({shownText, caption != nullptr ? caption : "", type, answer});
   return answer;
 }

@@ -337,7 +337,8 @@ DWORD GetTickCount();
 #endif  // _WIN32
 
 // Maps a Windows-style relative path ("data\\profiles.dat", "Data/Image/Star.tga") to the file it names on this system:
-// backslashes become slashes and each existing component is matched without regard to letter case.
+// backslashes become slashes, a leading "data" names the game's data folder and "data\\profiles.dat" its profile file
+// (platform/game_location.h), and each existing component below is matched without regard to letter case.
 // On Windows it returns the path unchanged.
 std::string ResolveGamePath(const char* windowsPath);
 
@@ -353,10 +354,6 @@ bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size);
 // Renames the file to asidePath unless something of that name exists already; true when the file was moved or an
 // earlier one is there, false (errno set) when the file could not be moved.
 bool SetGameFileAside(const char* windowsPath, const char* asidePath);
-
-// When the working directory has no "Data/Image/", changes to the executable's folder, so the game finds its files when
-// started from a desktop menu or a file manager. The process's main calls it before WinMain.
-void PrepareWorkingDirectory();
 
 // The process's exit code for WinMain's result: a game that never reached a display to show itself on has failed,
 // whatever WinMain returned.

@@ -33,6 +33,9 @@ bool LoadProfiles();
 // renamed to "profiles.dat.bak", unless that name is taken already.
 bool SaveProfiles();
 
+// True for the user slots that hold a profile: 2 to count-1.
+bool IsUserSlotInUse(int32_t slot);
+
 // The profile editor's store operations. Create appends at slot count and refuses (false) when the table is full; Change
 // and Delete refuse any slot outside the user slots in use (2 to count-1). Texts are cut to fit their fields.
 bool CreateProfile(const char* nickname, const int32_t keys[KEY_SLOT_COUNT], const char* const keyNames[KEY_SLOT_COUNT],

@@ -1,4 +1,4 @@
-// Windows-style paths find the real files whatever the letter case, and the game finds its folder.
+// Windows-style paths find the real files whatever the letter case.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,15 +100,6 @@ TEST_F(GamePathsTest, SettingAsideNeverOverwritesAnEarlierFile) {
   EXPECT_EQ(kept, "first");
   EXPECT_TRUE(fs::exists(root_ / "Data" / "profiles.dat"));
   EXPECT_FALSE(SetGameFileAside("data\\nothing.dat", "data\\nothing.bak"));
-}
-
-TEST_F(GamePathsTest, WorkingDirectoryMovesToTheExecutableOnlyWhenTheGameFilesAreNotThere) {
-  PrepareWorkingDirectory();
-  EXPECT_EQ(fs::current_path(), root_);
-
-  fs::current_path(root_ / "Data");
-  PrepareWorkingDirectory();
-  EXPECT_EQ(fs::current_path(), fs::read_symlink("/proc/self/exe").parent_path());
 }
 
 }  // namespace
