@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "platform/cursor.h"
+#include "platform/game_pads.h"
 
 namespace platform {
 
@@ -16,6 +17,7 @@ bool EnsureVideo() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   SDL_StartTextInput();
   ApplyCursorVisibility();
+  StartPads();
   return true;
 }
 

@@ -9,7 +9,7 @@
 #include "platform/picture_options.h"
 #include "platform/test_hooks.h"
 
-namespace screens_testing {
+namespace desktop_testing {
 namespace {
 
 struct Size {
@@ -108,4 +108,4 @@ TEST(DesktopSizes, ClicksLandOnTheSameWidgetAtEverySize) {
 }
 
 }  // namespace
-}  // namespace screens_testing
+}  // namespace desktop_testing
