@@ -1,6 +1,9 @@
 // The pictures: loaded from the data files at start-up, textures per rendering context, and the two quad draws.
 #include "gfx/image_bank.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "app/data_files.h"
@@ -10,7 +13,14 @@ ImageBank gImageBank;
 
 bool LoadImageBank() {
   for (const PictureFile& file : PICTURE_FILES) {
-    if (!LoadTga(gImageBank.images[file.image], ResolveGamePath(DataPath(file.path).c_str()).c_str())) return false;
+    const std::string path = ResolveGamePath(DataPath(file.path).c_str());
+    errno = 0;
+    if (!LoadTga(gImageBank.images[file.image], path.c_str())) {
+      const int reason = errno;
+      std::fprintf(stderr, "durnavel: the picture %s could not be loaded: %s\n", path.c_str(),
+                   reason != 0 ? std::strerror(reason) : "not a TGA picture of 24 or 32 bits");
+      return false;
+    }
   }
   return true;
 }

@@ -46,9 +46,11 @@ bool TakeScaling(CommandLine& commandLine, const std::string& value) {
   constexpr std::pair<const char*, Scaling> NAMES[] = {
       {"sharp", Scaling::Sharp}, {"smooth", Scaling::Smooth}, {"nearest", Scaling::Nearest}};
   for (const auto& [name, scaling] : NAMES) {
-    if (value == name) commandLine.scaling = scaling;
+    if (value != name) continue;
+    commandLine.scaling = scaling;
+    return true;
   }
-  return commandLine.scaling.has_value();
+  return false;
 }
 
 bool TakeWindowScale(CommandLine& commandLine, const std::string& value) {
@@ -57,7 +59,7 @@ bool TakeWindowScale(CommandLine& commandLine, const std::string& value) {
   return true;
 }
 
-constexpr Option kOptions[] = {
+constexpr Option OPTIONS[] = {
     {"--help", nullptr, "show this help and exit", [](CommandLine& c, const std::string&) { return Accept(c.showHelp); }},
     {"--version", nullptr, "show the version and exit",
      [](CommandLine& c, const std::string&) { return Accept(c.showVersion); }},
@@ -77,14 +79,14 @@ constexpr Option kOptions[] = {
 void PrintUsage(std::ostream& stream) {
   stream << "Usage: " << PROGRAM << " [OPTION]...\n"
          << "A two-player tank game for one keyboard.\n\n";
-  for (const Option& option : kOptions) {
+  for (const Option& option : OPTIONS) {
     const std::string shown = std::string(option.name) + (option.value ? std::string(" ") + option.value : "");
     stream << "  " << std::left << std::setw(HELP_COLUMN) << shown << option.help << '\n';
   }
 }
 
 const Option* FindOption(const std::string& name) {
-  for (const Option& option : kOptions) {
+  for (const Option& option : OPTIONS) {
     if (name == option.name) return &option;
   }
   return nullptr;

@@ -58,6 +58,12 @@ enum class FailPoint {
 };
 void SetFailure(FailPoint point, bool fail);
 
+// Makes SaveGameFile fail, or kill the process as a power loss would, at one of its steps: part-way through the write
+// (after the first half of the bytes), or right before the flush to disk, the close or the rename.
+enum class SaveStep { Write, Sync, Close, Rename };
+enum class SaveFault { None, Fail, Kill };
+void SetSaveFault(SaveStep step, SaveFault fault);
+
 // What the game window (the newest window) looks like now, as the display reports it once the window is made.
 struct WindowInfo {
   bool exists = false;

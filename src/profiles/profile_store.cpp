@@ -22,7 +22,10 @@ void WriteBindings(Profile& profile, const int32_t keys[KEY_SLOT_COUNT], const c
 
 constinit ProfileStore gProfileStore = ProgramStartStore();
 
-void ResetProfileStore() { gProfileStore = ProgramStartStore(); }
+void ResetProfileStore() {
+  gProfileStore = ProgramStartStore();
+  ResetProfileFile();
+}
 
 bool IsUserSlotInUse(int32_t slot) { return slot >= BUILTIN_PROFILES && slot < gProfileStore.count; }
 

@@ -12,8 +12,13 @@ constexpr PickerArrowZones ARROWS = {85, AVATAR_PICKER_SIZE, 50, 60};  // top, b
 constexpr int32_t PICTURE_LEFT = 15;
 constexpr int32_t PICTURE_SIZE = 80;
 
-int32_t NextAvatar(int32_t avatar) { return avatar == LAST_USER_AVATAR ? FIRST_USER_AVATAR : avatar + 1; }
-int32_t PreviousAvatar(int32_t avatar) { return avatar == FIRST_USER_AVATAR ? LAST_USER_AVATAR : avatar - 1; }
+// A picture index from a foreign file may lie anywhere; a step always lands inside the users' pictures.
+int32_t NextAvatar(int32_t avatar) {
+  return avatar >= FIRST_USER_AVATAR && avatar < LAST_USER_AVATAR ? avatar + 1 : FIRST_USER_AVATAR;
+}
+int32_t PreviousAvatar(int32_t avatar) {
+  return avatar > FIRST_USER_AVATAR && avatar <= LAST_USER_AVATAR ? avatar - 1 : LAST_USER_AVATAR;
+}
 
 }  // namespace
 

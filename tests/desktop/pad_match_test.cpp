@@ -10,7 +10,7 @@
 #include "app/scene_manager.h"
 #include "harness/harness.h"
 #include "match/match.h"
-#include "own_display.h"
+#include "harness/own_display.h"
 #include "platform/test_hooks.h"
 #include "profiles/profile_store.h"
 
@@ -56,7 +56,7 @@ void MakePadProfile(harness::Game& game, const char* nickname, int pad) {
 }
 
 TEST(PadMatch, TwoPadsBoundInTheEditorDriveTheTwoTanksAndUnpluggingOneLetsItsKeyGo) {
-  OwnDisplay display(1024, 768);
+  harness::OwnDisplay display(1024, 768);
   ASSERT_TRUE(display.Running()) << display.Problem();
   harness::Game game;
   const int pads[2] = {platform_test::PlugPad(), platform_test::PlugPad()};

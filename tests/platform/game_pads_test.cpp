@@ -7,12 +7,12 @@
 #include <compare>
 #include <vector>
 
-#include "own_display.h"
+#include "harness/own_display.h"
 #include "platform/key_table.h"
 #include "platform/test_hooks.h"
 #include "platform/window_registry.h"
 
-namespace desktop_testing {
+namespace platform_testing {
 namespace {
 
 using platform_test::PadControl;
@@ -71,7 +71,7 @@ class GamePadTest : public testing::Test {
     return pad;
   }
 
-  OwnDisplay display_{640, 480};
+  harness::OwnDisplay display_{640, 480};
   HWND window_ = nullptr;
 };
 
@@ -138,4 +138,4 @@ TEST_F(GamePadTest, UnpluggingAPadOrLosingTheFocusReleasesTheKeysItHolds) {
 }
 
 }  // namespace
-}  // namespace desktop_testing
+}  // namespace platform_testing
