@@ -3,9 +3,12 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdio>
 #include <deque>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 #include "platform/code_page_1250.h"
 #include "platform/message_box_text.h"
@@ -20,6 +23,7 @@ constexpr int NO_BOX_SHOWN = 0;
 constexpr const char* DEFAULT_CAPTION = "Error";  // what Windows shows for a null caption
 
 std::optional<std::deque<int>> gScriptedAnswers;
+std::optional<int> gPresetQuestionAnswer;
 std::vector<platform_test::MessageBoxRecord> gLog;
 
 Uint32 IconFlag(UINT type) {
@@ -32,6 +36,8 @@ Uint32 IconFlag(UINT type) {
       return SDL_MESSAGEBOX_INFORMATION;  // SDL has no question icon
   }
 }
+
+bool IsQuestion(UINT type) { return (type & BUTTONS_MASK) == MB_YESNO; }
 
 int NextScriptedAnswer() {
   if (gScriptedAnswers->empty()) return NO_BOX_SHOWN;
@@ -49,7 +55,7 @@ int ShowBox(HWND owner, const char* text, const char* caption, UINT type) {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, IDYES, "Yes"},
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDNO, "No"},
   };
-  const bool yesNo = (type & BUTTONS_MASK) == MB_YESNO;
+  const bool yesNo = IsQuestion(type);
   const std::string utf8Text = platform::FitMessageBoxText(platform::Cp1250ToUtf8(text));
   const std::string utf8Caption = platform::Cp1250ToUtf8(caption != nullptr ? caption : DEFAULT_CAPTION);
   const HWND__* ownerWindow = platform::FindWindow(owner);
@@ -63,7 +69,11 @@ int ShowBox(HWND owner, const char* text, const char* caption, UINT type) {
       nullptr,
   };
   int pressed = -1;
-  if (SDL_ShowMessageBox(&box, &pressed) != 0) return NO_BOX_SHOWN;
+  if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+    std::fprintf(stderr, "durnavel: a message box could not be shown (%s): %s: %s\n", SDL_GetError(),
+                 utf8Caption.c_str(), utf8Text.c_str());
+    return NO_BOX_SHOWN;
+  }
   if (pressed < 0) return yesNo ? IDNO : IDOK;
   return pressed;
 }
@@ -74,15 +84,23 @@ namespace platform {
 
 void ResetMessageBoxes() {
   gScriptedAnswers.reset();
+  gPresetQuestionAnswer.reset();
   gLog.clear();
 }
+
+void PresetNextQuestion(int answer) { gPresetQuestionAnswer = answer; }
 
 }  // namespace platform
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   const char* shownText = text != nullptr ? text : "";
-  const int answer = gScriptedAnswers ? NextScriptedAnswer() : ShowBox(owner, shownText, caption, type);
-  gLog.push_back({shownText, caption != nullptr ? caption : "", type, answer});
+  int answer;
+  if (gPresetQuestionAnswer && IsQuestion(type)) {
+    answer = *std::exchange(gPresetQuestionAnswer, std::nullopt);
+  } else {
+    answer = gScriptedAnswers ? NextScriptedAnswer() : ShowBox(owner, shownText, caption, type);
+  }
+  gLog.push_back({shownText, caption != nullptr ? caption : "", type, answer, std::chrono::steady_clock::now()});
   return answer;
 }
 
