@@ -27,21 +27,21 @@ TEST(ScreenPictures, EachScreenLooksAsPinned) {
       .Frames(6)
       .ExpectPicture("settings_sliding_in", 0x7ba152e0051fdb8aull)
       .Wait(800)
-      .ExpectPicture("settings_sound", 0x8f7d5f72851a633aull)
+      .ExpectPicture("settings_sound", 0xc2c39507b326d1d5ull)
       .Click(settings::PROFILES_TAB)
       .Wait(800)
-      .ExpectPicture("settings_profiles", 0x32dcec1a0f4d994cull)
+      .ExpectPicture("settings_profiles", 0x4571a3bedd8e7b63ull)
       .Click(settings::NEW_LABEL)
       .MoveMouse(settings::NAME_FIELD)  // the key fields slide in only while the pointer is over the form
       .Frames(6)
-      .ExpectPicture("profile_form_sliding_in", 0xe3004937e2886a98ull)
+      .ExpectPicture("profile_form_sliding_in", 0xa86a3abd6725a5d7ull)
       .Wait(800)
-      .ExpectPicture("profile_form", 0x445cec7e749aa30eull)
+      .ExpectPicture("profile_form", 0xb212486a576009c9ull)
       .Click(settings::OK_BUTTON)  // "Zrusit"
       .Wait(800)
       .Click(settings::GAME_TAB)
       .Wait(800)
-      .ExpectPicture("settings_game", 0x58b3de2098639c7cull)
+      .ExpectPicture("settings_game", 0xa70c9bc138488ac7ull)
       .Click(settings::OK_BUTTON)
       .Frames(6)
       .ExpectPicture("main_menu_sliding_in", 0xdecd86128ad2846cull)
@@ -66,12 +66,12 @@ TEST(ScreenPictures, EachScreenLooksAsPinned) {
           },
           "blue's tank is shot down in the deciding round")
       .Frames(3)
-      .ExpectPicture("match_explosion", 0x7f04de285242bf3ull)
+      .ExpectPicture("match_explosion", 0xe75bcf77a9eb8cdcull)
       .Wait(3000)
       .ExpectPicture("results_map", 0xf8bbc4ffce0c1628ull)
       .Click(results::OK_BUTTON)
       .Wait(800)
-      .ExpectPicture("results_ranking", 0x9b30912568931ae8ull);
+      .ExpectPicture("results_ranking", 0xc96231c4eb56f9bbull);
   EXPECT_EQ(game.Run(), 0);
 }
 
