@@ -35,7 +35,6 @@ constexpr float NOISE_MAX_PERCENT = 25;
 constexpr int32_t NOISE_MIN_ODDS = 5;
 constexpr int32_t NOISE_BURST_MS = 60;
 
-constexpr Colour WINS_COLOUR = {100, 100, 200};
 constexpr Colour LABEL_COLOUR = {255, 200, 0};
 
 // Full (0, 100, 0) through half (200, 100, 0) to empty (200, 0, 0).
@@ -148,7 +147,7 @@ void PrintLabel(int32_t left, int32_t y, int32_t width, const char* text) {
 
 void DrawLabels() {
   glEnable(GL_TEXTURE_2D);
-  SetColour(WINS_COLOUR);
+  SetColour(HEADING_BLUE);
   for (int32_t player = 0; player < 2; ++player) {
     char text[32];
     std::snprintf(text, sizeof text, "Wins: %d", gMatch.wins[player]);

@@ -1,4 +1,4 @@
-// Start-up calls that a test has told to fail.
+// Platform calls that a test has told to fail, so the game's failure paths can be driven.
 #pragma once
 
 #include "platform/test_hooks.h"
@@ -6,6 +6,7 @@
 namespace platform {
 
 bool Failing(platform_test::FailPoint point);
+platform_test::SaveFault SaveFaultAt(platform_test::SaveStep step);
 void ClearFailures();
 
 }  // namespace platform

@@ -107,13 +107,17 @@ MappedGamePath MapGamePath(const std::string& path) {
 FILE* OpenLocatedFile(const std::string& resolvedPath, const char* mode) {
   const fs::path path = resolvedPath;
   const bool reading = mode[0] == 'r';
-  const bool inProfileFolder = !gLocation.profileFile.empty() && path.parent_path() == gLocation.profileFile.parent_path();
-  if (inProfileFolder && !reading) MakeFolders(path.parent_path());
-  FILE* file = std::fopen(resolvedPath.c_str(), mode);
+  if (!reading) PrepareFolderToWrite(resolvedPath);
+  FILE* file = OpenRegularFile(resolvedPath, mode);
   if (file == nullptr && errno == ENOENT && reading && path == gLocation.profileFile && path != ShippedProfileFile()) {
-    file = std::fopen(ShippedProfileFile().c_str(), mode);
+    file = OpenRegularFile(ShippedProfileFile().string(), mode);
   }
   return file;
+}
+
+void PrepareFolderToWrite(const std::string& resolvedPath) {
+  const fs::path folder = fs::path(resolvedPath).parent_path();
+  if (!gLocation.profileFile.empty() && folder == gLocation.profileFile.parent_path()) MakeFolders(folder);
 }
 
 }  // namespace platform

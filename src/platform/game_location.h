@@ -45,4 +45,11 @@ MappedGamePath MapGamePath(const std::string& path);
 // and the profile file's folder is made when it is first written.
 FILE* OpenLocatedFile(const std::string& resolvedPath, const char* mode);
 
+// Makes the profile file's folder, private to the user, when a file about to be written in it finds it missing.
+void PrepareFolderToWrite(const std::string& resolvedPath);
+
+// fopen, except that for reading only a regular file opens: a folder, a pipe or a device gives null with errno set,
+// without waiting for a writer.
+FILE* OpenRegularFile(const std::string& path, const char* mode);
+
 }  // namespace platform

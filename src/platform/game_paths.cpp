@@ -1,11 +1,16 @@
 // Windows-style game paths on a case-sensitive file system, in the folders the game location names.
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/game_location.h"
@@ -64,6 +69,20 @@ FILE* OpenGameFile(const char* windowsPath, const char* mode) {
   return platform::OpenLocatedFile(ResolveGamePath(windowsPath), mode);
 }
 
-bool ReplaceGameFile(const char* sourcePath, const char* targetPath) {
-  return std::rename(ResolveGamePath(sourcePath).c_str(), ResolveGamePath(targetPath).c_str()) == 0;
+FILE* platform::OpenRegularFile(const std::string& path, const char* mode) {
+  if (std::string_view(mode).find_first_of("wa+") != std::string_view::npos) return std::fopen(path.c_str(), mode);
+  // Without O_NONBLOCK, opening a pipe would wait for a writer that never comes.
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return nullptr;
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const int reason = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    close(descriptor);
+    errno = reason;
+    return nullptr;
+  }
+  fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  FILE* file = fdopen(descriptor, mode);
+  if (file == nullptr) close(descriptor);
+  return file;
 }

@@ -10,8 +10,6 @@ constexpr ProfileStore ProgramStartStore() {
   return store;
 }
 
-bool IsUserSlotInUse(int32_t slot) { return slot >= BUILTIN_PROFILES && slot < gProfileStore.count; }
-
 void WriteBindings(Profile& profile, const int32_t keys[KEY_SLOT_COUNT], const char* const keyNames[KEY_SLOT_COUNT],
                    int32_t avatar) {
   SetProfileKeys(profile, keys[KEY_UP], keys[KEY_DOWN], keys[KEY_LEFT], keys[KEY_RIGHT], keys[KEY_FIRE]);
@@ -24,16 +22,22 @@ void WriteBindings(Profile& profile, const int32_t keys[KEY_SLOT_COUNT], const c
 
 constinit ProfileStore gProfileStore = ProgramStartStore();
 
-void ResetProfileStore() { gProfileStore = ProgramStartStore(); }
+void ResetProfileStore() {
+  gProfileStore = ProgramStartStore();
+  ResetProfileFile();
+}
+
+bool IsUserSlotInUse(int32_t slot) { return slot >= BUILTIN_PROFILES && slot < gProfileStore.count; }
 
 bool CreateProfile(const char* nickname, const int32_t keys[KEY_SLOT_COUNT], const char* const keyNames[KEY_SLOT_COUNT],
                    int32_t avatar) {
   if (gProfileStore.count >= PROFILE_CAPACITY) return false;
-  // isComputer is left as the slot holds it: 0 for every slot this program ever filled.
   Profile& profile = gProfileStore.profiles[gProfileStore.count];
   CopyProfileText(profile.nickname, NICKNAME_FIELD, nickname);
   profile.gamesWon = 0;
   profile.gamesPlayed = 0;
+  // The slot may still hold the computer flag of a record read from a file and then deleted.
+  profile.isComputer = 0;
   WriteBindings(profile, keys, keyNames, avatar);
   ++gProfileStore.count;
   return true;
@@ -43,7 +47,7 @@ bool ChangeProfile(int32_t slot, const char* nickname, const int32_t keys[KEY_SL
                    const char* const keyNames[KEY_SLOT_COUNT], int32_t avatar) {
   if (!IsUserSlotInUse(slot)) return false;
   Profile& profile = gProfileStore.profiles[slot];
-  if (nickname != nullptr) CopyProfileText(profile.nickname, NICKNAME_FIELD, nickname);
+  CopyProfileText(profile.nickname, NICKNAME_FIELD, nickname);
   WriteBindings(profile, keys, keyNames, avatar);
   return true;
 }

@@ -21,7 +21,15 @@ constexpr int32_t CURSOR_BLINK_MS = 500;
 constexpr char CURSOR_CHAR = '_';
 constexpr uint8_t CHAR_ENTER = 13;
 constexpr uint8_t CHAR_BACKSPACE = 8;
+constexpr uint8_t FIRST_TEXT_CHAR = 32;  // below it only control characters
 constexpr uint8_t LAST_7BIT_CHAR = 127;
+
+constexpr int32_t PANEL_CAPTION_LEFT = 55;
+constexpr int32_t PANEL_CAPTION_BASELINE = 90;
+
+constexpr int32_t SCROLL_ARROW_WIDTH = 20;
+constexpr int32_t SCROLL_ARROW_HEIGHT = 30;
+constexpr int32_t SCROLL_ARROW_SPACING = 40;  // from the up arrow's top to the down arrow's
 
 struct HitBox {
   int32_t left, top, right, bottom;  // relative to the widget's position
@@ -50,8 +58,16 @@ int32_t SlideStep(uint32_t divisor) {
   return static_cast<int32_t>(std::min<uint64_t>((carried + gFrameClock.frameDelta) / divisor, INT32_MAX));
 }
 
-int32_t AddFrameDelta(int32_t timer) {
-  return static_cast<int32_t>(std::min<int64_t>(int64_t{timer} + gFrameClock.frameDelta, INT32_MAX));
+// One of a picker's arrowheads (LIST_ARROW_LEFT or LIST_ARROW_RIGHT) at (left, top) relative to the picker.
+void DrawPickerArrow(const Picker& picker, int32_t left, int32_t top, bool hovered, int32_t list) {
+  if (hovered) {
+    glColor3ub(0, 200, 250);
+  } else {
+    glColor3ub(0, 0, 250);
+  }
+  glLoadIdentity();
+  glTranslatef(static_cast<GLfloat>(picker.x + left), static_cast<GLfloat>(picker.y + top), 0.0f);
+  CallShapeList(list);
 }
 
 bool MouseInHitBox(const Widget& widget, const HitBox& box) {
@@ -108,14 +124,19 @@ void ClearTypedInput() {
   gInputState.lastKey = 0;
 }
 
+// Enter and Backspace are known by their key, or by their character when a release between two frames (or a frame
+// in which the field was not updated) cleared the key. Other control characters are dropped: they are not text.
 void TakeTypedChar(TextField& field) {
   const uint8_t typed = gInputState.lastChar;
   if (typed < 1 || typed > LAST_7BIT_CHAR) return;  // above 127 stays pending
-  if (gInputState.lastKey == CHAR_ENTER) {
+  const int32_t key = gInputState.lastKey;
+  if (key == CHAR_ENTER || typed == CHAR_ENTER) {
     StopEditing(field);
     ClearTypedInput();
-  } else if (gInputState.lastKey == CHAR_BACKSPACE) {
+  } else if (key == CHAR_BACKSPACE || typed == CHAR_BACKSPACE) {
     if (field.length > 0) EndCaptionAt(field, --field.length);
+    ClearTypedInput();
+  } else if (typed < FIRST_TEXT_CHAR) {
     ClearTypedInput();
   } else if (field.length < FieldCapacity(field)) {
     field.caption[field.length++] = static_cast<char>(typed);
@@ -270,15 +291,43 @@ void ShowPicker(Picker& picker, bool visible, bool enabled) {
   picker.rightHover = 0;
 }
 
-void DrawPickerArrow(const Picker& picker, int32_t left, int32_t top, bool hovered, int32_t list) {
-  if (hovered) {
-    glColor3ub(0, 200, 250);
-  } else {
-    glColor3ub(0, 0, 250);
+int32_t UpdatePickerArrows(Picker& picker, int32_t width, int32_t height, const PickerArrowZones& zones) {
+  const int32_t x = picker.x;
+  const int32_t y = picker.y;
+  if (!picker.enabled || !MouseInRect(x, y, x + width, y + height)) {
+    picker.leftHover = 0;
+    picker.rightHover = 0;
+    picker.hover = 0;
+    return 0;
   }
+  picker.hover = 1;
+  const int32_t right = x + zones.rightLeft;
+  picker.leftHover = MouseInRect(x, y + zones.top, x + zones.width, y + zones.bottom);
+  picker.rightHover = MouseInRect(right, y + zones.top, right + zones.width, y + zones.bottom);
+  // The latch keeps a held press to one step and away from every other widget.
+  if (picker.leftHover && TakeLeftPress()) return -1;
+  if (picker.rightHover && TakeLeftPress()) return +1;
+  return 0;
+}
+
+void DrawPickerArrows(const Picker& picker, const PickerArrowZones& zones) {
+  DrawPickerArrow(picker, 0, zones.top, picker.leftHover, LIST_ARROW_LEFT);
+  DrawPickerArrow(picker, zones.rightLeft, zones.top, picker.rightHover, LIST_ARROW_RIGHT);
+}
+
+void ScrollWithArrows(const ScrollArrows& arrows, int32_t& scroll, int32_t maxScroll) {
+  const bool held = gInputState.mouse.leftDown;
+  const int32_t downTop = arrows.upTop + SCROLL_ARROW_SPACING;
+  if (held && MouseInBox(arrows.left, downTop, SCROLL_ARROW_WIDTH, SCROLL_ARROW_HEIGHT) && scroll < maxScroll) ++scroll;
+  if (held && MouseInBox(arrows.left, arrows.upTop, SCROLL_ARROW_WIDTH, SCROLL_ARROW_HEIGHT) && scroll > 0) --scroll;
+}
+
+void DrawScrollArrows(const ScrollArrows& arrows) {
   glLoadIdentity();
-  glTranslatef(static_cast<GLfloat>(picker.x + left), static_cast<GLfloat>(picker.y + top), 0.0f);
-  CallShapeList(list);
+  const int32_t dx = arrows.left - UPDOWN_ARROWS_LEFT;
+  const int32_t dy = arrows.upTop - UPDOWN_ARROWS_TOP;
+  glTranslatef(static_cast<GLfloat>(dx), static_cast<GLfloat>(dy), 0.0f);
+  CallShapeList(LIST_UPDOWN_ARROWS);
 }
 
 bool UpdateMenuButton(MenuButton& button) { return UpdateClicking(button, MENU_BUTTON_KIND); }
@@ -330,12 +379,15 @@ void DrawSmallButton(const SmallButton& button) {
   PrintText(button.x + 28, top + 35, button.caption, GLYPH_SET_SMALL);
 }
 
+void DrawPanelFace(int32_t image, int32_t list, int32_t left, int32_t top, const char* caption) {
+  DrawWidgetFace(image, list, left, top);
+  SetColour(CAPTION_PANEL);
+  PrintText(left + PANEL_CAPTION_LEFT, top + PANEL_CAPTION_BASELINE, caption, GLYPH_SET_LARGE);
+}
+
 void DrawPanel(const Panel& panel) {
   if (!panel.visible) return;
-  const int32_t left = panel.x - panel.slide;
-  DrawWidgetFace(IMG_PANEL_LARGE, LIST_QUAD_364X322, left, panel.y);
-  SetColour(CAPTION_PANEL);
-  PrintText(left + 55, panel.y + 90, panel.caption, GLYPH_SET_LARGE);
+  DrawPanelFace(IMG_PANEL_LARGE, LIST_QUAD_364X322, panel.x - panel.slide, panel.y, panel.caption);
 }
 
 void DrawMenuPanel(const MenuPanel& panel) {

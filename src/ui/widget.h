@@ -18,6 +18,7 @@ struct Widget {
   uint8_t enabled = 0;
   char caption[CAPTION_SIZE] = {};
 };
+// Every widget kind embeds this record first, by value: five int32, three flags and the caption with no padding.
 static_assert(sizeof(Widget) == 124);
 
 struct MenuButton : Widget {};
@@ -56,9 +57,30 @@ void ShowSmallButton(SmallButton& button, bool visible, bool enabled, bool slide
 void ShowTextField(TextField& field, bool visible, bool enabled);
 // No slide; current goes back to resetValue and both arrow hovers clear.
 void ShowPicker(Picker& picker, bool visible, bool enabled);
-// One of a picker's arrowheads (LIST_ARROW_LEFT or LIST_ARROW_RIGHT) at (left, top) relative to the picker, light blue
-// while the pointer is over its zone.
-void DrawPickerArrow(const Picker& picker, int32_t left, int32_t top, bool hovered, int32_t list);
+
+// Where a picker's two arrow zones lie, relative to the picker: the left one from x 0, the right one from rightLeft.
+struct PickerArrowZones {
+  int32_t top;
+  int32_t bottom;
+  int32_t width;
+  int32_t rightLeft;
+};
+// The pointer handling both pickers share, over a picker box of width x height: outside it, or while the picker is
+// disabled, every hover clears and nothing steps. Inside, the arrow hovers follow the pointer and the result is -1 when
+// the left zone takes the left press, +1 when the right zone does, 0 otherwise.
+int32_t UpdatePickerArrows(Picker& picker, int32_t width, int32_t height, const PickerArrowZones& zones);
+// Both arrowheads at the top of their zones, each light blue while the pointer is over it.
+void DrawPickerArrows(const Picker& picker, const PickerArrowZones& zones);
+
+// A pair of scroll arrows in screen units: the up arrow's box at (left, upTop), the down arrow's 40 below it.
+struct ScrollArrows {
+  int32_t left;
+  int32_t upTop;
+};
+// Held, not clicked: one unit per frame, down towards maxScroll, up towards 0.
+void ScrollWithArrows(const ScrollArrows& arrows, int32_t& scroll, int32_t maxScroll);
+// The two shaded arrows of LIST_UPDOWN_ARROWS, moved to the pair's place; leaves the colour white.
+void DrawScrollArrows(const ScrollArrows& arrows);
 
 // The caption colour of the kinds that colour by state: grey when disabled, orange under the pointer, green otherwise.
 const Colour& CaptionStateColour(const Widget& widget);
@@ -72,6 +94,8 @@ bool TakeLeftPress();
 bool AdvanceSlide(Widget& widget, int32_t travel, uint32_t stepDivisor, bool swishesIn);
 // A widget's face: identity, translated to (left, top), the image on the shape list, blended.
 void DrawWidgetFace(int32_t image, int32_t list, int32_t left, int32_t top);
+// A panel's face and its caption in the panel colour, large, at the panel's caption place.
+void DrawPanelFace(int32_t image, int32_t list, int32_t left, int32_t top, const char* caption);
 
 bool UpdateMenuButton(MenuButton& button);
 void DrawMenuButton(const MenuButton& button);

@@ -73,7 +73,12 @@ TEST(StartUp, FailuresShowTheirBoxAndEndAsTheyShould) {
     harness::Game game(files);
     game.AnswerBox(IDOK).AnswerBox(IDYES);
     if (c.failPoint) game.FailAt(*c.failPoint);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(game.Run(), c.exitCode);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    if (c.missingImage) {
+      EXPECT_NE(errors.find(std::string("Data/Image/") + c.missingImage), std::string::npos) << errors;
+    }
     ExpectBoxes(c.boxes);
     EXPECT_EQ(game.Files().ReadProfileFile().has_value(), c.profilesSaved);
     EXPECT_EQ(platform_test::CursorCounter(), c.cursorCounter);
@@ -94,7 +99,7 @@ TEST(StartUp, OnlyYesToTheDisplayQuestionGivesAWindow) {
           const platform_test::WindowInfo window = platform_test::CurrentWindow();
           return gGlWindow.fullScreen == c.fullScreen && window.fullScreen == c.fullScreen && window.visible &&
                  window.clientWidth == 640 && window.clientHeight == 480 && window.title == "Durnavel" &&
-                 !window.resizable;
+                 window.resizable != c.fullScreen;
         },
         "the first window in the chosen mode");
     EXPECT_EQ(game.Run(), 0);

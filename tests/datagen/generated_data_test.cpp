@@ -6,53 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "app/data_files.h"
 #include "tga_reader.h"
 
 namespace {
 
 const std::string DATA = DURNAVEL_DATA_DIR;
 
-enum class Blend { Opaque, TransparentEdges };
-
-struct ExpectedPicture {
-  const char* path;
-  int imageType;
-  Blend blend;
-};
-
-const std::vector<ExpectedPicture> PICTURES = {
-    {"Image/FontARLE.tga", 10, Blend::TransparentEdges},
-    {"Image/Button256x60ARLE.tga", 10, Blend::TransparentEdges},
-    {"Image/ButtonSelect256x60ARLE.tga", 10, Blend::TransparentEdges},
-    {"Image/ButtonD170x90x24ARLE.tga", 10, Blend::TransparentEdges},
-    {"Image/Nadpis250x45x24ARLE.tga", 10, Blend::Opaque},
-    {"Image/Diablo24ARLE.tga", 10, Blend::Opaque},
-    {"Image/Dragon24ARLE.tga", 10, Blend::Opaque},
-    {"Image/Holka24ARLE.tga", 10, Blend::Opaque},
-    {"Image/Predator24ARLE.tga", 10, Blend::Opaque},
-    {"Image/Skelet24ARLE.tga", 10, Blend::Opaque},
-    {"Image/Tiger24ARLE.tga", 10, Blend::Opaque},
-    {"Image/Vlk24ARLE.tga", 10, Blend::Opaque},
-    {"Image/Robocop24ARLE.tga", 10, Blend::Opaque},
-    {"Image/Selma24ARLE.tga", 10, Blend::Opaque},
-    {"Image/PozadieO24RLE.tga", 10, Blend::Opaque},
-    {"Image/Desk1c24RLE.tga", 10, Blend::Opaque},
-    {"Image/Desk2c24RLE.tga", 10, Blend::Opaque},
-    {"Image/Lista364x321x24ARLE.tga", 10, Blend::TransparentEdges},
-    {"Image/Ponuka240x333x24ARLE.tga", 10, Blend::TransparentEdges},
-    {"Image/PozadieB24RLE.tga", 10, Blend::Opaque},
-    {"Image/RedTank60x60RLE.tga", 10, Blend::TransparentEdges},
-    {"Image/BlueTank60x60RLE.tga", 10, Blend::TransparentEdges},
-    {"Image/ListaProfARLE.tga", 10, Blend::TransparentEdges},
-    {"Image/Kruzok/1.tga", 2, Blend::TransparentEdges},
-    {"Image/Kruzok/2.tga", 2, Blend::TransparentEdges},
-    {"Image/Kruzok/3.tga", 2, Blend::TransparentEdges},
-    {"Image/Kruzok/4.tga", 2, Blend::TransparentEdges},
-    {"Image/Kruzok/5.tga", 2, Blend::TransparentEdges},
-    {"Image/Kruzok/6.tga", 2, Blend::TransparentEdges},
-    {"Image/Kruzok/7.tga", 2, Blend::TransparentEdges},
-    {"Image/Star.tga", 2, Blend::TransparentEdges},
-};
+// The pictures with no transparent pixel at all; every other 32-bit picture has transparent edges.
+bool IsOpaqueThroughout(ImageId image) {
+  const bool avatar = image >= IMG_AVATAR_FIRST && image < IMG_AVATAR_FIRST + AVATAR_IMAGE_COUNT;
+  return avatar || image == IMG_TITLE || image == IMG_BACKGROUND_MENU || image == IMG_BACKGROUND_PLAY ||
+         image == IMG_DESK1 || image == IMG_DESK2;
+}
 
 int AlphaAt(const CheckedTga& tga, int x, int rowFromTop) {
   const int fileRow = tga.height - 1 - rowFromTop;
@@ -60,15 +26,16 @@ int AlphaAt(const CheckedTga& tga, int x, int rowFromTop) {
 }
 
 TEST(GeneratedPictures, EveryPictureLoadsWithTheExpectedTypeAndAlpha) {
-  for (const ExpectedPicture& expected : PICTURES) {
-    SCOPED_TRACE(expected.path);
-    const auto tga = ReadCheckedTga(DATA + "/" + expected.path);
+  for (const PictureFile& file : PICTURE_FILES) {
+    SCOPED_TRACE(file.path);
+    const auto tga = ReadCheckedTga(DATA + "/" + file.path);
     ASSERT_TRUE(tga.has_value());
-    EXPECT_EQ(tga->imageType, expected.imageType);
+    EXPECT_EQ(tga->imageType, file.runLength ? 10 : 2);
+    const bool opaqueThroughout = IsOpaqueThroughout(file.image);
     const int bytesPerPixel = tga->bitsPerPixel / 8;
     EXPECT_EQ(tga->pixels.size(), static_cast<size_t>(tga->width) * tga->height * bytesPerPixel);
     if (tga->bitsPerPixel != 32) {
-      EXPECT_EQ(expected.blend, Blend::Opaque);
+      EXPECT_TRUE(opaqueThroughout);
       continue;
     }
     int transparent = 0, opaque = 0;
@@ -76,7 +43,7 @@ TEST(GeneratedPictures, EveryPictureLoadsWithTheExpectedTypeAndAlpha) {
       transparent += tga->pixels[i] == 0;
       opaque += tga->pixels[i] == 255;
     }
-    if (expected.blend == Blend::Opaque) {
+    if (opaqueThroughout) {
       EXPECT_EQ(transparent, 0);
       EXPECT_EQ(opaque, tga->width * tga->height);
     } else {
@@ -87,7 +54,7 @@ TEST(GeneratedPictures, EveryPictureLoadsWithTheExpectedTypeAndAlpha) {
 }
 
 TEST(GeneratedPictures, FontCellsHoldTheTwoGlyphSetsAndNothingElse) {
-  const auto font = ReadCheckedTga(DATA + "/Image/FontARLE.tga");
+  const auto font = ReadCheckedTga(DATA + "/" + PicturePath(IMG_FONT));
   ASSERT_TRUE(font.has_value());
   ASSERT_EQ(font->width, font->height);
   ASSERT_EQ(font->bitsPerPixel, 32);
@@ -118,7 +85,7 @@ TEST(GeneratedPictures, FontCellsHoldTheTwoGlyphSetsAndNothingElse) {
 }
 
 TEST(GeneratedPictures, TanksPointTheirBarrelToTheLeft) {
-  for (const char* path : {"Image/RedTank60x60RLE.tga", "Image/BlueTank60x60RLE.tga"}) {
+  for (const char* path : {PicturePath(IMG_TANK_RED), PicturePath(IMG_TANK_BLUE)}) {
     SCOPED_TRACE(path);
     const auto tank = ReadCheckedTga(DATA + "/" + path);
     ASSERT_TRUE(tank.has_value());
@@ -164,13 +131,12 @@ TEST(GeneratedSounds, EffectsAreShortCleanPcmAndMusicLoopsHaveExactLengths) {
     const char* path;
     double minSeconds, maxSeconds;
   };
-  const std::vector<ExpectedSound> sounds = {
-      {"Sound/swishin.wav", 0.1, 1.5},         {"Sound/mouseover.wav", 0.1, 1.5},
-      {"Sound/mousedown.wav", 0.1, 1.5},       {"Sound/swishlock.wav", 0.1, 1.5},
-      {"Sound/swishout.wav", 0.1, 1.5},        {"Sound/shot/blastcan.wav", 0.1, 1.5},
-      {"Sound/shot/explo4.wav", 0.1, 1.5},     {"Sound/shot/tnsfir00.wav", 0.1, 1.5},
-      {"Sound/title.wav", 144.0, 144.0},       {"Sound/pozadie.wav", 41.0, 41.0},
-  };
+  std::vector<ExpectedSound> sounds;
+  for (const char* effect : EFFECT_FILES) sounds.push_back({effect, 0.1, 1.5});
+  for (const MusicFile& music : MUSIC_FILES) {
+    const double seconds = music.loopLength / 1000.0;
+    sounds.push_back({music.path, seconds, seconds});
+  }
   for (const ExpectedSound& expected : sounds) {
     SCOPED_TRACE(expected.path);
     const auto wav = ReadWav(DATA + "/" + expected.path);

@@ -203,6 +203,24 @@ TEST_F(MatchEndTest, RedsDecidingWinWritesStatisticsOnceIntoBothSlotsAndShowsThe
 
 TEST_F(MatchEndTest, BluesDecidingWinWritesStatisticsOnceIntoBothSlotsAndShowsTheResults) { FinishAndCheck(1); }
 
+// Counts from a foreign file may stand at the largest value already; they stay there instead of wrapping.
+TEST_F(MatchEndTest, StatisticsStopAtTheLargestCount) {
+  gMatch.winsNeeded = 1;
+  gProfileStore.count = 4;
+  for (int32_t player = 0; player < 2; ++player) {
+    gProfileStore.players[player].gamesPlayed = INT32_MAX;
+    gProfileStore.players[player].gamesWon = player == 0 ? INT32_MAX : INT32_MAX - 1;
+    gProfileStore.playerSlot[player] = 2 + player;
+  }
+  gMatch.tanks[1].hp = 0;
+  Frames(FRAMES_TO_RESTART);
+  ASSERT_EQ(gSceneManager.current, SCENE_RESULTS);
+  EXPECT_EQ(gProfileStore.profiles[2].gamesWon, INT32_MAX);
+  EXPECT_EQ(gProfileStore.profiles[2].gamesPlayed, INT32_MAX);
+  EXPECT_EQ(gProfileStore.profiles[3].gamesWon, INT32_MAX - 1);
+  EXPECT_EQ(gProfileStore.profiles[3].gamesPlayed, INT32_MAX);
+}
+
 TEST_F(RoundFlowTest, EscapeLeavesForTheMenuWithoutStatisticsWhileTheFrameRunsOn) {
   gProfileStore.playerSlot[0] = 0;
   gProfileStore.playerSlot[1] = 1;

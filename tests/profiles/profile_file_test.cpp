@@ -1,10 +1,17 @@
 // Loading and saving the profile file: its byte image, damaged and foreign files, and saves that cannot complete.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <random>
 
+#include "platform/test_hooks.h"
 #include "profile_test_support.h"
 
 namespace fs = std::filesystem;
@@ -99,7 +106,9 @@ TEST_F(ProfileFileTest, TrailingFragmentIsIgnoredAndDisappearsAtTheNextSave) {
   }
 }
 
-TEST_F(ProfileFileTest, RecordsBeyondTheTableAreNotRead) {
+// A file from a program with more room: the records the table cannot hold are not read into it, and the save writes
+// them back unchanged after the table's own.
+TEST_F(ProfileFileTest, RecordsBeyondTheTableSurviveTheSave) {
   const Bytes file = PatternFile(120);
   WriteBytes(ProfileFile(), file);
   ASSERT_TRUE(LoadProfiles());
@@ -108,6 +117,69 @@ TEST_F(ProfileFileTest, RecordsBeyondTheTableAreNotRead) {
   // The player copies lie right behind the table in memory.
   EXPECT_EQ(gProfileStore.players[0].keys[KEY_UP], 'w');
   EXPECT_EQ(gProfileStore.players[0].avatar, AVATAR_NONE);
+
+  ASSERT_TRUE(DeleteProfile(BUILTIN_PROFILES));
+  ASSERT_TRUE(CreateProfile("Novy", ARROW_BINDINGS.keys, ARROW_BINDINGS.names, 4));
+  ASSERT_TRUE(SaveProfiles());
+  Bytes expected = Slice(file, RECORD, (USER_ROOM - 1) * RECORD);
+  const Bytes created = UserSlotBytes();
+  expected.insert(expected.end(), created.end() - RECORD, created.end());
+  const Bytes beyond = Slice(file, USER_ROOM * RECORD, 22 * RECORD);
+  expected.insert(expected.end(), beyond.begin(), beyond.end());
+  EXPECT_EQ(ReadBytes(ProfileFile()), expected);
+}
+
+// Whatever stands under the file's name and cannot be loaded is set aside whole before the first save replaces it, and
+// an earlier copy set aside is never overwritten.
+TEST_F(ProfileFileTest, AFileThatFailsToLoadIsSetAsideBeforeTheSave) {
+  const Bytes old = PatternFile(2);
+  struct Case {
+    const char* name;
+    bool (*place)(const fs::path& file, const Bytes& old);
+  };
+  const Case cases[] = {
+      {"unreadable file",
+       [](const fs::path& file, const Bytes& old) {
+         WriteBytes(file, old);
+         fs::permissions(file, fs::perms::none);
+         return geteuid() != 0;  // permissions do not stop root
+       }},
+      {"read error", [](const fs::path& file, const Bytes&) {
+         fs::create_symlink("/proc/self/mem", file);  // reading its first page fails
+         return true;
+       }},
+      {"folder", [](const fs::path& file, const Bytes&) { return fs::create_directory(file); }},
+      {"pipe", [](const fs::path& file, const Bytes&) { return mkfifo(file.c_str(), 0600) == 0; }},
+  };
+  const fs::path backup = DataDir() / "profiles.dat.bak";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetProfileStore();
+    fs::remove_all(DataDir());
+    fs::create_directory(DataDir());
+    if (!c.place(ProfileFile(), old)) continue;
+    const fs::file_type placed = fs::symlink_status(ProfileFile()).type();
+
+    EXPECT_FALSE(LoadProfiles());
+    ExpectBuiltinsOnly();
+    ASSERT_TRUE(CreateProfile("Novy", ARROW_BINDINGS.keys, ARROW_BINDINGS.names, 4));
+    ASSERT_TRUE(SaveProfiles());
+    EXPECT_EQ(fs::symlink_status(backup).type(), placed);
+    EXPECT_EQ(fs::file_size(ProfileFile()), RECORD);
+
+    // The next run's damaged file is replaced, but the copy set aside first stays.
+    ResetProfileStore();
+    fs::remove(ProfileFile());
+    ASSERT_EQ(mkfifo(ProfileFile().c_str(), 0600), 0);
+    EXPECT_FALSE(LoadProfiles());
+    ASSERT_TRUE(SaveProfiles());
+    EXPECT_EQ(fs::symlink_status(backup).type(), placed);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ProfileFile())));
+    if (placed == fs::file_type::regular) {
+      fs::permissions(backup, fs::perms::owner_read);
+      EXPECT_EQ(ReadBytes(backup), old);
+    }
+  }
 }
 
 TEST_F(ProfileFileTest, UnterminatedTextsEndInsideTheirFields) {
@@ -151,7 +223,7 @@ TEST_F(ProfileFileTest, RandomFilesLoadSafely) {
       ASSERT_EQ(memcmp(&loaded, &expected, RECORD), 0);
     }
     ASSERT_TRUE(SaveProfiles());
-    ASSERT_EQ(fs::file_size(ProfileFile()), records * RECORD);
+    ASSERT_EQ(fs::file_size(ProfileFile()), length / RECORD * RECORD) << "every whole record is written back";
   }
 }
 
@@ -182,6 +254,46 @@ TEST_F(ProfileFileTest, FailedSaveKeepsTheOldFile) {
     EXPECT_FALSE(SaveProfiles());
     EXPECT_EQ(ReadBytes(ProfileFile()), old);
     EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(DataDir() / "profiles.dat.new")));
+  }
+}
+
+// A fault at each step of the save, and a kill -9 there as a crash or a power loss would give: the old file survives
+// whole, a failed save says why, and the next save after a crash succeeds and cleans up.
+TEST_F(ProfileFileTest, AFaultAtAnyStepOfTheSaveKeepsTheOldFile) {
+  using platform_test::SaveFault;
+  using platform_test::SaveStep;
+  const Bytes old = PatternFile(USER_ROOM);
+  const fs::path fresh = DataDir() / "profiles.dat.new";
+  for (const SaveStep step : {SaveStep::Write, SaveStep::Sync, SaveStep::Close, SaveStep::Rename}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    ResetProfileStore();
+    WriteBytes(ProfileFile(), old);
+    ASSERT_TRUE(LoadProfiles());
+    ASSERT_TRUE(DeleteProfile(BUILTIN_PROFILES));
+
+    platform_test::SetSaveFault(step, SaveFault::Fail);
+    errno = 0;
+    EXPECT_FALSE(SaveProfiles());
+    EXPECT_EQ(errno, EIO);
+    platform_test::SetSaveFault(step, SaveFault::None);
+    EXPECT_EQ(ReadBytes(ProfileFile()), old);
+    EXPECT_FALSE(fs::exists(fresh));
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      platform_test::SetSaveFault(step, SaveFault::Kill);
+      SaveProfiles();
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    EXPECT_EQ(ReadBytes(ProfileFile()), old);
+
+    ASSERT_TRUE(SaveProfiles());
+    EXPECT_EQ(ReadBytes(ProfileFile()), Slice(old, RECORD, (USER_ROOM - 1) * RECORD));
+    EXPECT_FALSE(fs::exists(fresh));
   }
 }
 

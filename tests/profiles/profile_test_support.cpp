@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/test_hooks.h"
+
 void ProfileDirTest::SetUp() {
   previousDir_ = std::filesystem::current_path();
   std::string pattern = (std::filesystem::temp_directory_path() / "profiles-XXXXXX").string();
@@ -18,6 +20,10 @@ void ProfileDirTest::SetUp() {
 }
 
 void ProfileDirTest::TearDown() {
+  for (const auto step : {platform_test::SaveStep::Write, platform_test::SaveStep::Sync, platform_test::SaveStep::Close,
+                          platform_test::SaveStep::Rename}) {
+    platform_test::SetSaveFault(step, platform_test::SaveFault::None);
+  }
   std::filesystem::current_path(previousDir_);
   std::filesystem::remove_all(scratch_);
 }

@@ -15,7 +15,7 @@ struct ArtFonts {
 
 enum class TankTeam { Red, Blue };
 
-// Profile pictures in image-bank order.
+// Profile pictures in image-bank order, from IMG_AVATAR_FIRST.
 enum class AvatarKind { Devil, Dragon, Girl, Hunter, Skeleton, Tiger, Wolf, RobotCop, Woman };
 
 Image MakeMenuBackground(const ArtFonts& fonts);

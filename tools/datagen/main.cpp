@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "app/data_files.h"
 #include "art.h"
 #include "audio.h"
 #include "font_sheet.h"
@@ -25,65 +27,80 @@ constexpr int RGBA_BYTES = 4;
 // the picture itself chose for them.
 enum class HiddenColour { NearestVisible, AsPainted };
 
-struct PictureFile {
-  const char* path;
+// How each of the game's pictures is made and stored.
+struct PictureArt {
+  ImageId image;
   int bytesPerPixel;
-  TgaCompression compression;
   std::function<Image()> make;
   HiddenColour hidden = HiddenColour::NearestVisible;
 };
 
-struct SoundFile {
-  const char* path;
-  std::vector<float> (*make)();
-};
-
-std::vector<PictureFile> Pictures(const ArtFonts& fonts) {
-  using C = TgaCompression;
-  auto avatar = [&fonts](AvatarKind kind) { return [&fonts, kind] { return MakeAvatar(fonts, kind); }; };
-  auto ring = [](int frame) { return [frame] { return MakeRingFrame(frame); }; };
-  return {
-      {"Image/FontARLE.tga", RGBA_BYTES, C::RunLength, [&fonts] { return MakeFontSheet(fonts.bold); }},
-      {"Image/Button256x60ARLE.tga", RGBA_BYTES, C::RunLength, [] { return MakeMenuButton(false); }},
-      {"Image/ButtonSelect256x60ARLE.tga", RGBA_BYTES, C::RunLength, [] { return MakeMenuButton(true); }},
-      {"Image/ButtonD170x90x24ARLE.tga", RGBA_BYTES, C::RunLength, MakeSmallButton},
-      {"Image/Nadpis250x45x24ARLE.tga", RGBA_BYTES, C::RunLength, [&fonts] { return MakeTitleBanner(fonts); }},
-      {"Image/Diablo24ARLE.tga", RGBA_BYTES, C::RunLength, avatar(AvatarKind::Devil)},
-      {"Image/Dragon24ARLE.tga", RGBA_BYTES, C::RunLength, avatar(AvatarKind::Dragon)},
-      {"Image/Holka24ARLE.tga", RGBA_BYTES, C::RunLength, avatar(AvatarKind::Girl)},
-      {"Image/Predator24ARLE.tga", RGBA_BYTES, C::RunLength, avatar(AvatarKind::Hunter)},
-      {"Image/Skelet24ARLE.tga", RGBA_BYTES, C::RunLength, avatar(AvatarKind::Skeleton)},
-      {"Image/Tiger24ARLE.tga", RGBA_BYTES, C::RunLength, avatar(AvatarKind::Tiger)},
-      {"Image/Vlk24ARLE.tga", RGBA_BYTES, C::RunLength, avatar(AvatarKind::Wolf)},
-      {"Image/Robocop24ARLE.tga", RGBA_BYTES, C::RunLength, avatar(AvatarKind::RobotCop)},
-      {"Image/Selma24ARLE.tga", RGBA_BYTES, C::RunLength, avatar(AvatarKind::Woman)},
-      {"Image/PozadieO24RLE.tga", RGB_BYTES, C::RunLength, [&fonts] { return MakeMenuBackground(fonts); }},
-      {"Image/Desk1c24RLE.tga", RGB_BYTES, C::RunLength, MakeSpareDesk},
-      {"Image/Desk2c24RLE.tga", RGB_BYTES, C::RunLength, [&fonts] { return MakeMatchDesk(fonts); }},
-      {"Image/Lista364x321x24ARLE.tga", RGBA_BYTES, C::RunLength, MakeLargePanel},
-      {"Image/Ponuka240x333x24ARLE.tga", RGBA_BYTES, C::RunLength, MakeMenuPanel},
-      {"Image/PozadieB24RLE.tga", RGB_BYTES, C::RunLength, [&fonts] { return MakePlayBackground(fonts); }},
-      {"Image/RedTank60x60RLE.tga", RGBA_BYTES, C::RunLength, [] { return MakeTank(TankTeam::Red); }},
-      {"Image/BlueTank60x60RLE.tga", RGBA_BYTES, C::RunLength, [] { return MakeTank(TankTeam::Blue); }},
-      {"Image/ListaProfARLE.tga", RGBA_BYTES, C::RunLength, MakeProfileListFace},
-      {"Image/Kruzok/1.tga", RGBA_BYTES, C::None, ring(0), HiddenColour::AsPainted},
-      {"Image/Kruzok/2.tga", RGBA_BYTES, C::None, ring(1), HiddenColour::AsPainted},
-      {"Image/Kruzok/3.tga", RGBA_BYTES, C::None, ring(2), HiddenColour::AsPainted},
-      {"Image/Kruzok/4.tga", RGBA_BYTES, C::None, ring(3), HiddenColour::AsPainted},
-      {"Image/Kruzok/5.tga", RGBA_BYTES, C::None, ring(4), HiddenColour::AsPainted},
-      {"Image/Kruzok/6.tga", RGBA_BYTES, C::None, ring(5), HiddenColour::AsPainted},
-      {"Image/Kruzok/7.tga", RGBA_BYTES, C::None, ring(6), HiddenColour::AsPainted},
-      {"Image/Star.tga", RGBA_BYTES, C::None, MakeStar},
+std::vector<PictureArt> PictureArts(const ArtFonts& fonts) {
+  auto avatar = [&fonts](int index) {
+    return [&fonts, index] { return MakeAvatar(fonts, static_cast<AvatarKind>(index)); };
   };
+  auto ring = [](int frame) { return [frame] { return MakeRingFrame(frame); }; };
+  std::vector<PictureArt> arts = {
+      {IMG_FONT, RGBA_BYTES, [&fonts] { return MakeFontSheet(fonts.bold); }},
+      {IMG_BUTTON, RGBA_BYTES, [] { return MakeMenuButton(false); }},
+      {IMG_BUTTON_SELECT, RGBA_BYTES, [] { return MakeMenuButton(true); }},
+      {IMG_BUTTON_SMALL, RGBA_BYTES, MakeSmallButton},
+      {IMG_TITLE, RGBA_BYTES, [&fonts] { return MakeTitleBanner(fonts); }},
+      {IMG_BACKGROUND_MENU, RGB_BYTES, [&fonts] { return MakeMenuBackground(fonts); }},
+      {IMG_DESK1, RGB_BYTES, MakeSpareDesk},
+      {IMG_DESK2, RGB_BYTES, [&fonts] { return MakeMatchDesk(fonts); }},
+      {IMG_PANEL_LARGE, RGBA_BYTES, MakeLargePanel},
+      {IMG_PANEL_MENU, RGBA_BYTES, MakeMenuPanel},
+      {IMG_BACKGROUND_PLAY, RGB_BYTES, [&fonts] { return MakePlayBackground(fonts); }},
+      {IMG_TANK_RED, RGBA_BYTES, [] { return MakeTank(TankTeam::Red); }},
+      {IMG_TANK_BLUE, RGBA_BYTES, [] { return MakeTank(TankTeam::Blue); }},
+      {IMG_PROFILE_LIST, RGBA_BYTES, MakeProfileListFace},
+      {IMG_STAR, RGBA_BYTES, MakeStar},
+  };
+  // The pictures in AvatarKind order, the ring in frame order.
+  for (int index = 0; index < AVATAR_IMAGE_COUNT; ++index) {
+    arts.push_back({ImageId(IMG_AVATAR_FIRST + index), RGBA_BYTES, avatar(index)});
+  }
+  for (int frame = 0; frame < RING_FRAME_COUNT; ++frame) {
+    arts.push_back({ImageId(IMG_RING_FIRST + frame), RGBA_BYTES, ring(frame), HiddenColour::AsPainted});
+  }
+  return arts;
 }
 
-const std::vector<SoundFile> SOUNDS = {
-    {"Sound/swishin.wav", MakeSwishIn},         {"Sound/mouseover.wav", MakeMouseOver},
-    {"Sound/mousedown.wav", MakeMouseDown},     {"Sound/swishlock.wav", MakeSwishLock},
-    {"Sound/swishout.wav", MakeSwishOut},       {"Sound/shot/blastcan.wav", MakeCannonShot},
-    {"Sound/shot/explo4.wav", MakeExplosion},   {"Sound/shot/tnsfir00.wav", MakeMatchOverFanfare},
-    {"Sound/title.wav", MakeTitleMusic},        {"Sound/pozadie.wav", MakeBackgroundMusic},
+std::vector<float> (*const EFFECT_MAKERS[])() = {
+    MakeSwishIn,    MakeMouseOver,  MakeMouseDown, MakeSwishLock,        // SFX_SWISH_IN to SFX_SWISH_LOCK
+    MakeSwishOut,   MakeCannonShot, MakeExplosion, MakeMatchOverFanfare,  // SFX_SWISH_OUT to SFX_MATCH_OVER
 };
+static_assert(std::size(EFFECT_MAKERS) == EFFECT_COUNT);
+
+std::vector<float> (*const MUSIC_MAKERS[])() = {MakeTitleMusic, MakeBackgroundMusic};  // by MusicTrack
+static_assert(std::size(MUSIC_MAKERS) == std::size(MUSIC_FILES));
+
+const PictureArt* FindArt(const std::vector<PictureArt>& arts, ImageId image) {
+  for (const PictureArt& art : arts) {
+    if (art.image == image) return &art;
+  }
+  return nullptr;
+}
+
+bool WritePicture(const std::filesystem::path& root, const PictureFile& file, const PictureArt& art) {
+  const std::filesystem::path path = root / file.path;
+  std::filesystem::create_directories(path.parent_path());
+  Image image = art.make();
+  if (art.bytesPerPixel == RGBA_BYTES && art.hidden == HiddenColour::NearestVisible) BleedColourIntoTransparent(image);
+  const TgaCompression compression = file.runLength ? TgaCompression::RunLength : TgaCompression::None;
+  if (SaveTga(image, path.string(), art.bytesPerPixel, compression)) return true;
+  std::fprintf(stderr, "datagen: cannot write %s\n", path.string().c_str());
+  return false;
+}
+
+bool WriteSound(const std::filesystem::path& root, const char* file, std::vector<float> (*make)()) {
+  const std::filesystem::path path = root / file;
+  std::filesystem::create_directories(path.parent_path());
+  if (WriteBinaryFile(path.string(), BuildWavFile(make(), SAMPLE_RATE))) return true;
+  std::fprintf(stderr, "datagen: cannot write %s\n", path.string().c_str());
+  return false;
+}
 
 constexpr int ICON_SIZES[] = {48, 64, 128, 256};
 
@@ -112,26 +129,22 @@ bool WriteAll(const std::filesystem::path& root) {
     return false;
   }
   const ArtFonts fonts{sans, bold, emoji};
+  const std::vector<PictureArt> arts = PictureArts(fonts);
   bool ok = true;
-  for (const PictureFile& picture : Pictures(fonts)) {
-    const std::filesystem::path path = root / picture.path;
-    std::filesystem::create_directories(path.parent_path());
-    Image image = picture.make();
-    if (picture.bytesPerPixel == RGBA_BYTES && picture.hidden == HiddenColour::NearestVisible) {
-      BleedColourIntoTransparent(image);
-    }
-    if (!SaveTga(image, path.string(), picture.bytesPerPixel, picture.compression)) {
-      std::fprintf(stderr, "datagen: cannot write %s\n", path.string().c_str());
+  for (const PictureFile& file : PICTURE_FILES) {
+    const PictureArt* art = FindArt(arts, file.image);
+    if (art == nullptr) {
+      std::fprintf(stderr, "datagen: no art for %s\n", file.path);
       ok = false;
+      continue;
     }
+    ok = WritePicture(root, file, *art) && ok;
   }
-  for (const SoundFile& sound : SOUNDS) {
-    const std::filesystem::path path = root / sound.path;
-    std::filesystem::create_directories(path.parent_path());
-    if (!WriteBinaryFile(path.string(), BuildWavFile(sound.make(), SAMPLE_RATE))) {
-      std::fprintf(stderr, "datagen: cannot write %s\n", path.string().c_str());
-      ok = false;
-    }
+  for (int32_t effect = 0; effect < EFFECT_COUNT; ++effect) {
+    ok = WriteSound(root, EFFECT_FILES[effect], EFFECT_MAKERS[effect]) && ok;
+  }
+  for (size_t track = 0; track < std::size(MUSIC_FILES); ++track) {
+    ok = WriteSound(root, MUSIC_FILES[track].path, MUSIC_MAKERS[track]) && ok;
   }
   return WriteEmptyProfileFileIfMissing(root) && ok;
 }
