@@ -39,11 +39,12 @@ menu_check='
     within "$r" "$R" && within "$g" "$G" && within "$b" "$B"
   }
   ok=0
-  near 60,100 232,158,68 && near 150,100 232,158,68 && near 560,285 40,42,36 || ok=1
-  xdotool mousemove --window "$window" 320 240 windowfocus --sync "$window" key F5
-  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-  kill "$game" 2>/dev/null && ok=1
-  wait "$game" || ok=1
+  near 60,100 232,158,68 && near 150,100 232,158,68 && near 560,285 40,42,36 || { echo "not the main menu" >&2; ok=1; }
+  # Held as a person holds it: the game looks at its keys once a frame, and a slow frame would miss a quick tap.
+  xdotool mousemove --window "$window" 320 240 windowfocus --sync "$window" keydown F5 sleep 0.3 keyup F5
+  for _ in $(seq 300); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  kill "$game" 2>/dev/null && { echo "F5 did not end the game" >&2; ok=1; }
+  wait "$game" || { echo "the game ended with exit status $?" >&2; ok=1; }
   exit $ok'
 # Starts `command` from / for a new player and checks the main menu and the player's empty profile file at the end.
 start_to_menu() {
