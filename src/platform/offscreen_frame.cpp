@@ -1,7 +1,8 @@
 // The picture's framebuffer per GL context, and its copy into the window: scaled, filtered, between black bars.
 //
 // The copies are framebuffer blits, which neither blending, texturing, matrices nor the depth test touch; only the
-// scissor test does, so it is switched off around them and the game's GL state is left as it was.
+// scissor test does, so it is switched off around them, and the scissor box and clear colour the bars use are put
+// back: the game's GL state is left as it was.
 #include "platform/offscreen_frame.h"
 
 #include <SDL.h>
@@ -97,6 +98,10 @@ bool MakePictureFramebuffer(platform::OffscreenFrame& frame, const HWND__& windo
   return true;
 }
 
+struct GlRect {
+  int x0, y0, x1, y1;
+};
+
 // The copy at the whole factor that sharp scaling starts from, remade when the factor changes.
 void PrepareWholeCopy(platform::OffscreenFrame& frame, platform::Extent picture, int factor) {
   if (frame.wholeFactor == factor) return;
@@ -108,10 +113,6 @@ void PrepareWholeCopy(platform::OffscreenFrame& frame, platform::Extent picture,
   frame.wholeFramebuffer = MakeFramebuffer(frame.wholeColour, 0);
   frame.wholeFactor = factor;
 }
-
-struct GlRect {
-  int x0, y0, x1, y1;
-};
 
 // A placement measured from the top as GL measures it, from the bottom.
 GlRect FromBottom(const platform::Placement& placement, int drawableHeight) {
@@ -145,22 +146,45 @@ void BlitPicture(platform::OffscreenFrame& frame, platform::Extent picture, cons
   }
 }
 
-// Clears the window's back buffer to black and copies the picture in; the window's framebuffer is left bound.
+// Blackens the bars: the four strips around the placement, any of them empty. The scissor test is on.
+void ClearBars(const platform::Placement& placement, platform::Extent drawable) {
+  const int right = placement.x + placement.width;
+  const int top = placement.y + placement.height;  // measured from the top, as the placement is
+  const GlRect bars[] = {
+      {0, 0, placement.x, drawable.height},
+      {right, 0, drawable.width, drawable.height},
+      {placement.x, drawable.height - placement.y, right, drawable.height},
+      {placement.x, 0, right, drawable.height - top},
+  };
+  for (const GlRect& bar : bars) {
+    if (bar.x1 <= bar.x0 || bar.y1 <= bar.y0) continue;
+    glScissor(bar.x0, bar.y0, bar.x1 - bar.x0, bar.y1 - bar.y0);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+}
+
+// Copies the picture into the window's back buffer with black bars; the window's framebuffer is left bound. Only the
+// bars are cleared, as the picture covers the rest.
 void ComposeWindow(HGLRC__& context) {
   HWND__& window = *context.window;
   const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+  GLint scissorBox[4];
+  glGetIntegerv(GL_SCISSOR_BOX, scissorBox);
   GLfloat clearColour[4];
   glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
-  glDisable(GL_SCISSOR_TEST);
   gCalls.bindFramebuffer(GL_FRAMEBUFFER, 0);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  const platform::Extent drawable = platform::DrawableExtent(window);
   const platform::Placement placement = platform::PicturePlacement(window);
+  glEnable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  ClearBars(placement, drawable);
+  glDisable(GL_SCISSOR_TEST);
   if (placement.width > 0 && placement.height > 0) {
-    BlitPicture(context.offscreen, platform::PictureExtent(window), placement, platform::DrawableExtent(window).height);
+    BlitPicture(context.offscreen, platform::PictureExtent(window), placement, drawable.height);
   }
   gCalls.bindFramebuffer(GL_FRAMEBUFFER, 0);
   glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+  glScissor(scissorBox[0], scissorBox[1], scissorBox[2], scissorBox[3]);
   if (scissored) glEnable(GL_SCISSOR_TEST);
 }
 
