@@ -1,8 +1,8 @@
 // The picture's framebuffer per GL context, and its copy into the window: scaled, filtered, between black bars.
 //
-// The copies are framebuffer blits, which neither blending, texturing, matrices nor the depth test touch; only the
-// scissor test does, so it is switched off around them, and the scissor box and clear colour the bars use are put
-// back: the game's GL state is left as it was.
+// Copies without blending are framebuffer blits, which neither blending, texturing, matrices nor the depth test touch;
+// only the scissor test does, so it is switched off around them, and the scissor box and clear colour the bars use are
+// put back. Blended enlargements are drawn by the sharp-scaling program, which keeps the game's GL state too.
 #include "platform/offscreen_frame.h"
 
 #include <SDL.h>
@@ -12,6 +12,7 @@
 
 #include "platform/gl_context.h"
 #include "platform/picture_options.h"
+#include "platform/sharp_scaling.h"
 #include "platform/test_hooks.h"
 #include "platform/window_registry.h"
 
@@ -22,6 +23,7 @@ struct FramebufferCalls {
   PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
   PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
   PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
+  PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D = nullptr;
   PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
   PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
   PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
@@ -44,6 +46,7 @@ bool LoadFramebufferCalls() {
   Load(gCalls.genFramebuffers, "glGenFramebuffers");
   Load(gCalls.bindFramebuffer, "glBindFramebuffer");
   Load(gCalls.framebufferRenderbuffer, "glFramebufferRenderbuffer");
+  Load(gCalls.framebufferTexture2D, "glFramebufferTexture2D");
   Load(gCalls.checkFramebufferStatus, "glCheckFramebufferStatus");
   Load(gCalls.genRenderbuffers, "glGenRenderbuffers");
   Load(gCalls.bindRenderbuffer, "glBindRenderbuffer");
@@ -51,7 +54,7 @@ bool LoadFramebufferCalls() {
   Load(gCalls.deleteRenderbuffers, "glDeleteRenderbuffers");
   Load(gCalls.deleteFramebuffers, "glDeleteFramebuffers");
   Load(gCalls.blitFramebuffer, "glBlitFramebuffer");
-  return gCalls.genFramebuffers && gCalls.bindFramebuffer && gCalls.framebufferRenderbuffer &&
+  return gCalls.genFramebuffers && gCalls.bindFramebuffer && gCalls.framebufferRenderbuffer && gCalls.framebufferTexture2D &&
          gCalls.checkFramebufferStatus && gCalls.genRenderbuffers && gCalls.bindRenderbuffer &&
          gCalls.renderbufferStorage && gCalls.deleteRenderbuffers && gCalls.deleteFramebuffers &&
          gCalls.blitFramebuffer;
@@ -66,30 +69,37 @@ GLuint MakeRenderbuffer(GLenum format, platform::Extent size) {
   return renderbuffer;
 }
 
-// A framebuffer with the colour (and optionally depth and stencil) renderbuffers attached; left bound.
-GLuint MakeFramebuffer(GLuint colour, GLuint depthStencil) {
-  GLuint framebuffer = 0;
-  gCalls.genFramebuffers(1, &framebuffer);
-  gCalls.bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  gCalls.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
-  if (depthStencil != 0) {
-    gCalls.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
-  }
-  return framebuffer;
+// The picture's colour, as a texture so that sharp scaling can read it; the game's texture binding stays.
+GLuint MakePictureTexture(GLenum format, platform::Extent size) {
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.width, size.height, 0, GL_RGB, GL_UNSIGNED_BYTE,
+               nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+  return texture;
 }
 
 // The picture's own framebuffer; a window without alpha bits gets none here either, so blending reads the same.
 bool MakePictureFramebuffer(platform::OffscreenFrame& frame, const HWND__& window) {
   const platform::Extent picture = platform::PictureExtent(window);
-  const GLenum colourFormat = window.pixelFormatRequest.alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
-  frame.colour = MakeRenderbuffer(colourFormat, picture);
+  frame.colour = MakePictureTexture(window.pixelFormatRequest.alphaBits > 0 ? GL_RGBA8 : GL_RGB8, picture);
   frame.depthStencil = MakeRenderbuffer(GL_DEPTH24_STENCIL8, picture);
-  frame.framebuffer = MakeFramebuffer(frame.colour, frame.depthStencil);
+  gCalls.genFramebuffers(1, &frame.framebuffer);
+  gCalls.bindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
+  gCalls.framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frame.colour, 0);
+  gCalls.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frame.depthStencil);
   if (gCalls.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     gCalls.bindFramebuffer(GL_FRAMEBUFFER, 0);
     gCalls.deleteFramebuffers(1, &frame.framebuffer);
-    const GLuint renderbuffers[] = {frame.colour, frame.depthStencil};
-    gCalls.deleteRenderbuffers(2, renderbuffers);
+    gCalls.deleteRenderbuffers(1, &frame.depthStencil);
+    glDeleteTextures(1, &frame.colour);
     return false;
   }
   // A new context's viewport is its window's size; here the window is as large as the picture.
@@ -101,18 +111,6 @@ bool MakePictureFramebuffer(platform::OffscreenFrame& frame, const HWND__& windo
 struct GlRect {
   int x0, y0, x1, y1;
 };
-
-// The copy at the whole factor that sharp scaling starts from, remade when the factor changes.
-void PrepareWholeCopy(platform::OffscreenFrame& frame, platform::Extent picture, int factor) {
-  if (frame.wholeFactor == factor) return;
-  if (frame.wholeFramebuffer != 0) {
-    gCalls.deleteFramebuffers(1, &frame.wholeFramebuffer);
-    gCalls.deleteRenderbuffers(1, &frame.wholeColour);
-  }
-  frame.wholeColour = MakeRenderbuffer(GL_RGB8, {picture.width * factor, picture.height * factor});
-  frame.wholeFramebuffer = MakeFramebuffer(frame.wholeColour, 0);
-  frame.wholeFactor = factor;
-}
 
 // A placement measured from the top as GL measures it, from the bottom.
 GlRect FromBottom(const platform::Placement& placement, int drawableHeight) {
@@ -136,13 +134,13 @@ void BlitPicture(platform::OffscreenFrame& frame, platform::Extent picture, cons
   const platform::Scaling scaling = platform::ChosenScaling();
   if (wholeMultiple || scaling == platform::Scaling::Nearest) {
     Blit(frame.framebuffer, 0, whole, target, GL_NEAREST);
-  } else if (scaling == platform::Scaling::Smooth || factor == 1) {
+    return;
+  }
+  // Smooth is sharp from a whole factor of 1. Without a program to run, both blend linearly from the picture.
+  const int unblendedFactor = scaling == platform::Scaling::Sharp ? factor : 1;
+  if (!platform::DrawSharp(frame.sharp, frame.colour, picture, unblendedFactor, target.x0, target.y0, placement.width,
+                           placement.height)) {
     Blit(frame.framebuffer, 0, whole, target, GL_LINEAR);
-  } else {
-    PrepareWholeCopy(frame, picture, factor);
-    const GlRect enlarged{0, 0, picture.width * factor, picture.height * factor};
-    Blit(frame.framebuffer, frame.wholeFramebuffer, whole, enlarged, GL_NEAREST);
-    Blit(frame.wholeFramebuffer, 0, enlarged, target, GL_LINEAR);
   }
 }
 
