@@ -1,6 +1,7 @@
 // Controls that let tests drive the platform layer deterministically; the game itself never calls these.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -32,6 +33,7 @@ struct MessageBoxRecord {
   std::string caption;  // as passed
   UINT type;
   int answer;
+  std::chrono::steady_clock::time_point answeredAt;  // when the answer went back to the caller
 };
 void ScriptMessageBoxes(std::vector<int> answers);
 const std::vector<MessageBoxRecord>& MessageBoxLog();
