@@ -35,7 +35,6 @@ constexpr float NOISE_MAX_PERCENT = 25;
 constexpr int32_t NOISE_MIN_ODDS = 5;
 constexpr int32_t NOISE_BURST_MS = 60;
 
-constexpr Colour WINS_COLOUR = {100, 100, 200};
 constexpr Colour LABEL_COLOUR = {255, 200, 0};
 
 // Full (0, 100, 0) through half (200, 100, 0) to empty (200, 0, 0).
@@ -155,7 +154,7 @@ void DrawMatchLabels() {
   for (int32_t player = 0; player < 2; ++player) {
     char text[32];
     std::snprintf(text, sizeof text, "Wins: %d", gMatch.wins[player]);
-    AddLabel(labels, MATCH_HALF_LEFT[player], WINS_LABEL_Y, MATCH_VIEW_WIDTH, text, WINS_COLOUR);
+    AddLabel(labels, MATCH_HALF_LEFT[player], WINS_LABEL_Y, MATCH_VIEW_WIDTH, text, HEADING_BLUE);
   }
   for (int32_t left : MATCH_HALF_LEFT) {
     if (gMatch.destructibleForts) {

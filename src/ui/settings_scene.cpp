@@ -7,6 +7,7 @@
 #include "app/scene_manager.h"
 #include "audio/sound_player.h"
 #include "gfx/bitmap_font.h"
+#include "gfx/colour.h"
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
 #include "gfx/overlays.h"
@@ -195,7 +196,7 @@ void UpdateTabs(SettingsScene& scene) {
 
 template <size_t N>
 void PrintOptionTexts(const OptionText (&texts)[N]) {
-  glColor3ub(100, 100, 200);
+  SetColour(HEADING_BLUE);
   for (const OptionText& line : texts) PrintText(line.x, line.baseline, line.text, GLYPH_SET_SMALL);
 }
 
@@ -282,7 +283,7 @@ void SettingsScene::Render() {
   DrawKeyBindingPanel(keyPanel);
   DrawMenuPanel(menuPanel);
   if (InPlace(menuPanel)) {
-    glColor3ub(100, 100, 200);
+    SetColour(HEADING_BLUE);
     PrintCentered(405, 80, 195, "NASTAVENIA", GLYPH_SET_LARGE);
     DrawAll(Tabs(*this));
   }
