@@ -8,7 +8,7 @@
 #include "match/crater.h"
 #include "match/match.h"
 
-float gShotSpin = 1.0f;
+float gShotSpin = SHOT_SPIN_AT_START;
 
 namespace {
 constexpr int32_t SHOT_DAMAGE = 50;

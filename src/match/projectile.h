@@ -10,6 +10,7 @@ struct Projectile {
   int32_t direction = 0;
   int32_t team = 0;
 };
+// Shots are copied by value into the flying queue and both views' copies on every 10 ms tick: keep them five int32.
 static_assert(sizeof(Projectile) == 20);
 
 constexpr int32_t MAX_SHOTS_IN_FLIGHT = 40;
@@ -44,6 +45,7 @@ struct ProjectileSystem {
   int32_t tickTimer = 10;
 };
 
+constexpr float SHOT_SPIN_AT_START = 1.0f;
 extern float gShotSpin;  // degrees, shared by every shot sprite
 
 // False when the queue refuses the shot (MAX_SHOTS_IN_FLIGHT already fly, or no memory).

@@ -9,7 +9,7 @@
 #include "match/match.h"
 #include "match/view_texture.h"
 
-int32_t gViewCellsPath = VIEW_CELLS_TEXTURED;
+int32_t gViewCellsPath = VIEW_CELLS_PATH_AT_START;
 
 namespace {
 

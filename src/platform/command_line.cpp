@@ -39,7 +39,7 @@ bool TakeText(std::string& field, const std::string& value) {
   return !value.empty();
 }
 
-constexpr Option kOptions[] = {
+constexpr Option OPTIONS[] = {
     {"--help", nullptr, "show this help and exit", [](CommandLine& c, const std::string&) { return Accept(c.showHelp); }},
     {"--version", nullptr, "show the version and exit",
      [](CommandLine& c, const std::string&) { return Accept(c.showVersion); }},
@@ -56,14 +56,14 @@ constexpr Option kOptions[] = {
 void PrintUsage(std::ostream& stream) {
   stream << "Usage: " << PROGRAM << " [OPTION]...\n"
          << "A two-player tank game for one keyboard.\n\n";
-  for (const Option& option : kOptions) {
+  for (const Option& option : OPTIONS) {
     const std::string shown = std::string(option.name) + (option.value ? std::string(" ") + option.value : "");
     stream << "  " << std::left << std::setw(HELP_COLUMN) << shown << option.help << '\n';
   }
 }
 
 const Option* FindOption(const std::string& name) {
-  for (const Option& option : kOptions) {
+  for (const Option& option : OPTIONS) {
     if (name == option.name) return &option;
   }
   return nullptr;

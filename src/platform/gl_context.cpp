@@ -61,6 +61,14 @@ void DeleteGlContextsOf(const HWND__& window) {
   DeleteContextsWhere([&window](const HGLRC__& context) { return context.window == &window; });
 }
 
+HGLRC__* FindGlContextBySdl(SDL_GLContext sdlContext) {
+  if (sdlContext == nullptr) return nullptr;
+  for (const auto& context : gContexts) {
+    if (context->context == sdlContext) return context.get();
+  }
+  return nullptr;
+}
+
 }  // namespace platform
 
 HDC GetDC(HWND handle) {
@@ -102,7 +110,7 @@ HGLRC wglCreateContext(HDC deviceContext) {
   SDL_GLContext context = SDL_GL_CreateContext(window->sdlWindow);
   if (context == nullptr) return nullptr;
   SDL_GL_MakeCurrent(previousContext != nullptr ? previousWindow : window->sdlWindow, previousContext);
-  gContexts.push_back(std::make_unique<HGLRC__>(HGLRC__{context, window}));
+  gContexts.push_back(std::make_unique<HGLRC__>(HGLRC__{context, window, {}}));
   return gContexts.back().get();
 }
 
@@ -118,6 +126,8 @@ BOOL wglMakeCurrent(HDC deviceContext, HGLRC handle) {
   if (SDL_GL_MakeCurrent(window->sdlWindow, context->context) != 0) return FALSE;
   // No vsync, so frames run back to back; a driver that refuses keeps its own setting.
   SDL_GL_SetSwapInterval(0);
+  platform::BindOffscreenFrame(*context);
+  window->pictureOffscreen = context->offscreen.made;
   return TRUE;
 }
 
@@ -130,8 +140,7 @@ BOOL wglDeleteContext(HGLRC handle) {
 
 BOOL SwapBuffers(HDC deviceContext) {
   HWND__* window = WindowOf(deviceContext);
-  if (window == nullptr || window->sdlWindow == nullptr) return FALSE;
-  SDL_GL_SwapWindow(window->sdlWindow);
+  if (window == nullptr || !platform::PresentWindow(*window)) return FALSE;
   if (gSwapHook) gSwapHook();
   return TRUE;
 }

@@ -9,6 +9,7 @@
 #include "platform/key_table.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
+#include "platform/picture_options.h"
 #include "platform/sound_mixer.h"
 #include "platform/window_registry.h"
 
@@ -32,12 +33,14 @@ WindowInfo CurrentWindow() {
   info.fullScreen = window->fullScreenMode.has_value();
   info.clientWidth = window->clientWidth;
   info.clientHeight = window->clientHeight;
+  info.windowWidth = window->clientWidth;
+  info.windowHeight = window->clientHeight;
   info.title = window->title;
   if (window->sdlWindow != nullptr) {
     const Uint32 flags = SDL_GetWindowFlags(window->sdlWindow);
     info.visible = (flags & SDL_WINDOW_SHOWN) != 0;
     info.resizable = (flags & SDL_WINDOW_RESIZABLE) != 0;
-    SDL_GetWindowSize(window->sdlWindow, &info.clientWidth, &info.clientHeight);
+    SDL_GetWindowSize(window->sdlWindow, &info.windowWidth, &info.windowHeight);
     info.title = SDL_GetWindowTitle(window->sdlWindow);
   }
   return info;
@@ -49,6 +52,7 @@ void ResetPlatform() {
   platform::ResetKeyTracking();
   platform::IgnoreRealInput(false);
   platform::ResetDisplayMode();
+  platform::ResetPictureOptions();
   platform::ClearFailures();
   platform::ResetMessageBoxes();
   platform::ResetCursor();
@@ -56,6 +60,11 @@ void ResetPlatform() {
   platform::ResetGameLocation();
   UseSystemTicks();
   SetSwapHook(nullptr);
+}
+
+void StopVideo() {
+  ResetPlatform();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace platform_test

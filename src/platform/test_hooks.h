@@ -43,7 +43,7 @@ void SetSwapHook(std::function<void()> hook);
 // see only the messages they inject (windows of other tests mapping under the pointer send real motion).
 void IgnoreRealInput(bool ignore);
 
-// Forces ChangeDisplaySettingsA to accept (true) or refuse (false) the full-screen mode; nullopt: ask the display.
+// Forces ChangeDisplaySettingsA to accept (true) or refuse (false) full screen; nullopt: ask the display.
 void ForceDisplayModeResult(std::optional<bool> accepted);
 
 // Makes one platform call fail until cleared, to exercise the start-up failure paths.
@@ -68,13 +68,29 @@ void SetSaveFault(SaveStep step, SaveFault fault);
 struct WindowInfo {
   bool exists = false;
   bool visible = false;
-  bool fullScreen = false;  // borderless popup over a changed display mode
+  bool fullScreen = false;  // a popup covering the whole display
   bool resizable = false;
-  int clientWidth = 0;
+  int clientWidth = 0;  // the client area the game draws in
   int clientHeight = 0;
+  int windowWidth = 0;  // the window's size on the display, in points
+  int windowHeight = 0;
   std::string title;
 };
 WindowInfo CurrentWindow();
+
+// The game window's drawable as the next swap would show it: the picture scaled in, with its bars. RGB rows from the
+// top; empty when the window draws no offscreen picture.
+struct WindowPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgb;
+};
+WindowPicture PresentedPicture();
+
+// Queues the mouse event SDL sends for a pointer at (x, y) of the game window in window points, through the same
+// translation as the real pointer, even while the real display's input is ignored. message: WM_MOUSEMOVE,
+// WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN or WM_RBUTTONUP.
+void InjectWindowMouse(UINT message, int x, int y);
 
 // Every sound command the layer received, in order: "mci:play Data/Sound/title.wav", "mci:stop ...",
 // "playsound:Data/Sound/mouseover.wav".
@@ -88,9 +104,12 @@ std::vector<std::string> PlayingSounds();
 int CursorCounter();
 
 // Back to a fresh state between tests: system ticks, no script, no failures, empty logs and queue, the data in the
-// working directory. Windows and classes left over are destroyed, the desktop display mode and the cursor counter are
-// back, the audio device is closed (the next sound opens it again, so a test may pick another SDL audio driver first)
-// and no swap hook is set.
+// working directory. Windows and classes left over are destroyed, windows are not full screen, the picture options are
+// the defaults, the cursor counter is back, the audio device is closed (the next sound opens it again, so a test may
+// pick another SDL audio driver first) and no swap hook is set.
 void ResetPlatform();
+
+// ResetPlatform, and SDL's video shut down: the next window connects to the display named by DISPLAY then.
+void StopVideo();
 
 }  // namespace platform_test

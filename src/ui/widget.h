@@ -18,6 +18,7 @@ struct Widget {
   uint8_t enabled = 0;
   char caption[CAPTION_SIZE] = {};
 };
+// Every widget kind embeds this record first, by value: five int32, three flags and the caption with no padding.
 static_assert(sizeof(Widget) == 124);
 
 struct MenuButton : Widget {};
