@@ -101,7 +101,9 @@ bool EnterMatch() {
     ReportNoMemory(match);
     return true;
   }
-  SeedRandom(gFrameClock.frameDelta);
+  // The frame's start, not its length: at the tick counter's steps the length is 0 on most frames, and every match
+  // of a cell size would be played on the same earth and rock.
+  SeedRandom(gFrameClock.frameStart);
   FillTerrain(match);
   GrowRockBands(match);
   PlaceForts(match);
