@@ -102,7 +102,7 @@ bool EnterMatch() {
     return true;
   }
   SeedRandom(gFrameClock.frameDelta);
-  FillTerrain(match);
+  FillTerrain(match, FillChunks(match));
   GrowRockBands(match);
   PlaceForts(match);
   NoteCellsChanged(0, 0, match.mapCols - 1, match.mapRows - 1);
