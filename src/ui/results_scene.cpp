@@ -145,7 +145,7 @@ void RenderRankingView(const ResultsScene& scene) {
 }  // namespace
 
 ResultsScene::ResultsScene() {
-  InitWidget(okButton, 200, 40);
+  InitWidget(okButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
   ResetProfile(winner);
   for (Profile& profile : ranking) ResetProfile(profile);
   PlaceWidget(okButton, 440, 400, "OK");

@@ -46,7 +46,7 @@ struct ClickKind {
 constexpr ClickKind MENU_BUTTON_KIND = {false, 2, true, {3, 2, 180, 32}};
 constexpr ClickKind SMALL_BUTTON_KIND = {true, 5, true, {13, 16, 163, 43}};
 
-constexpr HitBox PANEL_HIT_BOX = {60, 90, 364, 322};
+constexpr HitBox PANEL_HIT_BOX = {60, 90, PANEL_WIDTH, PANEL_HEIGHT};
 constexpr HitBox MENU_PANEL_HIT_BOX = {5, 50, 210, 328};
 
 // frameDelta / divisor alone would drop the fraction every frame: at a thousand frames a second frameDelta is 0 or 1
