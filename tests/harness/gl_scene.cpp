@@ -9,11 +9,14 @@
 
 namespace harness {
 
-bool OpenWindowedGame(bool& windowMade) {
+bool OpenWindowedGame(bool& windowMade) { return OpenGame(false, windowMade); }
+
+bool OpenGame(bool fullScreen, bool& windowMade) {
   windowMade = false;
+  platform_test::ScriptMessageBoxes({});  // a box the start-up shows is logged, not put on the display
   if (!LoadResources()) return false;
   DescribeGameWindow(nullptr);
-  ChooseFullScreen(false);
+  ChooseFullScreen(fullScreen);
   if (!RegisterWindowClass()) return false;
   const WindowOpening opening = OpenGameWindow();
   windowMade = opening != WindowOpening::NO_WINDOW;
@@ -22,7 +25,6 @@ bool OpenWindowedGame(bool& windowMade) {
 
 void GlSceneTest::SetUp() {
   sandbox_.emplace(Options());
-  platform_test::ScriptMessageBoxes({});  // a box the start-up shows is logged, not put on the display
   ASSERT_TRUE(OpenWindowedGame(windowUp_)) << "the game's window, with images under " << DURNAVEL_DATA_DIR;
 }
 

@@ -269,13 +269,14 @@ class Game {
 
 // The game's window opened with WinMain's own start-up steps, in window mode, from the Data folder under the working
 // directory: the resources (images and profiles), the window record, the window class, the GL window, GLInit (so the
-// main menu is the current scene), shown and active. False at the first step that fails; windowMade says whether there
-// is a window to close.
+// main menu is the current scene), shown and active. Message boxes are scripted (answer 0, logged), so a missing profile
+// file stops nothing. False at the first step that fails; windowMade says whether there is a window to close.
 bool OpenWindowedGame(bool& windowMade);
+// The same in either display mode; full screen falls back to a window as the game does when it is refused.
+bool OpenGame(bool fullScreen, bool& windowMade);
 
 // Fixture: a window and GL context set up by OpenWindowedGame in a sandbox, so the main menu is the current scene.
-// Message boxes are scripted (answer 0, logged). Frames run UpdateScene and RenderScene with a chosen frameDelta;
-// nothing is swapped.
+// Frames run UpdateScene and RenderScene with a chosen frameDelta; nothing is swapped.
 class GlSceneTest : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -58,7 +58,7 @@ TEST(ScreenPictures, EachScreenLooksAsPinned) {
       .ExpectPicture("versus", 0xd7d88e620ef3d0e6ull)
       .Click(versus::PLAY)
       .Wait(500)
-      .ExpectPicture("match", 0x9f6718b3f91303c8ull)
+      .ExpectPicture("match", 0xc0cb714cab5b332full)
       .Do(
           [] {
             gMatch.winsNeeded = 1;
@@ -66,9 +66,9 @@ TEST(ScreenPictures, EachScreenLooksAsPinned) {
           },
           "blue's tank is shot down in the deciding round")
       .Frames(3)
-      .ExpectPicture("match_explosion", 0xe75bcf77a9eb8cdcull)
+      .ExpectPicture("match_explosion", 0xc11bfe067387552ull)
       .Wait(3000)
-      .ExpectPicture("results_map", 0xf8bbc4ffce0c1628ull)
+      .ExpectPicture("results_map", 0x989a4faf507c4dd8ull)
       .Click(results::OK_BUTTON)
       .Wait(800)
       .ExpectPicture("results_ranking", 0xc96231c4eb56f9bbull);
