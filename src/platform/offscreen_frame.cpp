@@ -35,25 +35,21 @@ struct FramebufferCalls {
 
 FramebufferCalls gCalls;
 
-template <typename Function>
-void Load(Function& function, const char* name) {
-  function = reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
-}
-
 // For the current context; false when it has no framebuffer objects.
 bool LoadFramebufferCalls() {
   if (!SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) return false;
-  Load(gCalls.genFramebuffers, "glGenFramebuffers");
-  Load(gCalls.bindFramebuffer, "glBindFramebuffer");
-  Load(gCalls.framebufferRenderbuffer, "glFramebufferRenderbuffer");
-  Load(gCalls.framebufferTexture2D, "glFramebufferTexture2D");
-  Load(gCalls.checkFramebufferStatus, "glCheckFramebufferStatus");
-  Load(gCalls.genRenderbuffers, "glGenRenderbuffers");
-  Load(gCalls.bindRenderbuffer, "glBindRenderbuffer");
-  Load(gCalls.renderbufferStorage, "glRenderbufferStorage");
-  Load(gCalls.deleteRenderbuffers, "glDeleteRenderbuffers");
-  Load(gCalls.deleteFramebuffers, "glDeleteFramebuffers");
-  Load(gCalls.blitFramebuffer, "glBlitFramebuffer");
+  using platform::LoadGlFunction;
+  LoadGlFunction(gCalls.genFramebuffers, "glGenFramebuffers");
+  LoadGlFunction(gCalls.bindFramebuffer, "glBindFramebuffer");
+  LoadGlFunction(gCalls.framebufferRenderbuffer, "glFramebufferRenderbuffer");
+  LoadGlFunction(gCalls.framebufferTexture2D, "glFramebufferTexture2D");
+  LoadGlFunction(gCalls.checkFramebufferStatus, "glCheckFramebufferStatus");
+  LoadGlFunction(gCalls.genRenderbuffers, "glGenRenderbuffers");
+  LoadGlFunction(gCalls.bindRenderbuffer, "glBindRenderbuffer");
+  LoadGlFunction(gCalls.renderbufferStorage, "glRenderbufferStorage");
+  LoadGlFunction(gCalls.deleteRenderbuffers, "glDeleteRenderbuffers");
+  LoadGlFunction(gCalls.deleteFramebuffers, "glDeleteFramebuffers");
+  LoadGlFunction(gCalls.blitFramebuffer, "glBlitFramebuffer");
   return gCalls.genFramebuffers && gCalls.bindFramebuffer && gCalls.framebufferRenderbuffer && gCalls.framebufferTexture2D &&
          gCalls.checkFramebufferStatus && gCalls.genRenderbuffers && gCalls.bindRenderbuffer &&
          gCalls.renderbufferStorage && gCalls.deleteRenderbuffers && gCalls.deleteFramebuffers &&

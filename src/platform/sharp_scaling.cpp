@@ -9,6 +9,8 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include "platform/gl_context.h"
+
 namespace {
 
 constexpr const char* VERTEX_SHADER = R"(#version 110
@@ -62,21 +64,23 @@ struct ProgramCalls {
 
 ProgramCalls gCalls;
 
-template <typename Function>
-bool Load(Function& function, const char* name) {
-  function = reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
-  return function != nullptr;
-}
-
 bool LoadProgramCalls() {
-  return Load(gCalls.createShader, "glCreateShader") && Load(gCalls.shaderSource, "glShaderSource") &&
-         Load(gCalls.compileShader, "glCompileShader") && Load(gCalls.getShaderiv, "glGetShaderiv") &&
-         Load(gCalls.deleteShader, "glDeleteShader") && Load(gCalls.createProgram, "glCreateProgram") &&
-         Load(gCalls.attachShader, "glAttachShader") && Load(gCalls.linkProgram, "glLinkProgram") &&
-         Load(gCalls.getProgramiv, "glGetProgramiv") && Load(gCalls.deleteProgram, "glDeleteProgram") &&
-         Load(gCalls.useProgram, "glUseProgram") && Load(gCalls.getUniformLocation, "glGetUniformLocation") &&
-         Load(gCalls.uniform1i, "glUniform1i") && Load(gCalls.uniform1f, "glUniform1f") &&
-         Load(gCalls.uniform2f, "glUniform2f");
+  using platform::LoadGlFunction;
+  return LoadGlFunction(gCalls.createShader, "glCreateShader") &&
+         LoadGlFunction(gCalls.shaderSource, "glShaderSource") &&
+         LoadGlFunction(gCalls.compileShader, "glCompileShader") &&
+         LoadGlFunction(gCalls.getShaderiv, "glGetShaderiv") &&
+         LoadGlFunction(gCalls.deleteShader, "glDeleteShader") &&
+         LoadGlFunction(gCalls.createProgram, "glCreateProgram") &&
+         LoadGlFunction(gCalls.attachShader, "glAttachShader") &&
+         LoadGlFunction(gCalls.linkProgram, "glLinkProgram") &&
+         LoadGlFunction(gCalls.getProgramiv, "glGetProgramiv") &&
+         LoadGlFunction(gCalls.deleteProgram, "glDeleteProgram") &&
+         LoadGlFunction(gCalls.useProgram, "glUseProgram") &&
+         LoadGlFunction(gCalls.getUniformLocation, "glGetUniformLocation") &&
+         LoadGlFunction(gCalls.uniform1i, "glUniform1i") &&
+         LoadGlFunction(gCalls.uniform1f, "glUniform1f") &&
+         LoadGlFunction(gCalls.uniform2f, "glUniform2f");
 }
 
 GLuint CompiledShader(GLenum kind, const char* source) {
