@@ -5,6 +5,7 @@
 
 #include "app/input_state.h"
 #include "gfx/bitmap_font.h"
+#include "gfx/colour.h"
 #include "gfx/gl.h"
 
 namespace {
@@ -88,7 +89,7 @@ void CheckBindings(KeyBindingPanel& panel, MenuButton& saveButton, bool editingE
 }
 
 void DrawHeadings() {
-  glColor3ub(100, 100, 200);
+  SetColour(HEADING_BLUE);
   PrintText(FIELD_LEFT, NAME_FIELD_TOP, NAME_HEADING, GLYPH_SET_LARGE);
   for (int32_t slot = 0; slot < KEY_SLOT_COUNT; ++slot) {
     PrintText(FIELD_LEFT, FIRST_KEY_FIELD_TOP + KEY_FIELD_SPACING * slot, KEY_HEADINGS[slot], GLYPH_SET_LARGE);

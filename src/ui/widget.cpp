@@ -24,6 +24,9 @@ constexpr uint8_t CHAR_BACKSPACE = 8;
 constexpr uint8_t FIRST_TEXT_CHAR = 32;  // below it only control characters
 constexpr uint8_t LAST_7BIT_CHAR = 127;
 
+constexpr int32_t PANEL_CAPTION_LEFT = 55;
+constexpr int32_t PANEL_CAPTION_BASELINE = 90;
+
 constexpr int32_t SCROLL_ARROW_WIDTH = 20;
 constexpr int32_t SCROLL_ARROW_HEIGHT = 30;
 constexpr int32_t SCROLL_ARROW_SPACING = 40;  // from the up arrow's top to the down arrow's
@@ -43,7 +46,7 @@ struct ClickKind {
 constexpr ClickKind MENU_BUTTON_KIND = {false, 2, true, {3, 2, 180, 32}};
 constexpr ClickKind SMALL_BUTTON_KIND = {true, 5, true, {13, 16, 163, 43}};
 
-constexpr HitBox PANEL_HIT_BOX = {60, 90, 364, 322};
+constexpr HitBox PANEL_HIT_BOX = {60, 90, PANEL_WIDTH, PANEL_HEIGHT};
 constexpr HitBox MENU_PANEL_HIT_BOX = {5, 50, 210, 328};
 
 // frameDelta / divisor alone would drop the fraction every frame: at a thousand frames a second frameDelta is 0 or 1
@@ -376,12 +379,15 @@ void DrawSmallButton(const SmallButton& button) {
   PrintText(button.x + 28, top + 35, button.caption, GLYPH_SET_SMALL);
 }
 
+void DrawPanelFace(int32_t image, int32_t list, int32_t left, int32_t top, const char* caption) {
+  DrawWidgetFace(image, list, left, top);
+  SetColour(CAPTION_PANEL);
+  PrintText(left + PANEL_CAPTION_LEFT, top + PANEL_CAPTION_BASELINE, caption, GLYPH_SET_LARGE);
+}
+
 void DrawPanel(const Panel& panel) {
   if (!panel.visible) return;
-  const int32_t left = panel.x - panel.slide;
-  DrawWidgetFace(IMG_PANEL_LARGE, LIST_QUAD_364X322, left, panel.y);
-  SetColour(CAPTION_PANEL);
-  PrintText(left + 55, panel.y + 90, panel.caption, GLYPH_SET_LARGE);
+  DrawPanelFace(IMG_PANEL_LARGE, LIST_QUAD_364X322, panel.x - panel.slide, panel.y, panel.caption);
 }
 
 void DrawMenuPanel(const MenuPanel& panel) {
