@@ -5,6 +5,7 @@
 #include "app/random.h"
 #include "app/shell.h"
 #include "audio/sound_player.h"
+#include "match/changed_cells.h"
 #include "match/match_view.h"
 #include "match/terrain_fill.h"
 #include "match/terrain_map.h"
@@ -106,6 +107,7 @@ bool EnterMatch() {
   FillTerrain(match);
   GrowRockBands(match);
   PlaceForts(match);
+  NoteCellsChanged(0, 0, match.mapCols - 1, match.mapRows - 1);
   PrepareTanks(match);
   match.wins[0] = 0;
   match.wins[1] = 0;
