@@ -1,7 +1,4 @@
-// Process entry: finds the game's folder, then hands over to the game's WinMain.
+// Process entry on Linux: hands over to the game's WinMain, the entry of the Windows build.
 #include "platform/win32.h"
 
-int main() {
-  PrepareWorkingDirectory();
-  return WinMain(nullptr, nullptr, nullptr, 0);
-}
+int main() { return WinMain(nullptr, nullptr, nullptr, 0); }

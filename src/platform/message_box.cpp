@@ -1,15 +1,11 @@
-// MessageBoxA as a real, blocking SDL message box with code-page-1250 texts, or a scripted answer under test.
-#include "platform/message_box.h"
-
+// MessageBoxA as a real, blocking SDL message box with code-page-1250 texts.
 #include <SDL.h>
 
-#include <deque>
 #include <iterator>
-#include <optional>
 
 #include "platform/code_page_1250.h"
 #include "platform/message_box_text.h"
-#include "platform/test_hooks.h"
+#include "platform/win32.h"
 #include "platform/window_registry.h"
 
 namespace {
@@ -18,9 +14,6 @@ constexpr UINT kButtonsMask = 0x0000000F;
 constexpr UINT kIconMask = 0x000000F0;
 constexpr int kNoBoxShown = 0;
 constexpr const char* kDefaultCaption = "Error";  // what Windows shows for a null caption
-
-std::optional<std::deque<int>> gScriptedAnswers;
-std::vector<platform_test::MessageBoxRecord> gLog;
 
 Uint32 IconFlag(UINT type) {
   switch (type & kIconMask) {
@@ -31,13 +24,6 @@ Uint32 IconFlag(UINT type) {
     default:
       return SDL_MESSAGEBOX_INFORMATION;  // SDL has no question icon
   }
-}
-
-int NextScriptedAnswer() {
-  if (gScriptedAnswers->empty()) return kNoBoxShown;
-  const int answer = gScriptedAnswers->front();
-  gScriptedAnswers->pop_front();
-  return answer;
 }
 
 // Enter takes Yes (or OK), Escape takes No (or OK); closing the box counts as Escape.
@@ -70,26 +56,6 @@ int ShowBox(HWND owner, const char* text, const char* caption, UINT type) {
 
 }  // namespace
 
-namespace platform {
-
-void ResetMessageBoxes() {
-  gScriptedAnswers.reset();
-  gLog.clear();
-}
-
-}  // namespace platform
-
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
-  const char* shownText = text != nullptr ? text : "";
-  const int answer = gScriptedAnswers ? NextScriptedAnswer() : ShowBox(owner, shownText, caption, type);
-  gLog.push_back({shownText, caption != nullptr ? caption : "", type, answer});
-  return answer;
+  return ShowBox(owner, text != nullptr ? text : "", caption, type);
 }
-
-namespace platform_test {
-
-void ScriptMessageBoxes(std::vector<int> answers) { gScriptedAnswers.emplace(answers.begin(), answers.end()); }
-
-const std::vector<MessageBoxRecord>& MessageBoxLog() { return gLog; }
-
-}  // namespace platform_test

@@ -6,8 +6,8 @@
 #include "platform/event_translation.h"
 #include "platform/failure_injection.h"
 #include "platform/key_table.h"
-#include "platform/message_box.h"
 #include "platform/message_queue.h"
+#include "platform/scripted_services.h"
 #include "platform/sound_mixer.h"
 #include "platform/window_registry.h"
 
@@ -49,10 +49,9 @@ void ResetPlatform() {
   platform::IgnoreRealInput(false);
   platform::ResetDisplayMode();
   platform::ClearFailures();
-  platform::ResetMessageBoxes();
+  platform::ResetScriptedServices();
   platform::ResetCursor();
   platform::ResetSound();
-  UseSystemTicks();
   SetSwapHook(nullptr);
 }
 

@@ -11,22 +11,16 @@
 
 namespace platform_test {
 
-// Tick counter: after UseManualTicks, GetTickCount returns the value set here instead of the system's up-time.
+// ---- On every system --------------------------------------------------------------------------------------------
+
+// Tick counter: after UseManualTicks, GameTickCount returns the value set here instead of GetTickCount.
 void UseManualTicks(uint32_t now);
 void SetTicks(uint32_t now);
 void AdvanceTicks(uint32_t milliseconds);
 void UseSystemTicks();
 
-// Queues a message for the game window exactly as if the system had delivered it (taken by PeekMessageA), behind what
-// is queued already. The game window is the newest window; while none exists the message waits for the next one, and
-// like any message it is dropped when its window is destroyed before it is taken.
-void InjectMessage(UINT message, WPARAM wParam, LPARAM lParam);
-
-// The lParam that WM_KEYDOWN / WM_KEYUP carry for a virtual-key code (scan code, extended-key bit, transition bits).
-LPARAM KeyMessageLParam(int virtualKey, bool release);
-
-// Message boxes: once scripted, MessageBoxA shows nothing and returns the next scripted answer; when the script is used
-// up it answers 0, as a box that cannot be shown. Every box asked for is recorded, scripted or real.
+// Message boxes: once scripted, GameMessageBox shows nothing and returns the next scripted answer; when the script is
+// used up it answers 0, as a box that cannot be shown. Every box asked for is recorded, scripted or real.
 struct MessageBoxRecord {
   std::string text;     // as passed (code page 1250 bytes)
   std::string caption;  // as passed
@@ -35,6 +29,23 @@ struct MessageBoxRecord {
 };
 void ScriptMessageBoxes(std::vector<int> answers);
 const std::vector<MessageBoxRecord>& MessageBoxLog();
+
+// The lParam that WM_KEYDOWN / WM_KEYUP carry for a virtual-key code (scan code, extended-key bit, transition bits).
+LPARAM KeyMessageLParam(int virtualKey, bool release);
+
+// Back to a fresh state between tests: system ticks, no script, an empty box log. Over SDL also no failures, empty logs
+// and queue; windows and classes left over are destroyed, the desktop display mode and the cursor counter are back, the
+// audio device is closed (the next sound opens it again, so a test may pick another SDL audio driver first) and no
+// swap hook is set.
+void ResetPlatform();
+
+#ifndef _WIN32
+// ---- Over SDL only: on Windows these services are the system's own, with no place for a test to stand in ------
+
+// Queues a message for the game window exactly as if the system had delivered it (taken by PeekMessageA), behind what
+// is queued already. The game window is the newest window; while none exists the message waits for the next one, and
+// like any message it is dropped when its window is destroyed before it is taken.
+void InjectMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 // Called after every SwapBuffers of the game window; the harness runs its script from here.
 void SetSwapHook(std::function<void()> hook);
@@ -81,9 +92,6 @@ std::vector<std::string> PlayingSounds();
 // Cursor display counter as ShowCursor keeps it.
 int CursorCounter();
 
-// Back to a fresh state between tests: system ticks, no script, no failures, empty logs and queue. Windows and classes
-// left over are destroyed, the desktop display mode and the cursor counter are back, the audio device is closed (the
-// next sound opens it again, so a test may pick another SDL audio driver first) and no swap hook is set.
-void ResetPlatform();
+#endif  // _WIN32
 
 }  // namespace platform_test

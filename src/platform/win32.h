@@ -336,6 +336,12 @@ DWORD GetTickCount();
 
 #endif  // _WIN32
 
+// The tick count the game's clock runs on: GetTickCount, or the count a test set (platform_test::UseManualTicks).
+DWORD GameTickCount();
+
+// MessageBoxA, or the next answer a test scripted (platform_test::ScriptMessageBoxes); every box is logged for tests.
+int GameMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+
 // Maps a Windows-style relative path ("data\\profiles.dat", "Data/Image/Star.tga") to the file it names on this system:
 // backslashes become slashes and each existing component is matched without regard to letter case.
 // On Windows it returns the path unchanged.
@@ -348,8 +354,8 @@ FILE* OpenGameFile(const char* windowsPath, const char* mode);
 bool ReplaceGameFile(const char* sourcePath, const char* targetPath);
 
 // When the working directory has no "Data/Image/", changes to the executable's folder, so the game finds its files when
-// started from a desktop menu or a file manager. The process's main calls it before WinMain.
+// started from a desktop menu, a file manager or another folder. WinMain calls it first.
 void PrepareWorkingDirectory();
 
-// Game entry point; the process's main only calls it.
+// Game entry point: the process's own on Windows; on Linux the process's main only calls it.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);

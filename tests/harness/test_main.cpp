@@ -12,7 +12,9 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 
 int main(int argc, char** argv) {
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
+#ifndef _WIN32
+  setenv("SDL_AUDIODRIVER", "dummy", 0);  // the SDL layer's; the Windows build plays on whatever device there is
+#endif
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

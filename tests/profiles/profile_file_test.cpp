@@ -13,6 +13,7 @@ namespace {
 
 constexpr size_t RECORD = sizeof(Profile);
 constexpr int32_t USER_ROOM = PROFILE_CAPACITY - BUILTIN_PROFILES;
+constexpr const char* FULL_DEVICE = "/dev/full";
 
 Bytes PatternFile(int records) {
   Bytes bytes;
@@ -160,17 +161,21 @@ TEST_F(ProfileFileTest, FailedSaveKeepsTheOldFile) {
   struct Case {
     const char* name;
     int32_t records;
+    bool needsFullDisk;  // a link to the always-full device, which only Linux has
     void (*breakSave)(const fs::path& data);
   };
   const Case cases[] = {
-      {"new file cannot be created", 3, [](const fs::path& data) { fs::create_directory(data / "profiles.dat.new"); }},
-      {"disk full at close", 3, [](const fs::path& data) { fs::create_symlink("/dev/full", data / "profiles.dat.new"); }},
-      {"disk full while writing", USER_ROOM,
-       [](const fs::path& data) { fs::create_symlink("/dev/full", data / "profiles.dat.new"); }},
+      {"new file cannot be created", 3, false,
+       [](const fs::path& data) { fs::create_directory(data / "profiles.dat.new"); }},
+      {"disk full at close", 3, true,
+       [](const fs::path& data) { fs::create_symlink(FULL_DEVICE, data / "profiles.dat.new"); }},
+      {"disk full while writing", USER_ROOM, true,
+       [](const fs::path& data) { fs::create_symlink(FULL_DEVICE, data / "profiles.dat.new"); }},
   };
   const Bytes old = PatternFile(2);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.needsFullDisk && !fs::exists(FULL_DEVICE)) continue;
     ResetProfileStore();
     fs::remove_all(DataDir());
     fs::create_directory(DataDir());

@@ -1,17 +1,16 @@
 // Scratch directories and profile-file byte helpers shared by the profile tests.
 #include "profile_test_support.h"
 
-#include <unistd.h>
-
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
+#include "harness/harness.h"
+
 void ProfileDirTest::SetUp() {
   previousDir_ = std::filesystem::current_path();
-  std::string pattern = (std::filesystem::temp_directory_path() / "profiles-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  scratch_ = pattern;
+  scratch_ = harness::MakeTempDirectory("profiles");
+  ASSERT_FALSE(scratch_.empty());
   std::filesystem::create_directory(DataDir());
   std::filesystem::current_path(scratch_);
   ResetProfileStore();
