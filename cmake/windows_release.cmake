@@ -1,5 +1,5 @@
-# The Windows release: durnavel-windows-x86_64.zip with the executable, Data/ with an empty profile file (so the first
-# start finds a profile table to load), the README and the licences of the run-times linked into the executable.
+# The Windows release: durnavel-windows-x86_64.zip with the executable, Data/ with an empty profile file (the build
+# machine's may hold a player's records), the README and the licences of the run-times linked into the executable.
 set(release_root ${CMAKE_BINARY_DIR}/release)
 set(release_dir ${release_root}/durnavel)
 set(release_zip ${CMAKE_BINARY_DIR}/durnavel-windows-x86_64.zip)
@@ -9,6 +9,7 @@ add_custom_target(durnavel_release
   COMMAND ${CMAKE_COMMAND} -E make_directory ${release_dir}/licences
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:durnavel> ${release_dir}/
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${DURNAVEL_DATA_DIR} ${release_dir}/Data
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${release_dir}/Data/profiles.dat
   COMMAND ${CMAKE_COMMAND} -E touch ${release_dir}/Data/profiles.dat
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/README.md ${release_dir}/
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/docs/windows-licences.txt ${release_dir}/licences/README.txt

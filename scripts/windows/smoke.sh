@@ -76,9 +76,9 @@ write_profiles() {
   [ "$(stat -c %s "$1")" -eq 784 ] || fail "the profile fixture is not two 392-byte records"
 }
 
-# The Windows game from another folder, so it must find its files next to itself. "Yes": in a window.
+# The Windows game started in its folder, as Explorer and shortcuts start it. "Yes": in a window.
 run_windows_windowed() {
-  (cd "$work" && exec wine "$game/durnavel.exe") > "$work/windows.log" 2>&1 &
+  (cd "$game" && exec wine durnavel.exe) > "$work/windows.log" 2>&1 &
   local pid=$!
   press_in "Start FullScreen?" Return
   window_id Durnavel > /dev/null || fail "the Windows game opened no window"
@@ -88,25 +88,18 @@ run_windows_windowed() {
   expect_clean_exit "$pid" "the Windows game"
 }
 
-# The Linux game in a folder of its own with the build's pictures and sounds. "Yes": in a window.
+# The Linux game with the build's pictures and sounds, in a window, on a copy of the profile file $1; the file it
+# leaves is $work/linux-written.dat.
 run_linux_windowed() {
-  local folder=$work/linux
-  mkdir -p "$folder/Data"
-  ln -sfn "$linux_build/Data/Image" "$folder/Data/Image"
-  ln -sfn "$linux_build/Data/Sound" "$folder/Data/Sound"
-  cp "$1" "$folder/Data/profiles.dat"
-  (cd "$folder" && SDL_AUDIODRIVER=dummy exec "$linux_build/durnavel") > "$work/linux.log" 2>&1 &
+  cp "$1" "$work/linux-written.dat"
+  SDL_AUDIODRIVER=dummy "$linux_build/durnavel" --window --profiles "$work/linux-written.dat" > "$work/linux.log" 2>&1 &
   local pid=$!
-  local box
-  box=$(window_id "Start FullScreen?") || fail "the Linux game asked no question"
-  xdotool key --window "$box" Return
   window_id Durnavel > /dev/null || fail "the Linux game opened no window"
   sleep 2
   shift
   "$@"
   press_in Durnavel F5
   expect_clean_exit "$pid" "the Linux game"
-  cp "$folder/Data/profiles.dat" "$work/linux-written.dat"
 }
 
 windows_menu() {

@@ -16,3 +16,6 @@ void BeginFrame(uint32_t now);
 
 // Marks the frame's update as done: the next frame measures its delta from this frame's start.
 void EndFrameUpdate();
+
+// timer + frameDelta, held at INT32_MAX: a timer fed the whole up-time on the first frame must not wrap negative.
+int32_t AddFrameDelta(int32_t timer);

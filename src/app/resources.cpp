@@ -1,4 +1,8 @@
 // The resources loaded once at start-up and the two release steps: per window and at program end.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "app/shell.h"
 #include "audio/sound_player.h"
 #include "gfx/bitmap_font.h"
@@ -30,6 +34,11 @@ bool ReleaseResources() {
   // No rendering context is left at this point, so these only forget the list names.
   DeleteShapeLists();
   DeleteFont();
-  SaveProfiles();
+  // The screen says nothing here, as ever, but a profile lost unseen must leave a trace.
+  if (!SaveProfiles()) {
+    const int reason = errno;
+    std::fprintf(stderr, "durnavel: the profiles could not be saved to %s: %s\n", ResolveGamePath(PROFILE_FILE).c_str(),
+                 std::strerror(reason));
+  }
   return true;
 }

@@ -29,7 +29,7 @@ constexpr SceneSteps StepsOf() {
 }
 
 // Indexed by SceneId - SCENE_MAIN_MENU.
-const SceneSteps kScenes[] = {
+const SceneSteps SCENES[] = {
     StepsOf<gMainMenuScene>(),
     StepsOf<gSettingsScene>(),
     StepsOf<gVersusScene>(),
@@ -40,7 +40,7 @@ const SceneSteps kScenes[] = {
 // Null for ids that name no scene (0 before the first switch).
 const SceneSteps* FindScene(int32_t id) {
   if (id < SCENE_MAIN_MENU || id > SCENE_MATCH) return nullptr;
-  return &kScenes[id - SCENE_MAIN_MENU];
+  return &SCENES[id - SCENE_MAIN_MENU];
 }
 }  // namespace
 

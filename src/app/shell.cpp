@@ -74,7 +74,6 @@ void RequestDisplayToggle() { PostMessageA(gGlWindow.window, WM_TOGGLE_DISPLAY, 
 void PresentFrame() { SwapBuffers(gGlWindow.deviceContext); }
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-  PrepareWorkingDirectory();
   gGlWindow.className = WINDOW_CLASS_NAME;
   gGlWindow.title = WINDOW_TITLE;
   gGlWindow.instance = instance;

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 
-// The full-screen display mode, which is also the window's client size.
-constexpr int32_t DISPLAY_MODE_WIDTH = 640;
-constexpr int32_t DISPLAY_MODE_HEIGHT = 480;
+#include "gfx/virtual_screen.h"
+
+// The full-screen display mode, which is also the window's client size: one pixel per unit of the virtual screen.
+constexpr int32_t DISPLAY_MODE_WIDTH = VIRTUAL_SCREEN_WIDTH;
+constexpr int32_t DISPLAY_MODE_HEIGHT = VIRTUAL_SCREEN_HEIGHT;
 constexpr int32_t DISPLAY_MODE_COLOUR_BITS = 16;
 
 // WinMain's results.

@@ -1,6 +1,10 @@
 // Music that restarts after a fixed loop length and fire-and-forget effects, over the system's multimedia calls.
 #include "audio/sound_player.h"
 
+#include <iterator>
+#include <string>
+
+#include "app/data_files.h"
 #include "app/frame_clock.h"
 #include "platform/win32.h"
 
@@ -8,36 +12,21 @@ SoundPlayer gSoundPlayer;
 
 namespace {
 
-struct MusicCommands {
-  const char* start;
-  const char* stop;
-  uint32_t loopLength;  // ms, fixed whatever the recording's real length
-};
-
-constexpr MusicCommands MUSIC[] = {
-    {"play Data/Sound/title.wav", "stop Data/Sound/title.wav", 144000},
-    {"play Data/Sound/pozadie.wav", "stop Data/Sound/pozadie.wav", 41000},
-};
-
 // MCI sounds play on their own device each and overlap; PlaySoundA plays one sound at a time and cuts off the last.
 enum class EffectChannel { Mci, PlaySound };
 
-struct EffectCommand {
-  EffectChannel channel;
-  const char* sound;  // an MCI command string or a file name
+// By SoundEffect.
+constexpr EffectChannel EFFECT_CHANNELS[] = {
+    EffectChannel::Mci,        // SFX_SWISH_IN
+    EffectChannel::PlaySound,  // SFX_MOUSE_OVER
+    EffectChannel::PlaySound,  // SFX_MOUSE_DOWN
+    EffectChannel::PlaySound,  // SFX_SWISH_LOCK
+    EffectChannel::Mci,        // SFX_SWISH_OUT
+    EffectChannel::PlaySound,  // SFX_FIRE
+    EffectChannel::Mci,        // SFX_EXPLOSION
+    EffectChannel::Mci,        // SFX_MATCH_OVER
 };
-
-constexpr EffectCommand EFFECTS[] = {
-    {EffectChannel::Mci, "play Data/Sound/swishin.wav"},
-    {EffectChannel::PlaySound, "Data/Sound/mouseover.wav"},
-    {EffectChannel::PlaySound, "Data/Sound/mousedown.wav"},
-    {EffectChannel::PlaySound, "Data/Sound/swishlock.wav"},
-    {EffectChannel::Mci, "play Data/Sound/swishout.wav"},
-    {EffectChannel::PlaySound, "Data/Sound/shot/blastcan.wav"},
-    {EffectChannel::Mci, "play Data/Sound/shot/explo4.wav"},
-    {EffectChannel::Mci, "play Data/Sound/shot/tnsfir00.wav"},
-};
-constexpr int32_t EFFECT_COUNT = sizeof(EFFECTS) / sizeof(EFFECTS[0]);
+static_assert(std::size(EFFECT_CHANNELS) == EFFECT_COUNT);
 
 // The clock of a track, or null for a value that names no track.
 uint32_t* MusicClock(int32_t track) {
@@ -52,7 +41,9 @@ uint32_t* MusicClock(int32_t track) {
 }
 
 // Results are ignored: a missing or unplayable sound is simply silent.
-void SendMci(const char* command) { mciSendStringA(command, nullptr, 0, nullptr); }
+void SendMci(const char* verb, const char* file) {
+  mciSendStringA((std::string(verb) + " " + DataPath(file)).c_str(), nullptr, 0, nullptr);
+}
 
 }  // namespace
 
@@ -60,28 +51,27 @@ void UpdateMusic(int32_t track) {
   if (!gSoundPlayer.musicOn) return;
   uint32_t* clock = MusicClock(track);
   if (clock == nullptr) return;
-  const MusicCommands& music = MUSIC[track];
-  if (*clock == 0) SendMci(music.start);
+  const MusicFile& music = MUSIC_FILES[track];
+  if (*clock == 0) SendMci("play", music.path);
   *clock += gFrameClock.frameDelta;
   if (*clock >= music.loopLength) {
     *clock = 0;
-    SendMci(music.stop);
+    SendMci("stop", music.path);
   }
 }
 
 void StopMusic(int32_t track) {
   uint32_t* clock = MusicClock(track);
   if (clock == nullptr) return;
-  SendMci(MUSIC[track].stop);
+  SendMci("stop", MUSIC_FILES[track].path);
   *clock = 0;
 }
 
 void PlayEffect(int32_t id) {
   if (!gSoundPlayer.soundOn || id < 0 || id >= EFFECT_COUNT) return;
-  const EffectCommand& effect = EFFECTS[id];
-  if (effect.channel == EffectChannel::Mci) {
-    SendMci(effect.sound);
+  if (EFFECT_CHANNELS[id] == EffectChannel::Mci) {
+    SendMci("play", EFFECT_FILES[id]);
   } else {
-    PlaySoundA(effect.sound, nullptr, SND_ASYNC);
+    PlaySoundA(DataPath(EFFECT_FILES[id]).c_str(), nullptr, SND_ASYNC);
   }
 }

@@ -1,59 +1,26 @@
-// The picture table: loading at start-up, textures per rendering context, and the two quad draws.
+// The pictures: loaded from the data files at start-up, textures per rendering context, and the two quad draws.
 #include "gfx/image_bank.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "app/data_files.h"
 #include "platform/win32.h"
 
 ImageBank gImageBank;
 
-namespace {
-
-struct ImageFile {
-  ImageId id;
-  const char* path;
-};
-
-// In the order the files are read; the first that fails stops the load.
-constexpr ImageFile IMAGE_FILES[FILE_IMAGE_COUNT] = {
-    {IMG_FONT, "Data/Image/FontARLE.tga"},
-    {IMG_BUTTON, "Data/Image/Button256x60ARLE.tga"},
-    {IMG_BUTTON_SELECT, "Data/Image/ButtonSelect256x60ARLE.tga"},
-    {IMG_BUTTON_SMALL, "Data/Image/ButtonD170x90x24ARLE.tga"},
-    {ImageId(IMG_AVATAR_FIRST + 0), "Data/Image/Diablo24ARLE.tga"},
-    {ImageId(IMG_AVATAR_FIRST + 1), "Data/Image/Dragon24ARLE.tga"},
-    {ImageId(IMG_AVATAR_FIRST + 2), "Data/Image/Holka24ARLE.tga"},
-    {IMG_TITLE, "Data/Image/Nadpis250x45x24ARLE.tga"},
-    {ImageId(IMG_AVATAR_FIRST + 3), "Data/Image/Predator24ARLE.tga"},
-    {ImageId(IMG_AVATAR_FIRST + 4), "Data/Image/Skelet24ARLE.tga"},
-    {ImageId(IMG_AVATAR_FIRST + 5), "Data/Image/Tiger24ARLE.tga"},
-    {ImageId(IMG_AVATAR_FIRST + 6), "Data/Image/Vlk24ARLE.tga"},
-    {ImageId(IMG_AVATAR_FIRST + 7), "Data/Image/Robocop24ARLE.tga"},
-    {ImageId(IMG_AVATAR_FIRST + 8), "Data/Image/Selma24ARLE.tga"},
-    {IMG_BACKGROUND_MENU, "Data/Image/PozadieO24RLE.tga"},
-    {IMG_BACKGROUND_PLAY, "Data/Image/PozadieB24RLE.tga"},
-    {IMG_DESK1, "Data/Image/Desk1c24RLE.tga"},
-    {IMG_DESK2, "Data/Image/Desk2c24RLE.tga"},
-    {IMG_PANEL_LARGE, "Data/Image/Lista364x321x24ARLE.tga"},
-    {IMG_PANEL_MENU, "Data/Image/Ponuka240x333x24ARLE.tga"},
-    {IMG_TANK_RED, "Data/Image/RedTank60x60RLE.tga"},
-    {IMG_TANK_BLUE, "Data/Image/BlueTank60x60RLE.tga"},
-    {IMG_PROFILE_LIST, "Data/Image/ListaProfARLE.tga"},
-    {ImageId(IMG_RING_FIRST + 0), "Data/Image/Kruzok/1.tga"},
-    {ImageId(IMG_RING_FIRST + 1), "Data/Image/Kruzok/2.tga"},
-    {ImageId(IMG_RING_FIRST + 2), "Data/Image/Kruzok/3.tga"},
-    {ImageId(IMG_RING_FIRST + 3), "Data/Image/Kruzok/4.tga"},
-    {ImageId(IMG_RING_FIRST + 4), "Data/Image/Kruzok/5.tga"},
-    {ImageId(IMG_RING_FIRST + 5), "Data/Image/Kruzok/6.tga"},
-    {ImageId(IMG_RING_FIRST + 6), "Data/Image/Kruzok/7.tga"},
-    {IMG_STAR, "Data/Image/Star.tga"},
-};
-
-}  // namespace
-
 bool LoadImageBank() {
-  for (const ImageFile& file : IMAGE_FILES) {
-    if (!LoadTga(gImageBank.images[file.id], ResolveGamePath(file.path).c_str())) return false;
+  for (const PictureFile& file : PICTURE_FILES) {
+    const std::string path = ResolveGamePath(DataPath(file.path).c_str());
+    errno = 0;
+    if (!LoadTga(gImageBank.images[file.image], path.c_str())) {
+      const int reason = errno;
+      std::fprintf(stderr, "durnavel: the picture %s could not be loaded: %s\n", path.c_str(),
+                   reason != 0 ? std::strerror(reason) : "not a TGA picture of 24 or 32 bits");
+      return false;
+    }
   }
   return true;
 }

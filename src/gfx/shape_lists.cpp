@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "gfx/colour.h"
 #include "gfx/image_bank.h"
 
 ShapeLists gShapeLists;
@@ -25,7 +26,7 @@ void Cursor() {
   constexpr Point LOWER = {7, 15};
   constexpr Point RIGHT = {15, 7};
   glDisable(GL_TEXTURE_2D);
-  glColor3ub(84, 188, 44);
+  SetColour(POINTER_GREEN);
   Vertices(GL_TRIANGLES, {TIP, LOWER, RIGHT});
   glColor3ub(0, 0, 0);
   Vertices(GL_LINE_LOOP, {TIP, LOWER, RIGHT});
@@ -48,12 +49,14 @@ void ColouredVertex(GLubyte red, GLubyte green, GLubyte blue, Point point) {
 void UpDownArrows() {
   glDisable(GL_TEXTURE_2D);
   glBegin(GL_TRIANGLES);
-  ColouredVertex(255, 170, 54, {580, 280});
-  ColouredVertex(247, 94, 37, {570, 310});
-  ColouredVertex(150, 0, 0, {590, 310});
-  ColouredVertex(247, 94, 37, {590, 320});
-  ColouredVertex(150, 0, 0, {570, 320});
-  ColouredVertex(255, 170, 54, {580, 350});
+  constexpr GLint LEFT = UPDOWN_ARROWS_LEFT;
+  constexpr GLint TOP = UPDOWN_ARROWS_TOP;
+  ColouredVertex(255, 170, 54, {LEFT + 10, TOP});
+  ColouredVertex(247, 94, 37, {LEFT, TOP + 30});
+  ColouredVertex(150, 0, 0, {LEFT + 20, TOP + 30});
+  ColouredVertex(247, 94, 37, {LEFT + 20, TOP + 40});
+  ColouredVertex(150, 0, 0, {LEFT, TOP + 40});
+  ColouredVertex(255, 170, 54, {LEFT + 10, TOP + 70});
   glEnd();
   glColor3ub(255, 255, 255);
   glEnable(GL_TEXTURE_2D);

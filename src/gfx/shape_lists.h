@@ -18,6 +18,10 @@ enum ShapeList : int32_t {
   LIST_UPDOWN_ARROWS = 9,
 };
 
+// Where LIST_UPDOWN_ARROWS draws, in screen units: the top left of the up arrow's box (the results screen's arrows).
+constexpr int32_t UPDOWN_ARROWS_LEFT = 570;
+constexpr int32_t UPDOWN_ARROWS_TOP = 280;
+
 constexpr int32_t SHAPE_LIST_NAMES = 11;  // reserved together; the last is never compiled
 
 struct ShapeLists {

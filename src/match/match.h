@@ -8,6 +8,9 @@
 #include "match/projectile.h"
 #include "match/tank.h"
 
+// How long a round's end is shown before the next round starts, and the pause a new match starts with.
+constexpr int32_t ROUND_PAUSE_MS = 2500;
+
 // One array of mapRows cells per column: cells[x][y].
 using TerrainMap = Cell**;
 
@@ -31,7 +34,7 @@ struct Match {
   int32_t viewCols = 0;
   int32_t viewRows = 0;
   int32_t winsNeeded = 3;
-  int32_t roundTimer = 2500;
+  int32_t roundTimer = ROUND_PAUSE_MS;
   bool destructibleForts = true;
   float digTimePerCell = 0;
   float digEnergyPerCell = 0;

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int32_t ROUND_PAUSE_MS = 2500;
 constexpr int32_t BURST_DIRECTIONS[] = {DIR_DOWN_LEFT, DIR_DOWN,  DIR_LEFT, DIR_DOWN_RIGHT,
                                         DIR_UP_LEFT,   DIR_RIGHT, DIR_UP,   DIR_UP_RIGHT};
 constexpr int32_t SHOTS_PER_BURST_DIRECTION = 3;
@@ -46,11 +45,16 @@ void CheckDestroyed(int32_t player) {
   if (gMatch.roundTimer < 0) RestartRound(1 - player);
 }
 
+// A count read from a foreign file may stand at the largest value already; it stays there instead of wrapping.
+void CountOneMore(int32_t& count) {
+  if (count < INT32_MAX) ++count;
+}
+
 void FinishMatch(int32_t winner) {
   Profile* const players = gProfileStore.players;
-  players[winner].gamesWon += 1;
-  players[1].gamesPlayed += 1;
-  players[0].gamesPlayed += 1;
+  CountOneMore(players[winner].gamesWon);
+  CountOneMore(players[1].gamesPlayed);
+  CountOneMore(players[0].gamesPlayed);
   gResultsScene.winner = players[winner];
   gProfileStore.profiles[gProfileStore.playerSlot[0]] = players[0];
   gProfileStore.profiles[gProfileStore.playerSlot[1]] = players[1];

@@ -8,6 +8,7 @@
 #include "app/frame_clock.h"
 #include "app/random.h"
 #include "gfx/bitmap_font.h"
+#include "gfx/colour.h"
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
 #include "gfx/virtual_screen.h"
@@ -34,25 +35,17 @@ constexpr float NOISE_MAX_PERCENT = 25;
 constexpr int32_t NOISE_MIN_ODDS = 5;
 constexpr int32_t NOISE_BURST_MS = 60;
 
-struct Rgb {
-  GLubyte red;
-  GLubyte green;
-  GLubyte blue;
-};
-
-constexpr Rgb WINS_COLOUR = {100, 100, 200};
-constexpr Rgb LABEL_COLOUR = {255, 200, 0};
+constexpr Colour WINS_COLOUR = {100, 100, 200};
+constexpr Colour LABEL_COLOUR = {255, 200, 0};
 
 // Full (0, 100, 0) through half (200, 100, 0) to empty (200, 0, 0).
-Rgb RampColour(float percent) {
+Colour RampColour(float percent) {
   constexpr float HALF = 50;
   constexpr int32_t FULL_RED = 200;
   constexpr int32_t FULL_GREEN = 100;
   if (percent <= HALF) return {FULL_RED, static_cast<GLubyte>(static_cast<int32_t>(2.0f * percent)), 0};
   return {static_cast<GLubyte>(static_cast<int32_t>(FULL_RED - (percent - HALF) * 4.0f)), FULL_GREEN, 0};
 }
-
-void SetColour(const Rgb& colour) { glColor3ub(colour.red, colour.green, colour.blue); }
 
 // A bar filled to scale x percent units from left, and its frame out to frameRight.
 void DrawBar(int32_t left, int32_t top, int32_t bottom, float percent, float scale, int32_t frameRight) {

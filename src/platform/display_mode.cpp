@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kPrimaryDisplay = 0;
+constexpr int PRIMARY_DISPLAY = 0;
 
 std::optional<platform::FullScreenMode> gAcceptedMode;
 std::optional<bool> gForcedResult;
@@ -19,7 +19,7 @@ std::optional<SDL_DisplayMode> ExactDisplayMode(int width, int height) {
   if (!platform::EnsureVideo()) return std::nullopt;
   const SDL_DisplayMode wanted{SDL_PIXELFORMAT_UNKNOWN, width, height, 0, nullptr};
   SDL_DisplayMode closest{};
-  if (SDL_GetClosestDisplayMode(kPrimaryDisplay, &wanted, &closest) == nullptr) return std::nullopt;
+  if (SDL_GetClosestDisplayMode(PRIMARY_DISPLAY, &wanted, &closest) == nullptr) return std::nullopt;
   if (closest.w != width || closest.h != height) return std::nullopt;
   return closest;
 }

@@ -94,7 +94,7 @@ void TranslateText(const SDL_TextInputEvent& text) {
   if (window == nullptr) return;
   for (const char byte : platform::Utf8ToCp1250(text.text)) {
     platform::QueueMessage(window, WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(byte)),
-                           platform::kKeyRepeatCountOne);
+                           platform::KEY_REPEAT_COUNT_ONE);
   }
 }
 

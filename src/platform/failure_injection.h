@@ -1,4 +1,4 @@
-// Start-up calls that a test has told to fail.
+// Platform calls that a test has told to fail, so the game's failure paths can be driven.
 #pragma once
 
 #include "platform/test_hooks.h"

@@ -1,21 +1,24 @@
-// Windows-style game paths on a case-sensitive file system, and the working directory the game expects.
+// Windows-style game paths on a case-sensitive file system, in the folders the game location names.
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/game_location.h"
 #include "platform/win32.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kImageFolder = "Data/Image";
-constexpr const char* kOwnExecutable = "/proc/self/exe";
 
 std::vector<std::string> Components(const std::string& path) {
   std::vector<std::string> components;
@@ -48,10 +51,10 @@ std::string ResolveGamePath(const char* windowsPath) {
   if (windowsPath == nullptr) return "";
   std::string path = windowsPath;
   std::replace(path.begin(), path.end(), '\\', '/');
-  const bool absolute = !path.empty() && path.front() == '/';
-  fs::path resolved = absolute ? fs::path("/") : fs::path();
+  const platform::MappedGamePath mapped = platform::MapGamePath(path);
+  fs::path resolved = mapped.base;
   bool stillExists = true;
-  for (const std::string& component : Components(path)) {
+  for (const std::string& component : Components(mapped.rest)) {
     std::optional<std::string> entry;
     if (stillExists) entry = ExistingEntry(resolved.empty() ? fs::path(".") : resolved, component);
     stillExists = entry.has_value();
@@ -63,16 +66,23 @@ std::string ResolveGamePath(const char* windowsPath) {
 }
 
 FILE* OpenGameFile(const char* windowsPath, const char* mode) {
-  return std::fopen(ResolveGamePath(windowsPath).c_str(), mode);
+  return platform::OpenLocatedFile(ResolveGamePath(windowsPath), mode);
 }
 
-bool ReplaceGameFile(const char* sourcePath, const char* targetPath) {
-  return std::rename(ResolveGamePath(sourcePath).c_str(), ResolveGamePath(targetPath).c_str()) == 0;
-}
-
-void PrepareWorkingDirectory() {
-  std::error_code error;
-  if (fs::is_directory(ResolveGamePath(kImageFolder), error)) return;
-  const fs::path executable = fs::read_symlink(kOwnExecutable, error);
-  if (!error) fs::current_path(executable.parent_path(), error);
+FILE* platform::OpenRegularFile(const std::string& path, const char* mode) {
+  if (std::string_view(mode).find_first_of("wa+") != std::string_view::npos) return std::fopen(path.c_str(), mode);
+  // Without O_NONBLOCK, opening a pipe would wait for a writer that never comes.
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return nullptr;
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const int reason = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    close(descriptor);
+    errno = reason;
+    return nullptr;
+  }
+  fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  FILE* file = fdopen(descriptor, mode);
+  if (file == nullptr) close(descriptor);
+  return file;
 }

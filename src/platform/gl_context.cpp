@@ -15,7 +15,7 @@
 namespace {
 
 // The one pixel format this layer offers: whatever SetPixelFormat's request asks for.
-constexpr int kOnlyPixelFormat = 1;
+constexpr int ONLY_PIXEL_FORMAT = 1;
 
 std::vector<std::unique_ptr<HGLRC__>> gContexts;
 std::function<void()> gSwapHook;
@@ -76,13 +76,13 @@ int ChoosePixelFormat(HDC deviceContext, const PIXELFORMATDESCRIPTOR* request) {
   if (platform::Failing(platform_test::FailPoint::ChoosePixelFormat)) return 0;
   const DWORD needed = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
   if ((request->dwFlags & needed) != needed || request->iPixelType != PFD_TYPE_RGBA) return 0;
-  return kOnlyPixelFormat;
+  return ONLY_PIXEL_FORMAT;
 }
 
 // Like Windows, a window's pixel format can be set once.
 BOOL SetPixelFormat(HDC deviceContext, int format, const PIXELFORMATDESCRIPTOR* request) {
   HWND__* window = WindowOf(deviceContext);
-  if (window == nullptr || request == nullptr || format != kOnlyPixelFormat || window->pixelFormat != 0) return FALSE;
+  if (window == nullptr || request == nullptr || format != ONLY_PIXEL_FORMAT || window->pixelFormat != 0) return FALSE;
   if (platform::Failing(platform_test::FailPoint::SetPixelFormat)) return FALSE;
   window->pixelFormatRequest = {(request->dwFlags & PFD_DOUBLEBUFFER) != 0, request->cColorBits, request->cAlphaBits,
                                 request->cDepthBits, request->cStencilBits};

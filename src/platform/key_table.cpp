@@ -48,7 +48,7 @@ constexpr KeyRow Keypad(SDL_Scancode scancode, int numLockOnKey, int numLockOffK
 }
 
 // In SDL scancode order; the comment every ten rows gives the row's SDL scancode.
-constexpr KeyRow kKeys[] = {
+constexpr KeyRow KEYS[] = {
     Layout(SDL_SCANCODE_A, 'A', 0x1E, "A"),  // 4
     Layout(SDL_SCANCODE_B, 'B', 0x30, "B"),
     Layout(SDL_SCANCODE_C, 'C', 0x2E, "C"),
@@ -162,32 +162,32 @@ struct CharacterKey {
   SDL_Keycode character;
   int virtualKey;
 };
-constexpr CharacterKey kPunctuationKeys[] = {
+constexpr CharacterKey PUNCTUATION_KEYS[] = {
     {';', VK_OEM_1},      {'=', VK_OEM_PLUS}, {',', VK_OEM_COMMA}, {'-', VK_OEM_MINUS},
     {'.', VK_OEM_PERIOD}, {'/', VK_OEM_2},    {'`', VK_OEM_3},     {'[', VK_OEM_4},
     {'\\', VK_OEM_5},     {']', VK_OEM_6},    {'\'', VK_OEM_7},
 };
 
 const KeyRow* RowForScancode(SDL_Scancode scancode) {
-  const auto found = std::find_if(std::begin(kKeys), std::end(kKeys),
+  const auto found = std::find_if(std::begin(KEYS), std::end(KEYS),
                                   [scancode](const KeyRow& row) { return row.scancode == scancode; });
-  return found == std::end(kKeys) ? nullptr : found;
+  return found == std::end(KEYS) ? nullptr : found;
 }
 
 // The first row whose main code is the key, else the first keypad row whose Num-Lock-off code it is.
 const KeyRow* RowForVirtualKey(int virtualKey) {
-  const auto main = std::find_if(std::begin(kKeys), std::end(kKeys),
+  const auto main = std::find_if(std::begin(KEYS), std::end(KEYS),
                                  [virtualKey](const KeyRow& row) { return row.virtualKey == virtualKey; });
-  if (main != std::end(kKeys)) return main;
-  const auto keypad = std::find_if(std::begin(kKeys), std::end(kKeys), [virtualKey](const KeyRow& row) {
+  if (main != std::end(KEYS)) return main;
+  const auto keypad = std::find_if(std::begin(KEYS), std::end(KEYS), [virtualKey](const KeyRow& row) {
     return row.rule == KeyRule::Keypad && row.numLockOffKey == virtualKey;
   });
-  return keypad == std::end(kKeys) ? nullptr : keypad;
+  return keypad == std::end(KEYS) ? nullptr : keypad;
 }
 
 std::optional<int> VirtualKeyForCharacter(SDL_Keycode character) {
   if (character >= 'a' && character <= 'z') return static_cast<int>(character - 'a' + 'A');
-  for (const CharacterKey& key : kPunctuationKeys) {
+  for (const CharacterKey& key : PUNCTUATION_KEYS) {
     if (key.character == character) return key.virtualKey;
   }
   return std::nullopt;
@@ -224,11 +224,11 @@ std::optional<KeyStroke> KeyStrokeForVirtualKey(int virtualKey) {
 }
 
 LPARAM KeyLParam(const KeyStroke& stroke, bool release, bool wasDown, bool altHeld) {
-  uint32_t value = kKeyRepeatCountOne | (static_cast<uint32_t>(stroke.scanCode) << kKeyScanCodeShift);
-  if (stroke.extended) value |= 1u << kKeyExtendedShift;
-  if (altHeld) value |= kKeyAltHeldBit;
-  if (wasDown || release) value |= kKeyWasDownBit;
-  if (release) value |= kKeyReleaseBit;
+  uint32_t value = KEY_REPEAT_COUNT_ONE | (static_cast<uint32_t>(stroke.scanCode) << KEY_SCAN_CODE_SHIFT);
+  if (stroke.extended) value |= 1u << KEY_EXTENDED_SHIFT;
+  if (altHeld) value |= KEY_ALT_HELD_BIT;
+  if (wasDown || release) value |= KEY_WAS_DOWN_BIT;
+  if (release) value |= KEY_RELEASE_BIT;
   return static_cast<LPARAM>(value);
 }
 
@@ -237,12 +237,12 @@ LPARAM KeyLParam(const KeyStroke& stroke, bool release, bool wasDown, bool altHe
 int GetKeyNameTextA(LONG lParam, LPSTR buffer, int bufferSize) {
   if (buffer == nullptr || bufferSize <= 0) return 0;
   const auto bits = static_cast<uint32_t>(lParam);
-  const auto scanCode = static_cast<uint8_t>((bits >> platform::kKeyScanCodeShift) & platform::kKeyScanCodeMask);
-  const bool extended = ((bits >> platform::kKeyExtendedShift) & 1u) != 0;
-  const auto found = std::find_if(std::begin(kKeys), std::end(kKeys), [&](const KeyRow& row) {
+  const auto scanCode = static_cast<uint8_t>((bits >> platform::KEY_SCAN_CODE_SHIFT) & platform::KEY_SCAN_CODE_MASK);
+  const bool extended = ((bits >> platform::KEY_EXTENDED_SHIFT) & 1u) != 0;
+  const auto found = std::find_if(std::begin(KEYS), std::end(KEYS), [&](const KeyRow& row) {
     return row.scanCode == scanCode && row.extended == extended;
   });
-  const char* name = found == std::end(kKeys) ? "" : found->name;
+  const char* name = found == std::end(KEYS) ? "" : found->name;
   const size_t length = std::min(std::strlen(name), static_cast<size_t>(bufferSize - 1));
   std::memcpy(buffer, name, length);
   buffer[length] = '\0';

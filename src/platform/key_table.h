@@ -11,13 +11,13 @@
 namespace platform {
 
 // Bits of a key message's lParam.
-constexpr uint32_t kKeyRepeatCountOne = 1;
-constexpr int kKeyScanCodeShift = 16;
-constexpr uint32_t kKeyScanCodeMask = 0xFF;
-constexpr int kKeyExtendedShift = 24;
-constexpr uint32_t kKeyAltHeldBit = 1u << 29;
-constexpr uint32_t kKeyWasDownBit = 1u << 30;
-constexpr uint32_t kKeyReleaseBit = 1u << 31;
+constexpr uint32_t KEY_REPEAT_COUNT_ONE = 1;
+constexpr int KEY_SCAN_CODE_SHIFT = 16;
+constexpr uint32_t KEY_SCAN_CODE_MASK = 0xFF;
+constexpr int KEY_EXTENDED_SHIFT = 24;
+constexpr uint32_t KEY_ALT_HELD_BIT = 1u << 29;
+constexpr uint32_t KEY_WAS_DOWN_BIT = 1u << 30;
+constexpr uint32_t KEY_RELEASE_BIT = 1u << 31;
 
 // What a key message carries about its key.
 struct KeyStroke {

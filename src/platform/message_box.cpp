@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr UINT kButtonsMask = 0x0000000F;
-constexpr UINT kIconMask = 0x000000F0;
-constexpr int kNoBoxShown = 0;
-constexpr const char* kDefaultCaption = "Error";  // what Windows shows for a null caption
+constexpr UINT BUTTONS_MASK = 0x0000000F;
+constexpr UINT ICON_MASK = 0x000000F0;
+constexpr int NO_BOX_SHOWN = 0;
+constexpr const char* DEFAULT_CAPTION = "Error";  // what Windows shows for a null caption
 
 Uint32 IconFlag(UINT type) {
-  switch (type & kIconMask) {
+  switch (type & ICON_MASK) {
     case MB_ICONERROR:
       return SDL_MESSAGEBOX_ERROR;
     case MB_ICONWARNING:
@@ -28,28 +28,28 @@ Uint32 IconFlag(UINT type) {
 
 // Enter takes Yes (or OK), Escape takes No (or OK); closing the box counts as Escape.
 int ShowBox(HWND owner, const char* text, const char* caption, UINT type) {
-  static constexpr SDL_MessageBoxButtonData kOkButtons[] = {
+  static constexpr SDL_MessageBoxButtonData OK_BUTTONS[] = {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDOK, "OK"},
   };
-  static constexpr SDL_MessageBoxButtonData kYesNoButtons[] = {
+  static constexpr SDL_MessageBoxButtonData YES_NO_BUTTONS[] = {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, IDYES, "Yes"},
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDNO, "No"},
   };
-  const bool yesNo = (type & kButtonsMask) == MB_YESNO;
+  const bool yesNo = (type & BUTTONS_MASK) == MB_YESNO;
   const std::string utf8Text = platform::FitMessageBoxText(platform::Cp1250ToUtf8(text));
-  const std::string utf8Caption = platform::Cp1250ToUtf8(caption != nullptr ? caption : kDefaultCaption);
+  const std::string utf8Caption = platform::Cp1250ToUtf8(caption != nullptr ? caption : DEFAULT_CAPTION);
   const HWND__* ownerWindow = platform::FindWindow(owner);
   const SDL_MessageBoxData box{
       IconFlag(type) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
       ownerWindow != nullptr ? ownerWindow->sdlWindow : nullptr,
       utf8Caption.c_str(),
       utf8Text.c_str(),
-      yesNo ? static_cast<int>(std::size(kYesNoButtons)) : static_cast<int>(std::size(kOkButtons)),
-      yesNo ? kYesNoButtons : kOkButtons,
+      yesNo ? static_cast<int>(std::size(YES_NO_BUTTONS)) : static_cast<int>(std::size(OK_BUTTONS)),
+      yesNo ? YES_NO_BUTTONS : OK_BUTTONS,
       nullptr,
   };
   int pressed = -1;
-  if (SDL_ShowMessageBox(&box, &pressed) != 0) return kNoBoxShown;
+  if (SDL_ShowMessageBox(&box, &pressed) != 0) return NO_BOX_SHOWN;
   if (pressed < 0) return yesNo ? IDNO : IDOK;
   return pressed;
 }

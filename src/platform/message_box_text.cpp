@@ -5,17 +5,17 @@
 
 namespace {
 
-constexpr const char* kCutMark = "\xE2\x80\xA6";  // U+2026 horizontal ellipsis
+constexpr const char* CUT_MARK = "\xE2\x80\xA6";  // U+2026 horizontal ellipsis
 
 bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
-// Splits one line into pieces of at most kMessageBoxLineLength characters, preferring to break at a space.
+// Splits one line into pieces of at most MESSAGE_BOX_LINE_LENGTH characters, preferring to break at a space.
 void WrapLine(std::string_view line, std::vector<std::string>& out) {
   while (true) {
     size_t characters = 0;
     size_t end = 0;
     size_t lastSpace = std::string_view::npos;
-    while (end < line.size() && characters < platform::kMessageBoxLineLength) {
+    while (end < line.size() && characters < platform::MESSAGE_BOX_LINE_LENGTH) {
       if (line[end] == ' ') lastSpace = end;
       ++end;
       while (end < line.size() && IsContinuationByte(line[end])) ++end;
@@ -38,19 +38,19 @@ namespace platform {
 std::string FitMessageBoxText(std::string_view utf8) {
   std::vector<std::string> lines;
   size_t start = 0;
-  while (start <= utf8.size() && lines.size() <= kMessageBoxLines) {
+  while (start <= utf8.size() && lines.size() <= MESSAGE_BOX_LINES) {
     const size_t end = std::min(utf8.find('\n', start), utf8.size());
     WrapLine(utf8.substr(start, end - start), lines);
     start = end + 1;
   }
-  const bool cut = lines.size() > kMessageBoxLines;
-  if (cut) lines.resize(kMessageBoxLines - 1);
+  const bool cut = lines.size() > MESSAGE_BOX_LINES;
+  if (cut) lines.resize(MESSAGE_BOX_LINES - 1);
   std::string text;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) text += '\n';
     text += lines[i];
   }
-  if (cut) text += std::string("\n") + kCutMark;
+  if (cut) text += std::string("\n") + CUT_MARK;
   return text;
 }
 

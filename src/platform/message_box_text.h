@@ -6,8 +6,8 @@
 
 namespace platform {
 
-constexpr size_t kMessageBoxLineLength = 100;  // characters
-constexpr size_t kMessageBoxLines = 40;
+constexpr size_t MESSAGE_BOX_LINE_LENGTH = 100;  // characters
+constexpr size_t MESSAGE_BOX_LINES = 40;
 
 // Wraps UTF-8 text at spaces (or inside words longer than a line) and cuts it after the last line that fits, marking
 // the cut with an ellipsis line.

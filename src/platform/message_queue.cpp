@@ -19,7 +19,7 @@ struct QueuedMessage {
   bool waitingForWindow;  // for the game window, which does not exist yet
 };
 
-constexpr WPARAM kCloseCommand = SC_CLOSE;
+constexpr WPARAM CLOSE_COMMAND = SC_CLOSE;
 
 std::deque<QueuedMessage> gQueue;
 // Messages queued so far, and how many of them PeekMessageA has already looked at: WaitMessage waits for new ones.
@@ -121,10 +121,11 @@ BOOL WaitMessage() {
 
 // Only Alt+F4 has a default action, closing the window as on Windows; everything else is ignored.
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_SYSKEYDOWN && wParam == VK_F4 && (static_cast<uint32_t>(lParam) & platform::kKeyAltHeldBit) != 0) {
-    return SendToWindow(window, WM_SYSCOMMAND, kCloseCommand, 0);
+  if (message == WM_SYSKEYDOWN && wParam == VK_F4 &&
+      (static_cast<uint32_t>(lParam) & platform::KEY_ALT_HELD_BIT) != 0) {
+    return SendToWindow(window, WM_SYSCOMMAND, CLOSE_COMMAND, 0);
   }
-  if (message == WM_SYSCOMMAND && wParam == kCloseCommand) return SendToWindow(window, WM_CLOSE, 0, 0);
+  if (message == WM_SYSCOMMAND && wParam == CLOSE_COMMAND) return SendToWindow(window, WM_CLOSE, 0, 0);
   return 0;
 }
 

@@ -17,11 +17,11 @@
 
 namespace {
 
-constexpr int kSampleRate = 44100;
-constexpr int kOutputChannels = 2;
-constexpr int kBufferSamples = 512;  // about 12 ms, so a click and its sound feel simultaneous
-constexpr int kSharedChannel = 0;
-constexpr int kInitialMixerChannels = 16;
+constexpr int SAMPLE_RATE = 44100;
+constexpr int OUTPUT_CHANNELS = 2;
+constexpr int BUFFER_SAMPLES = 512;  // about 12 ms, so a click and its sound feel simultaneous
+constexpr int SHARED_CHANNEL = 0;
+constexpr int INITIAL_MIXER_CHANNELS = 16;
 
 enum class AudioState { Closed, Open, Unavailable };
 
@@ -40,11 +40,11 @@ bool EnsureAudio() {
   if (gAudio != AudioState::Closed) return gAudio == AudioState::Open;
   gAudio = AudioState::Unavailable;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
+  if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, BUFFER_SAMPLES) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(kInitialMixerChannels);
+  Mix_AllocateChannels(INITIAL_MIXER_CHANNELS);
   gAudio = AudioState::Open;
   return true;
 }
@@ -79,7 +79,7 @@ std::string LowerCase(std::string text) {
 Device& DeviceFor(const std::string& name) {
   const auto [entry, added] = gDevices.try_emplace(LowerCase(name), Device{name, 0});
   if (added) {
-    entry->second.channel = kSharedChannel + static_cast<int>(gDevices.size());
+    entry->second.channel = SHARED_CHANNEL + static_cast<int>(gDevices.size());
     if (entry->second.channel >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(entry->second.channel + 1);
   }
   return entry->second;
@@ -135,12 +135,12 @@ MCIERROR mciSendStringA(LPCSTR command, LPSTR, UINT, HWND) {
 BOOL PlaySoundA(LPCSTR sound, HMODULE, DWORD) {
   gSoundLog.push_back(std::string("playsound:") + (sound != nullptr ? sound : ""));
   if (sound == nullptr) {
-    if (gAudio == AudioState::Open) Mix_HaltChannel(kSharedChannel);
+    if (gAudio == AudioState::Open) Mix_HaltChannel(SHARED_CHANNEL);
     return TRUE;
   }
   if (!EnsureAudio()) return FALSE;
   gSharedSound = sound;
-  return PlayFromStart(kSharedChannel, gSharedSound) ? TRUE : FALSE;
+  return PlayFromStart(SHARED_CHANNEL, gSharedSound) ? TRUE : FALSE;
 }
 
 namespace platform_test {
@@ -150,7 +150,7 @@ const std::vector<std::string>& SoundLog() { return gSoundLog; }
 std::vector<std::string> PlayingSounds() {
   std::vector<std::string> playing;
   if (gAudio != AudioState::Open) return playing;
-  if (Mix_Playing(kSharedChannel) != 0) playing.push_back(gSharedSound);
+  if (Mix_Playing(SHARED_CHANNEL) != 0) playing.push_back(gSharedSound);
   for (const auto& [key, device] : gDevices) {
     if (Mix_Playing(device.channel) != 0) playing.push_back(device.name);
   }

@@ -5,6 +5,7 @@
 #include "platform/display_mode.h"
 #include "platform/event_translation.h"
 #include "platform/failure_injection.h"
+#include "platform/game_location.h"
 #include "platform/key_table.h"
 #include "platform/message_queue.h"
 #include "platform/scripted_services.h"
@@ -52,6 +53,7 @@ void ResetPlatform() {
   platform::ResetScriptedServices();
   platform::ResetCursor();
   platform::ResetSound();
+  platform::ResetGameLocation();
   SetSwapHook(nullptr);
 }
 

@@ -30,13 +30,19 @@ struct MessageBoxRecord {
 void ScriptMessageBoxes(std::vector<int> answers);
 const std::vector<MessageBoxRecord>& MessageBoxLog();
 
+// Makes SaveGameFile fail, or kill the process as a power loss would, at one of its steps: part-way through the write
+// (after the first half of the bytes), or right before the flush to disk, the close or the rename.
+enum class SaveStep { Write, Sync, Close, Rename };
+enum class SaveFault { None, Fail, Kill };
+void SetSaveFault(SaveStep step, SaveFault fault);
+
 // The lParam that WM_KEYDOWN / WM_KEYUP carry for a virtual-key code (scan code, extended-key bit, transition bits).
 LPARAM KeyMessageLParam(int virtualKey, bool release);
 
-// Back to a fresh state between tests: system ticks, no script, an empty box log. Over SDL also no failures, empty logs
-// and queue; windows and classes left over are destroyed, the desktop display mode and the cursor counter are back, the
-// audio device is closed (the next sound opens it again, so a test may pick another SDL audio driver first) and no
-// swap hook is set.
+// Back to a fresh state between tests: system ticks, no script, an empty box log, no save faults. Over SDL also no
+// failures, empty logs and queue, the data in the working directory; windows and classes left over are destroyed, the
+// desktop display mode and the cursor counter are back, the audio device is closed (the next sound opens it again, so
+// a test may pick another SDL audio driver first) and no swap hook is set.
 void ResetPlatform();
 
 #ifndef _WIN32

@@ -10,16 +10,16 @@
 
 namespace {
 
-constexpr uint64_t kTimerTicksPerSecond = 64;
-constexpr uint64_t kMillisecondsPerSecond = 1000;
-constexpr uint64_t kNanosecondsPerSecond = 1000000000;
+constexpr uint64_t TIMER_TICKS_PER_SECOND = 64;
+constexpr uint64_t MILLISECONDS_PER_SECOND = 1000;
+constexpr uint64_t NANOSECONDS_PER_SECOND = 1000000000;
 
 }  // namespace
 
 DWORD GetTickCount() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
-  const uint64_t timerTicks = static_cast<uint64_t>(now.tv_sec) * kTimerTicksPerSecond +
-                              static_cast<uint64_t>(now.tv_nsec) * kTimerTicksPerSecond / kNanosecondsPerSecond;
-  return static_cast<DWORD>(timerTicks * kMillisecondsPerSecond / kTimerTicksPerSecond);
+  const uint64_t timerTicks = static_cast<uint64_t>(now.tv_sec) * TIMER_TICKS_PER_SECOND +
+                              static_cast<uint64_t>(now.tv_nsec) * TIMER_TICKS_PER_SECOND / NANOSECONDS_PER_SECOND;
+  return static_cast<DWORD>(timerTicks * MILLISECONDS_PER_SECOND / TIMER_TICKS_PER_SECOND);
 }

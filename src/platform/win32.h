@@ -343,19 +343,23 @@ DWORD GameTickCount();
 int GameMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
 // Maps a Windows-style relative path ("data\\profiles.dat", "Data/Image/Star.tga") to the file it names on this system:
-// backslashes become slashes and each existing component is matched without regard to letter case.
+// backslashes become slashes, a leading "data" names the game's data folder and "data\\profiles.dat" its profile file
+// (platform/game_location.h), and each existing component below is matched without regard to letter case.
 // On Windows it returns the path unchanged.
 std::string ResolveGamePath(const char* windowsPath);
 
-// fopen through ResolveGamePath.
+// fopen through ResolveGamePath. For reading, only a regular file opens: a folder, a pipe or a device gives null with
+// errno set, without waiting for a writer.
 FILE* OpenGameFile(const char* windowsPath, const char* mode);
 
-// Replaces the file at targetPath by the file at sourcePath in one step (both through ResolveGamePath); false on failure.
-bool ReplaceGameFile(const char* sourcePath, const char* targetPath);
+// Makes the bytes the file's whole content in one step: they go to "<file>.new", which is flushed to the disk and then
+// renamed over the file, and the folder is flushed after it. False on any failure, with errno saying why; the old file
+// is then as it was and no ".new" file is left.
+bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size);
 
-// When the working directory has no "Data/Image/", changes to the executable's folder, so the game finds its files when
-// started from a desktop menu, a file manager or another folder. WinMain calls it first.
-void PrepareWorkingDirectory();
+// Renames the file to asidePath unless something of that name exists already; true when the file was moved or an
+// earlier one is there, false (errno set) when the file could not be moved.
+bool SetGameFileAside(const char* windowsPath, const char* asidePath);
 
 // Game entry point: the process's own on Windows; on Linux the process's main only calls it.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);

@@ -20,18 +20,18 @@ struct WindowClass {
 };
 
 // Windows hands out class atoms from this value upwards.
-constexpr ATOM kFirstClassAtom = 0xC000;
+constexpr ATOM FIRST_CLASS_ATOM = 0xC000;
 
 // A request of up to 16 colour bits gets at least 5 bits red, 6 green, 5 blue; a deeper one 8 bits each.
-constexpr int kMinimumColourBits = 16;
-constexpr int kMinimumDepthBits = 16;
-constexpr int kHighColourRedBits = 5;
-constexpr int kHighColourGreenBits = 6;
-constexpr int kHighColourBlueBits = 5;
-constexpr int kTrueColourChannelBits = 8;
+constexpr int MINIMUM_COLOUR_BITS = 16;
+constexpr int MINIMUM_DEPTH_BITS = 16;
+constexpr int HIGH_COLOUR_RED_BITS = 5;
+constexpr int HIGH_COLOUR_GREEN_BITS = 6;
+constexpr int HIGH_COLOUR_BLUE_BITS = 5;
+constexpr int TRUE_COLOUR_CHANNEL_BITS = 8;
 
 std::vector<WindowClass> gClasses;
-ATOM gNextAtom = kFirstClassAtom;
+ATOM gNextAtom = FIRST_CLASS_ATOM;
 std::vector<std::unique_ptr<HWND__>> gWindows;  // oldest first
 
 std::vector<WindowClass>::iterator FindClass(const char* className) {
@@ -44,12 +44,12 @@ std::vector<WindowClass>::iterator FindClass(const char* className) {
 // A legacy (compatibility) context: the game draws with glBegin/glEnd and display lists.
 void SetGlAttributes(const PixelFormatRequest& request) {
   SDL_GL_ResetAttributes();
-  const bool highColour = request.colourBits <= kMinimumColourBits;
-  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, highColour ? kHighColourRedBits : kTrueColourChannelBits);
-  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, highColour ? kHighColourGreenBits : kTrueColourChannelBits);
-  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, highColour ? kHighColourBlueBits : kTrueColourChannelBits);
+  const bool highColour = request.colourBits <= MINIMUM_COLOUR_BITS;
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, highColour ? HIGH_COLOUR_RED_BITS : TRUE_COLOUR_CHANNEL_BITS);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, highColour ? HIGH_COLOUR_GREEN_BITS : TRUE_COLOUR_CHANNEL_BITS);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, highColour ? HIGH_COLOUR_BLUE_BITS : TRUE_COLOUR_CHANNEL_BITS);
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, request.alphaBits);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, std::max(request.depthBits, kMinimumDepthBits));
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, std::max(request.depthBits, MINIMUM_DEPTH_BITS));
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, request.stencilBits);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, request.doubleBuffered ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);

@@ -1,20 +1,30 @@
 // Reads and writes the user profiles as headerless 392-byte records, the byte image of the record in memory.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "platform/win32.h"
 #include "profiles/profile_store.h"
 
 namespace {
 
-// Written completely first and only then put in the place of the old file, so a failed save never costs the old one.
-constexpr const char* PROFILE_FILE_NEW = "data\\profiles.dat.new";
+// Where a file that exists but could not be loaded goes before the first save, so the save never destroys it.
+constexpr const char* PROFILE_FILE_BACKUP = "data\\profiles.dat.bak";
 
 struct BuiltinProfile {
   const char* nickname;
   int32_t avatar;
 };
 constexpr BuiltinProfile BUILTINS[BUILTIN_PROFILES] = {{"UI Predator", 0}, {"UI Robocop", 1}};
+
+// What the last load found beyond the table: a file written by a program with more room keeps its further records,
+// and a file that could not be read is set aside before it is replaced.
+struct LoadedFile {
+  std::vector<uint8_t> recordsBeyondTable;
+  bool setAsideBeforeSave = false;
+};
+LoadedFile gLoadedFile;
 
 void InstallBuiltinProfiles() {
   for (int32_t slot = 0; slot < BUILTIN_PROFILES; ++slot) {
@@ -25,36 +35,59 @@ void InstallBuiltinProfiles() {
   }
 }
 
-bool WriteUserProfiles(FILE* file) {
-  bool written = true;
-  for (int32_t slot = BUILTIN_PROFILES; slot < gProfileStore.count && slot < PROFILE_CAPACITY; ++slot) {
-    written = written && fwrite(&gProfileStore.profiles[slot], sizeof(Profile), 1, file) == 1;
+// Whole records only: a trailing fragment is not a profile. False on a read error.
+bool ReadRecords(FILE* file) {
+  Profile record;
+  while (fread(&record, 1, sizeof(record), file) == sizeof(record)) {
+    if (gProfileStore.count < PROFILE_CAPACITY) {
+      TerminateProfileTexts(record);
+      gProfileStore.profiles[gProfileStore.count++] = record;
+    } else {
+      const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+      gLoadedFile.recordsBeyondTable.insert(gLoadedFile.recordsBeyondTable.end(), bytes, bytes + sizeof(record));
+    }
   }
-  const bool closed = fclose(file) == 0;
-  return written && closed;
+  return ferror(file) == 0;
+}
+
+std::vector<uint8_t> FileImage() {
+  std::vector<uint8_t> image;
+  for (int32_t slot = BUILTIN_PROFILES; slot < gProfileStore.count && slot < PROFILE_CAPACITY; ++slot) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&gProfileStore.profiles[slot]);
+    image.insert(image.end(), bytes, bytes + sizeof(Profile));
+  }
+  image.insert(image.end(), gLoadedFile.recordsBeyondTable.begin(), gLoadedFile.recordsBeyondTable.end());
+  return image;
 }
 
 }  // namespace
 
+void ResetProfileFile() { gLoadedFile = {}; }
+
 bool LoadProfiles() {
   InstallBuiltinProfiles();
   gProfileStore.count = BUILTIN_PROFILES;
+  ResetProfileFile();
   FILE* file = OpenGameFile(PROFILE_FILE, "rb");
-  if (file == nullptr) return false;
-  // Records beyond the table's room are left unread; a trailing fragment is not a profile and leaves its slot alone.
-  Profile record;
-  while (gProfileStore.count < PROFILE_CAPACITY && fread(&record, 1, sizeof(record), file) == sizeof(record)) {
-    TerminateProfileTexts(record);
-    gProfileStore.profiles[gProfileStore.count++] = record;
+  if (file == nullptr) {
+    gLoadedFile.setAsideBeforeSave = errno != ENOENT;
+    return false;
   }
+  const bool read = ReadRecords(file);
   fclose(file);
-  return true;
+  if (read) return true;
+  // Half a file is not loaded: the run goes on with the built-in profiles and the file is kept aside.
+  gProfileStore.count = BUILTIN_PROFILES;
+  ResetProfileFile();
+  gLoadedFile.setAsideBeforeSave = true;
+  return false;
 }
 
 bool SaveProfiles() {
-  FILE* file = OpenGameFile(PROFILE_FILE_NEW, "wb");
-  if (file == nullptr) return false;
-  if (WriteUserProfiles(file) && ReplaceGameFile(PROFILE_FILE_NEW, PROFILE_FILE)) return true;
-  remove(ResolveGamePath(PROFILE_FILE_NEW).c_str());
-  return false;
+  if (gLoadedFile.setAsideBeforeSave) {
+    if (!SetGameFileAside(PROFILE_FILE, PROFILE_FILE_BACKUP)) return false;
+    gLoadedFile.setAsideBeforeSave = false;
+  }
+  const std::vector<uint8_t> image = FileImage();
+  return SaveGameFile(PROFILE_FILE, image.data(), image.size());
 }

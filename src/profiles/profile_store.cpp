@@ -10,8 +10,6 @@ constexpr ProfileStore ProgramStartStore() {
   return store;
 }
 
-bool IsUserSlotInUse(int32_t slot) { return slot >= BUILTIN_PROFILES && slot < gProfileStore.count; }
-
 void WriteBindings(Profile& profile, const int32_t keys[KEY_SLOT_COUNT], const char* const keyNames[KEY_SLOT_COUNT],
                    int32_t avatar) {
   SetProfileKeys(profile, keys[KEY_UP], keys[KEY_DOWN], keys[KEY_LEFT], keys[KEY_RIGHT], keys[KEY_FIRE]);
@@ -24,7 +22,12 @@ void WriteBindings(Profile& profile, const int32_t keys[KEY_SLOT_COUNT], const c
 
 constinit ProfileStore gProfileStore = ProgramStartStore();
 
-void ResetProfileStore() { gProfileStore = ProgramStartStore(); }
+void ResetProfileStore() {
+  gProfileStore = ProgramStartStore();
+  ResetProfileFile();
+}
+
+bool IsUserSlotInUse(int32_t slot) { return slot >= BUILTIN_PROFILES && slot < gProfileStore.count; }
 
 bool CreateProfile(const char* nickname, const int32_t keys[KEY_SLOT_COUNT], const char* const keyNames[KEY_SLOT_COUNT],
                    int32_t avatar) {

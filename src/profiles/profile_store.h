@@ -18,15 +18,23 @@ struct ProfileStore {
 
 extern ProfileStore gProfileStore;
 
-// Back to the program-start state: every slot and both players reset, count and player slots 0.
+// Back to the program-start state: every slot and both players reset, count and player slots 0, nothing loaded.
 void ResetProfileStore();
+// Forgets what the last load kept of the file (the records beyond the table, whether to set the file aside).
+void ResetProfileFile();
 
-// Installs the built-in profiles and reads the file; false when it cannot be opened. Reads whole records only and at most
-// as many as the table has room for; text fields without a terminating zero get one at their last byte.
+// Installs the built-in profiles and reads the file; false when it cannot be loaded: missing, not a regular file,
+// unreadable, or a read error (then no record of it stays loaded). Reads whole records only; text fields without a
+// terminating zero get one at their last byte. Records beyond the table's room are kept as bytes for the next save.
 bool LoadProfiles();
 
-// Writes the user profiles; false when the file could not be written completely (the old file then survives).
+// Writes the user profiles, then the records kept beyond the table; false when the file could not be written
+// completely, with errno saying why (the old file then survives). A file that existed but failed to load is first
+// renamed to "profiles.dat.bak", unless that name is taken already.
 bool SaveProfiles();
+
+// True for the user slots that hold a profile: 2 to count-1.
+bool IsUserSlotInUse(int32_t slot);
 
 // The profile editor's store operations. Create appends at slot count and refuses (false) when the table is full; Change
 // and Delete refuse any slot outside the user slots in use (2 to count-1). Texts are cut to fit their fields.

@@ -25,13 +25,13 @@ constexpr int32_t CREDITS_TEXT_X = 60;  // inside the panel's inner box, travell
 struct CreditLine {
   int32_t baseline;
   uint8_t glyphSet;
-  CaptionColour colour;
+  Colour colour;
   const char* text;
 };
 
-constexpr CaptionColour TITLE_RED = {200, 10, 10};
-constexpr CaptionColour HEADING_GREEN = {84, 188, 44};
-constexpr CaptionColour NAME_WHITE = {200, 200, 200};
+constexpr Colour TITLE_RED = {200, 10, 10};
+constexpr Colour HEADING_GREEN = POINTER_GREEN;
+constexpr Colour NAME_WHITE = {200, 200, 200};
 
 constexpr CreditLine CREDIT_LINES[] = {
     {112, GLYPH_SET_SMALL, TITLE_RED, "            DURNAVEL"},

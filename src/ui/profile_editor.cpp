@@ -18,8 +18,6 @@ FormKeyNames KeyNamesOf(const KeyBindingPanel& panel) {
 
 int32_t SelectedSlot(const SettingsScene& scene) { return SlotOfRow(scene.profileList.selected); }
 
-bool IsUserSlotInUse(int32_t slot) { return slot >= BUILTIN_PROFILES && slot < gProfileStore.count; }
-
 void ShowBrowse(SettingsScene& scene, bool slideChangeIn) {
   scene.editingExisting = 0;
   ShowKeyBindingPanel(scene.keyPanel, false, false, false);

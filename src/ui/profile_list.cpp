@@ -24,11 +24,7 @@ constexpr int32_t ROW_PICK_ORIGIN = 101;  // the pointer y that maps to the top 
 constexpr int32_t ROW_TEXT_LEFT = 58;
 constexpr int32_t FIRST_ROW_BASELINE = 113;
 
-constexpr int32_t ARROW_LEFT = 310;
-constexpr int32_t ARROW_WIDTH = 20;
-constexpr int32_t ARROW_HEIGHT = 30;
-constexpr int32_t UP_ARROW_TOP = 160;
-constexpr int32_t DOWN_ARROW_TOP = 200;
+constexpr ScrollArrows ARROWS = {310, 160};
 
 constexpr int32_t CAPTION_LEFT = 55;
 constexpr int32_t CAPTION_BASELINE = 90;
@@ -40,35 +36,6 @@ void PickRow(ProfileList& list) {
   // Integer division truncates toward zero, so the few pixels above the origin still pick row 0.
   list.selected = (gInputState.mouse.y - ROW_PICK_ORIGIN + list.scroll) / PROFILE_ROW_HEIGHT;
   if (list.selected >= ProfileRowCount()) list.selected = ProfileRowCount() - 1;
-}
-
-// Held, not clicked: one unit per frame.
-void ScrollWithArrows(ProfileList& list) {
-  const bool held = gInputState.mouse.leftDown;
-  if (held && MouseInBox(ARROW_LEFT, DOWN_ARROW_TOP, ARROW_WIDTH, ARROW_HEIGHT) && list.scroll < MaxScroll()) {
-    ++list.scroll;
-  }
-  if (held && MouseInBox(ARROW_LEFT, UP_ARROW_TOP, ARROW_WIDTH, ARROW_HEIGHT) && list.scroll > 0) --list.scroll;
-}
-
-void Vertex(int32_t x, int32_t y, uint8_t red, uint8_t green, uint8_t blue) {
-  glColor3ub(red, green, blue);
-  glVertex2i(x, y);
-}
-
-void DrawScrollArrows() {
-  glLoadIdentity();
-  glDisable(GL_TEXTURE_2D);
-  glBegin(GL_TRIANGLES);
-  Vertex(320, 160, 255, 170, 54);
-  Vertex(310, 190, 247, 94, 37);
-  Vertex(330, 190, 150, 0, 0);
-  Vertex(330, 200, 247, 94, 37);
-  Vertex(310, 200, 150, 0, 0);
-  Vertex(320, 230, 255, 170, 54);
-  glEnd();
-  glColor3ub(255, 255, 255);
-  glEnable(GL_TEXTURE_2D);
 }
 
 void DrawRows(const ProfileList& list) {
@@ -118,7 +85,7 @@ bool UpdateProfileList(ProfileList& list) {
     return false;
   }
   PickRow(list);
-  ScrollWithArrows(list);
+  ScrollWithArrows(ARROWS, list.scroll, MaxScroll());
   list.hover = 1;
   return gInputState.mouse.leftDown;
 }
@@ -127,12 +94,12 @@ void DrawProfileList(const ProfileList& list) {
   if (!list.visible) return;
   const int32_t left = list.x - list.slide;
   DrawWidgetFace(IMG_PROFILE_LIST, LIST_QUAD_350X350, left, list.y);
-  glColor3ub(CAPTION_PANEL.red, CAPTION_PANEL.green, CAPTION_PANEL.blue);
+  SetColour(CAPTION_PANEL);
   PrintText(left + CAPTION_LEFT, list.y + CAPTION_BASELINE, list.caption, GLYPH_SET_LARGE);
   if (list.slide == 0) {
     DrawClickLabel(list.newLabel);
     DrawClickLabel(list.deleteLabel);
-    if (ProfileRowCount() > PROFILE_ROWS_IN_VIEW) DrawScrollArrows();
+    if (ProfileRowCount() > PROFILE_ROWS_IN_VIEW) DrawScrollArrows(ARROWS);
   }
   DrawRows(list);
 }

@@ -1,20 +1,15 @@
 // Profile picker: arrow zones that step through the profiles in use, and the draw of the chosen one and its neighbours.
 #include "ui/profile_picker.h"
 
-#include "app/input_state.h"
 #include "audio/sound_player.h"
 #include "gfx/bitmap_font.h"
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
-#include "gfx/shape_lists.h"
 #include "profiles/profile_store.h"
 
 namespace {
 
-constexpr int32_t ARROW_TOP = 55;
-constexpr int32_t ARROW_BOTTOM = 80;
-constexpr int32_t ARROW_WIDTH = 50;
-constexpr int32_t RIGHT_ARROW_LEFT = 150;
+constexpr PickerArrowZones ARROWS = {55, 80, 50, 150};  // top, bottom, width, right zone's left
 constexpr int32_t THUMB_SIZE = 50;
 constexpr int32_t PICTURE_LEFT = 60;
 constexpr int32_t PICTURE_SIZE = 80;
@@ -29,11 +24,6 @@ int32_t WrapSlot(int32_t slot) {
   if (slot < 0) return count - 1;
   if (slot >= count) return 0;
   return slot;
-}
-
-void StepPicker(ProfilePicker& picker, int32_t step) {
-  picker.current = WrapSlot(picker.current + step);
-  PlayEffect(SFX_SWISH_LOCK);
 }
 
 // Draws one profile's picture (relative to the picker) or, without one, "None" centred over its place.
@@ -51,21 +41,10 @@ void DrawProfilePicture(const ProfilePicker& picker, const Profile& profile, int
 
 bool UpdateProfilePicker(ProfilePicker& picker) {
   if (!picker.visible) return false;
-  const int32_t x = picker.x;
-  const int32_t y = picker.y;
-  if (!picker.enabled || !MouseInRect(x, y, x + PROFILE_PICKER_WIDTH, y + PROFILE_PICKER_HEIGHT)) {
-    picker.leftHover = 0;
-    picker.rightHover = 0;
-    picker.hover = 0;
-    return false;
-  }
-  picker.hover = 1;
-  picker.leftHover = MouseInRect(x, y + ARROW_TOP, x + ARROW_WIDTH, y + ARROW_BOTTOM);
-  picker.rightHover =
-      MouseInRect(x + RIGHT_ARROW_LEFT, y + ARROW_TOP, x + RIGHT_ARROW_LEFT + ARROW_WIDTH, y + ARROW_BOTTOM);
-  // The latch keeps a held press to one step and away from every other widget.
-  if (picker.leftHover && TakeLeftPress()) StepPicker(picker, -1);
-  if (picker.rightHover && TakeLeftPress()) StepPicker(picker, +1);
+  const int32_t step = UpdatePickerArrows(picker, PROFILE_PICKER_WIDTH, PROFILE_PICKER_HEIGHT, ARROWS);
+  if (step == 0) return false;
+  picker.current = WrapSlot(picker.current + step);
+  PlayEffect(SFX_SWISH_LOCK);
   return false;
 }
 
@@ -85,8 +64,7 @@ void DrawProfilePicker(const ProfilePicker& picker) {
   DrawProfilePicture(picker, previous, 0, THUMB_SIZE, THUMB_NONE_BASELINE, GLYPH_SET_LARGE);
   glEnable(GL_BLEND);
   const Profile& next = gProfileStore.profiles[WrapSlot(picker.current + 1)];
-  DrawProfilePicture(picker, next, RIGHT_ARROW_LEFT, THUMB_SIZE, THUMB_NONE_BASELINE, GLYPH_SET_LARGE);
+  DrawProfilePicture(picker, next, ARROWS.rightLeft, THUMB_SIZE, THUMB_NONE_BASELINE, GLYPH_SET_LARGE);
   glDisable(GL_BLEND);
-  DrawPickerArrow(picker, 0, ARROW_TOP, picker.leftHover, LIST_ARROW_LEFT);
-  DrawPickerArrow(picker, RIGHT_ARROW_LEFT, ARROW_TOP, picker.rightHover, LIST_ARROW_RIGHT);
+  DrawPickerArrows(picker, ARROWS);
 }

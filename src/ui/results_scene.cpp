@@ -37,16 +37,10 @@ constexpr int32_t ROW_NAME_X = 55;
 constexpr int32_t ROW_PLAYED_X = 350;
 constexpr int32_t ROW_WON_X = 480;
 
-constexpr int32_t ARROW_LEFT = 570;
-constexpr int32_t ARROW_WIDTH = 20;
-constexpr int32_t ARROW_HEIGHT = 30;
-constexpr int32_t UP_ARROW_TOP = 280;
-constexpr int32_t DOWN_ARROW_TOP = 320;
+constexpr ScrollArrows ARROWS = {UPDOWN_ARROWS_LEFT, UPDOWN_ARROWS_TOP};
 
-constexpr CaptionColour HEADING_COLOUR = {100, 100, 200};
-constexpr CaptionColour NAME_COLOUR = {84, 188, 44};
-
-void SetColour(const CaptionColour& colour) { glColor3ub(colour.red, colour.green, colour.blue); }
+constexpr Colour HEADING_COLOUR = {100, 100, 200};
+constexpr Colour NAME_COLOUR = POINTER_GREEN;
 
 bool AllocateSnapshot(TgaImage& snapshot) {
   if (gFailSnapshotAllocation) {
@@ -54,13 +48,6 @@ bool AllocateSnapshot(TgaImage& snapshot) {
     return false;
   }
   return AllocImage(snapshot, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT, SNAPSHOT_BYTES_PER_PIXEL);
-}
-
-void DrawLoadingFrame() {
-  DrawBackdrop(IMG_BACKGROUND_PLAY);
-  SetColour(NAME_COLOUR);
-  PrintCentered(0, 245, VIRTUAL_SCREEN_WIDTH, "LOADING ...", GLYPH_SET_SMALL);
-  PresentFrame();
 }
 
 // One dot per screen unit, each the colour of the nearest cell; the scale never reaches past the last cell.
@@ -92,13 +79,6 @@ void ReportSnapshotFailure() {
 }
 
 int32_t MaxScroll() { return RANKING_ROW_HEIGHT * (gProfileStore.count - RANKING_ROWS_IN_VIEW); }
-
-// Held, not clicked: one unit per frame.
-void ScrollWithArrows(int32_t& scroll) {
-  const bool held = gInputState.mouse.leftDown;
-  if (held && MouseInBox(ARROW_LEFT, DOWN_ARROW_TOP, ARROW_WIDTH, ARROW_HEIGHT) && scroll < MaxScroll()) ++scroll;
-  if (held && MouseInBox(ARROW_LEFT, UP_ARROW_TOP, ARROW_WIDTH, ARROW_HEIGHT) && scroll > 0) --scroll;
-}
 
 void DrawProfilePicture(const Profile& profile, int32_t left, int32_t top, int32_t size) {
   const int32_t image = AvatarImageId(profile.avatar);
@@ -157,8 +137,7 @@ void RenderRankingView(const ResultsScene& scene) {
   DrawBackdrop(IMG_BACKGROUND_PLAY);
   DrawImageQuad(ImageTexture(IMG_TITLE), 110, 30, 530, 130);
   DrawMenuButton(scene.okButton);
-  glLoadIdentity();
-  if (gProfileStore.count > RANKING_ROWS_IN_VIEW) CallShapeList(LIST_UPDOWN_ARROWS);
+  if (gProfileStore.count > RANKING_ROWS_IN_VIEW) DrawScrollArrows(ARROWS);
   DrawWinner(scene.winner);
   DrawRankingRows(scene);
 }
@@ -227,7 +206,7 @@ void ResultsScene::Update() {
     return;
   }
   if (UpdateMenuButton(okButton)) SwitchScene(SCENE_MAIN_MENU);
-  ScrollWithArrows(scroll);
+  ScrollWithArrows(ARROWS, scroll, MaxScroll());
 }
 
 void ResultsScene::Render() {

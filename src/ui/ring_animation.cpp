@@ -1,9 +1,6 @@
 // Ring animation: time grows in the update, the frame moves only when the ring is drawn.
 #include "ui/ring_animation.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "app/frame_clock.h"
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
@@ -31,7 +28,7 @@ void ResetRing(RingAnimation& ring) {
 }
 
 void TickRing(RingAnimation& ring) {
-  ring.elapsed = static_cast<int32_t>(std::min<int64_t>(int64_t{ring.elapsed} + gFrameClock.frameDelta, INT32_MAX));
+  ring.elapsed = AddFrameDelta(ring.elapsed);
 }
 
 // The step past an end is clamped back, so the end frames stay for two periods.

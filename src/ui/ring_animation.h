@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-constexpr int32_t RING_FRAME_COUNT = 7;
+#include "gfx/image_id.h"
+
 constexpr int32_t RING_FRAME_MS = 80;
 
 struct RingAnimation {

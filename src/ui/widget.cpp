@@ -23,6 +23,10 @@ constexpr uint8_t CHAR_ENTER = 13;
 constexpr uint8_t CHAR_BACKSPACE = 8;
 constexpr uint8_t LAST_7BIT_CHAR = 127;
 
+constexpr int32_t SCROLL_ARROW_WIDTH = 20;
+constexpr int32_t SCROLL_ARROW_HEIGHT = 30;
+constexpr int32_t SCROLL_ARROW_SPACING = 40;  // from the up arrow's top to the down arrow's
+
 struct HitBox {
   int32_t left, top, right, bottom;  // relative to the widget's position
 };
@@ -50,8 +54,16 @@ int32_t SlideStep(uint32_t divisor) {
   return static_cast<int32_t>(std::min<uint64_t>((carried + gFrameClock.frameDelta) / divisor, INT32_MAX));
 }
 
-int32_t AddFrameDelta(int32_t timer) {
-  return static_cast<int32_t>(std::min<int64_t>(int64_t{timer} + gFrameClock.frameDelta, INT32_MAX));
+// One of a picker's arrowheads (LIST_ARROW_LEFT or LIST_ARROW_RIGHT) at (left, top) relative to the picker.
+void DrawPickerArrow(const Picker& picker, int32_t left, int32_t top, bool hovered, int32_t list) {
+  if (hovered) {
+    glColor3ub(0, 200, 250);
+  } else {
+    glColor3ub(0, 0, 250);
+  }
+  glLoadIdentity();
+  glTranslatef(static_cast<GLfloat>(picker.x + left), static_cast<GLfloat>(picker.y + top), 0.0f);
+  CallShapeList(list);
 }
 
 bool MouseInHitBox(const Widget& widget, const HitBox& box) {
@@ -89,8 +101,6 @@ bool UpdatePanelKind(Widget& widget, uint32_t stepDivisor, const HitBox& hitBox)
   widget.hover = 1;
   return gInputState.mouse.leftDown;
 }
-
-void SetColour(const CaptionColour& colour) { glColor3ub(colour.red, colour.green, colour.blue); }
 
 void EndCaptionAt(Widget& widget, int32_t index) { widget.caption[index] = '\0'; }
 
@@ -208,7 +218,7 @@ void DrawWidgetFace(int32_t image, int32_t list, int32_t left, int32_t top) {
   glDisable(GL_BLEND);
 }
 
-const CaptionColour& CaptionStateColour(const Widget& widget) {
+const Colour& CaptionStateColour(const Widget& widget) {
   if (!widget.enabled) return CAPTION_GREY;
   return widget.hover ? CAPTION_ORANGE : CAPTION_GREEN;
 }
@@ -272,15 +282,43 @@ void ShowPicker(Picker& picker, bool visible, bool enabled) {
   picker.rightHover = 0;
 }
 
-void DrawPickerArrow(const Picker& picker, int32_t left, int32_t top, bool hovered, int32_t list) {
-  if (hovered) {
-    glColor3ub(0, 200, 250);
-  } else {
-    glColor3ub(0, 0, 250);
+int32_t UpdatePickerArrows(Picker& picker, int32_t width, int32_t height, const PickerArrowZones& zones) {
+  const int32_t x = picker.x;
+  const int32_t y = picker.y;
+  if (!picker.enabled || !MouseInRect(x, y, x + width, y + height)) {
+    picker.leftHover = 0;
+    picker.rightHover = 0;
+    picker.hover = 0;
+    return 0;
   }
+  picker.hover = 1;
+  const int32_t right = x + zones.rightLeft;
+  picker.leftHover = MouseInRect(x, y + zones.top, x + zones.width, y + zones.bottom);
+  picker.rightHover = MouseInRect(right, y + zones.top, right + zones.width, y + zones.bottom);
+  // The latch keeps a held press to one step and away from every other widget.
+  if (picker.leftHover && TakeLeftPress()) return -1;
+  if (picker.rightHover && TakeLeftPress()) return +1;
+  return 0;
+}
+
+void DrawPickerArrows(const Picker& picker, const PickerArrowZones& zones) {
+  DrawPickerArrow(picker, 0, zones.top, picker.leftHover, LIST_ARROW_LEFT);
+  DrawPickerArrow(picker, zones.rightLeft, zones.top, picker.rightHover, LIST_ARROW_RIGHT);
+}
+
+void ScrollWithArrows(const ScrollArrows& arrows, int32_t& scroll, int32_t maxScroll) {
+  const bool held = gInputState.mouse.leftDown;
+  const int32_t downTop = arrows.upTop + SCROLL_ARROW_SPACING;
+  if (held && MouseInBox(arrows.left, downTop, SCROLL_ARROW_WIDTH, SCROLL_ARROW_HEIGHT) && scroll < maxScroll) ++scroll;
+  if (held && MouseInBox(arrows.left, arrows.upTop, SCROLL_ARROW_WIDTH, SCROLL_ARROW_HEIGHT) && scroll > 0) --scroll;
+}
+
+void DrawScrollArrows(const ScrollArrows& arrows) {
   glLoadIdentity();
-  glTranslatef(static_cast<GLfloat>(picker.x + left), static_cast<GLfloat>(picker.y + top), 0.0f);
-  CallShapeList(list);
+  const int32_t dx = arrows.left - UPDOWN_ARROWS_LEFT;
+  const int32_t dy = arrows.upTop - UPDOWN_ARROWS_TOP;
+  glTranslatef(static_cast<GLfloat>(dx), static_cast<GLfloat>(dy), 0.0f);
+  CallShapeList(LIST_UPDOWN_ARROWS);
 }
 
 bool UpdateMenuButton(MenuButton& button) { return UpdateClicking(button, MENU_BUTTON_KIND); }

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "gfx/colour.h"
+
 constexpr int32_t CAPTION_SIZE = 101;  // at most 100 characters and the terminating zero
 
 struct Widget {
@@ -40,16 +42,10 @@ struct TextField : Widget {
   uint8_t cursorOn = 0;
 };
 
-struct CaptionColour {
-  uint8_t red;
-  uint8_t green;
-  uint8_t blue;
-};
-
-constexpr CaptionColour CAPTION_ORANGE = {250, 188, 44};  // enabled, under the pointer
-constexpr CaptionColour CAPTION_GREEN = {84, 188, 44};    // enabled, pointer away
-constexpr CaptionColour CAPTION_GREY = {84, 84, 84};      // disabled
-constexpr CaptionColour CAPTION_PANEL = {84, 188, 255};   // panel captions, whatever their state
+constexpr Colour CAPTION_ORANGE = {250, 188, 44};  // enabled, under the pointer
+constexpr Colour CAPTION_GREEN = POINTER_GREEN;    // enabled, pointer away
+constexpr Colour CAPTION_GREY = {84, 84, 84};      // disabled
+constexpr Colour CAPTION_PANEL = {84, 188, 255};   // panel captions, whatever their state
 
 void InitWidget(Widget& widget, int32_t width, int32_t height);
 void PlaceWidget(Widget& widget, int32_t x, int32_t y, const char* caption = "");
@@ -60,12 +56,33 @@ void ShowSmallButton(SmallButton& button, bool visible, bool enabled, bool slide
 void ShowTextField(TextField& field, bool visible, bool enabled);
 // No slide; current goes back to resetValue and both arrow hovers clear.
 void ShowPicker(Picker& picker, bool visible, bool enabled);
-// One of a picker's arrowheads (LIST_ARROW_LEFT or LIST_ARROW_RIGHT) at (left, top) relative to the picker, light blue
-// while the pointer is over its zone.
-void DrawPickerArrow(const Picker& picker, int32_t left, int32_t top, bool hovered, int32_t list);
+
+// Where a picker's two arrow zones lie, relative to the picker: the left one from x 0, the right one from rightLeft.
+struct PickerArrowZones {
+  int32_t top;
+  int32_t bottom;
+  int32_t width;
+  int32_t rightLeft;
+};
+// The pointer handling both pickers share, over a picker box of width x height: outside it, or while the picker is
+// disabled, every hover clears and nothing steps. Inside, the arrow hovers follow the pointer and the result is -1 when
+// the left zone takes the left press, +1 when the right zone does, 0 otherwise.
+int32_t UpdatePickerArrows(Picker& picker, int32_t width, int32_t height, const PickerArrowZones& zones);
+// Both arrowheads at the top of their zones, each light blue while the pointer is over it.
+void DrawPickerArrows(const Picker& picker, const PickerArrowZones& zones);
+
+// A pair of scroll arrows in screen units: the up arrow's box at (left, upTop), the down arrow's 40 below it.
+struct ScrollArrows {
+  int32_t left;
+  int32_t upTop;
+};
+// Held, not clicked: one unit per frame, down towards maxScroll, up towards 0.
+void ScrollWithArrows(const ScrollArrows& arrows, int32_t& scroll, int32_t maxScroll);
+// The two shaded arrows of LIST_UPDOWN_ARROWS, moved to the pair's place; leaves the colour white.
+void DrawScrollArrows(const ScrollArrows& arrows);
 
 // The caption colour of the kinds that colour by state: grey when disabled, orange under the pointer, green otherwise.
-const CaptionColour& CaptionStateColour(const Widget& widget);
+const Colour& CaptionStateColour(const Widget& widget);
 // IMG_BUTTON_SELECT only while the button is enabled and under the pointer.
 int32_t MenuButtonImage(const MenuButton& button);
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "app/frame_clock.h"
 #include "app/gl_window.h"
@@ -94,6 +95,19 @@ TEST(MainLoop, ClosingTheWindowAndF5BothQuitWithZeroAndSaveTheProfiles) {
     EXPECT_TRUE(game.Files().ReadProfileFile().has_value());
     EXPECT_FALSE(platform_test::CurrentWindow().exists);
   }
+}
+
+// The final clean-up's save shows nothing on screen, so its failure is named on standard error with its reason.
+TEST(MainLoop, AFailedSaveAtTheEndIsReportedOnStandardErrorOnly) {
+  harness::Game game;
+  const std::filesystem::path blocker = game.Files().ProfilePath().string() + ".new";
+  game.AnswerBox(IDYES).Frames(1).Do([&blocker] { std::filesystem::create_directory(blocker); }, "block the save");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(game.Run(), 0);
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_NE(errors.find("profiles.dat"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("Is a directory"), std::string::npos) << errors;
+  EXPECT_EQ(platform_test::MessageBoxLog().size(), 1u) << "only the display question";
 }
 
 }  // namespace

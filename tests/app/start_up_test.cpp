@@ -16,17 +16,17 @@ struct Box {
   UINT type;
 };
 
-const Box kProfilesUnreadable{"Nepodarilo sa nacitat profily a nastavenia!", "Chyba", MB_ICONERROR};
+const Box PROFILES_UNREADABLE{"Nepodarilo sa nacitat profily a nastavenia!", "Chyba", MB_ICONERROR};
 // A split string ends a hex escape before a letter that is also a hex digit.
-const Box kDisplayQuestion{" Chcete Window m\xF3" "d ? ", "Start FullScreen?", MB_ICONQUESTION | MB_YESNO};
-const Box kInitFailed{"Zlyhala inicializ\xE1" "cia !", "Error", MB_ICONWARNING};
-const Box kRegistrationFailed{"Registr\xE1" "cia okna zlyhala!", "Error", MB_ICONWARNING};
-const Box kWindowFailed{"Chyba CreateGLWin !", "Error", MB_ICONWARNING};
-const Box kModeRefused{"Zmena m\xF3" "du zlyhala.\nNastavuje sa Windows m\xF3" "d.", "Error", MB_ICONWARNING};
+const Box DISPLAY_QUESTION{" Chcete Window m\xF3" "d ? ", "Start FullScreen?", MB_ICONQUESTION | MB_YESNO};
+const Box INIT_FAILED{"Zlyhala inicializ\xE1" "cia !", "Error", MB_ICONWARNING};
+const Box REGISTRATION_FAILED{"Registr\xE1" "cia okna zlyhala!", "Error", MB_ICONWARNING};
+const Box WINDOW_FAILED{"Chyba CreateGLWin !", "Error", MB_ICONWARNING};
+const Box MODE_REFUSED{"Zmena m\xF3" "du zlyhala.\nNastavuje sa Windows m\xF3" "d.", "Error", MB_ICONWARNING};
 
 // The boxes up to the display question, when there is no profile file, and then one more.
 std::vector<Box> AfterQuestion(std::optional<Box> last = std::nullopt) {
-  std::vector<Box> boxes = {kProfilesUnreadable, kDisplayQuestion};
+  std::vector<Box> boxes = {PROFILES_UNREADABLE, DISPLAY_QUESTION};
   if (last) boxes.push_back(*last);
   return boxes;
 }
@@ -55,16 +55,16 @@ struct FailureCase {
 // run shows that the profiles were saved.
 TEST(StartUp, FailuresShowTheirBoxAndEndAsTheyShould) {
   const std::vector<FailureCase> cases = {
-      {"an image is missing", "Star.tga", {}, {kInitFailed}, -1, false, 0},
-      {"a ring frame is missing", "Kruzok/3.tga", {}, {kInitFailed}, -1, false, 0},
+      {"an image is missing", "Star.tga", {}, {INIT_FAILED}, -1, false, 0},
+      {"a ring frame is missing", "Kruzok/3.tga", {}, {INIT_FAILED}, -1, false, 0},
       {"no failure", nullptr, {}, AfterQuestion(), 0, true, -1},
-      {"class registration", nullptr, FailPoint::RegisterClass, AfterQuestion(kRegistrationFailed), -1, true, 0},
-      {"window", nullptr, FailPoint::CreateWindow, AfterQuestion(kWindowFailed), 0, true, 0},
-      {"device context", nullptr, FailPoint::GetDC, AfterQuestion(kWindowFailed), 0, true, 0},
-      {"pixel format choice", nullptr, FailPoint::ChoosePixelFormat, AfterQuestion(kWindowFailed), 0, true, 0},
-      {"pixel format", nullptr, FailPoint::SetPixelFormat, AfterQuestion(kWindowFailed), 0, true, 0},
-      {"rendering context", nullptr, FailPoint::CreateContext, AfterQuestion(kWindowFailed), 0, true, 0},
-      {"current context", nullptr, FailPoint::MakeCurrent, AfterQuestion(kWindowFailed), 0, true, 0},
+      {"class registration", nullptr, FailPoint::RegisterClass, AfterQuestion(REGISTRATION_FAILED), -1, true, 0},
+      {"window", nullptr, FailPoint::CreateWindow, AfterQuestion(WINDOW_FAILED), 0, true, 0},
+      {"device context", nullptr, FailPoint::GetDC, AfterQuestion(WINDOW_FAILED), 0, true, 0},
+      {"pixel format choice", nullptr, FailPoint::ChoosePixelFormat, AfterQuestion(WINDOW_FAILED), 0, true, 0},
+      {"pixel format", nullptr, FailPoint::SetPixelFormat, AfterQuestion(WINDOW_FAILED), 0, true, 0},
+      {"rendering context", nullptr, FailPoint::CreateContext, AfterQuestion(WINDOW_FAILED), 0, true, 0},
+      {"current context", nullptr, FailPoint::MakeCurrent, AfterQuestion(WINDOW_FAILED), 0, true, 0},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -73,7 +73,12 @@ TEST(StartUp, FailuresShowTheirBoxAndEndAsTheyShould) {
     harness::Game game(files);
     game.AnswerBox(IDOK).AnswerBox(IDYES);
     if (c.failPoint) game.FailAt(*c.failPoint);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(game.Run(), c.exitCode);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    if (c.missingImage) {
+      EXPECT_NE(errors.find(std::string("Data/Image/") + c.missingImage), std::string::npos) << errors;
+    }
     ExpectBoxes(c.boxes);
     EXPECT_EQ(game.Files().ReadProfileFile().has_value(), c.profilesSaved);
     EXPECT_EQ(platform_test::CursorCounter(), c.cursorCounter);
@@ -98,7 +103,7 @@ TEST(StartUp, OnlyYesToTheDisplayQuestionGivesAWindow) {
         },
         "the first window in the chosen mode");
     EXPECT_EQ(game.Run(), 0);
-    ExpectBoxes({kDisplayQuestion});
+    ExpectBoxes({DISPLAY_QUESTION});
   }
 }
 
@@ -120,7 +125,7 @@ TEST(StartUp, RefusedFullScreenFallsBackToAWholeWindowAndF1TriesAgainLater) {
       .Expect(windowed, "F1 asks for full screen, refused again")
       .Expect([] { return platform_test::MessageBoxLog().size() == 3; }, "the refusal is reported again");
   EXPECT_EQ(game.Run(), 0);
-  ExpectBoxes({kDisplayQuestion, kModeRefused, kModeRefused});
+  ExpectBoxes({DISPLAY_QUESTION, MODE_REFUSED, MODE_REFUSED});
 }
 
 TEST(StartUp, SeedsTheGeneratorAndTheFirstFrameMeasuresFromZero) {

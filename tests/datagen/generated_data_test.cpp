@@ -6,53 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "app/data_files.h"
 #include "tga_reader.h"
 
 namespace {
 
-const std::string kData = DURNAVEL_DATA_DIR;
+const std::string DATA = DURNAVEL_DATA_DIR;
 
-enum class Blend { kOpaque, kTransparentEdges };
-
-struct ExpectedPicture {
-  const char* path;
-  int imageType;
-  Blend blend;
-};
-
-const std::vector<ExpectedPicture> kPictures = {
-    {"Image/FontARLE.tga", 10, Blend::kTransparentEdges},
-    {"Image/Button256x60ARLE.tga", 10, Blend::kTransparentEdges},
-    {"Image/ButtonSelect256x60ARLE.tga", 10, Blend::kTransparentEdges},
-    {"Image/ButtonD170x90x24ARLE.tga", 10, Blend::kTransparentEdges},
-    {"Image/Nadpis250x45x24ARLE.tga", 10, Blend::kOpaque},
-    {"Image/Diablo24ARLE.tga", 10, Blend::kOpaque},
-    {"Image/Dragon24ARLE.tga", 10, Blend::kOpaque},
-    {"Image/Holka24ARLE.tga", 10, Blend::kOpaque},
-    {"Image/Predator24ARLE.tga", 10, Blend::kOpaque},
-    {"Image/Skelet24ARLE.tga", 10, Blend::kOpaque},
-    {"Image/Tiger24ARLE.tga", 10, Blend::kOpaque},
-    {"Image/Vlk24ARLE.tga", 10, Blend::kOpaque},
-    {"Image/Robocop24ARLE.tga", 10, Blend::kOpaque},
-    {"Image/Selma24ARLE.tga", 10, Blend::kOpaque},
-    {"Image/PozadieO24RLE.tga", 10, Blend::kOpaque},
-    {"Image/Desk1c24RLE.tga", 10, Blend::kOpaque},
-    {"Image/Desk2c24RLE.tga", 10, Blend::kOpaque},
-    {"Image/Lista364x321x24ARLE.tga", 10, Blend::kTransparentEdges},
-    {"Image/Ponuka240x333x24ARLE.tga", 10, Blend::kTransparentEdges},
-    {"Image/PozadieB24RLE.tga", 10, Blend::kOpaque},
-    {"Image/RedTank60x60RLE.tga", 10, Blend::kTransparentEdges},
-    {"Image/BlueTank60x60RLE.tga", 10, Blend::kTransparentEdges},
-    {"Image/ListaProfARLE.tga", 10, Blend::kTransparentEdges},
-    {"Image/Kruzok/1.tga", 2, Blend::kTransparentEdges},
-    {"Image/Kruzok/2.tga", 2, Blend::kTransparentEdges},
-    {"Image/Kruzok/3.tga", 2, Blend::kTransparentEdges},
-    {"Image/Kruzok/4.tga", 2, Blend::kTransparentEdges},
-    {"Image/Kruzok/5.tga", 2, Blend::kTransparentEdges},
-    {"Image/Kruzok/6.tga", 2, Blend::kTransparentEdges},
-    {"Image/Kruzok/7.tga", 2, Blend::kTransparentEdges},
-    {"Image/Star.tga", 2, Blend::kTransparentEdges},
-};
+// The pictures with no transparent pixel at all; every other 32-bit picture has transparent edges.
+bool IsOpaqueThroughout(ImageId image) {
+  const bool avatar = image >= IMG_AVATAR_FIRST && image < IMG_AVATAR_FIRST + AVATAR_IMAGE_COUNT;
+  return avatar || image == IMG_TITLE || image == IMG_BACKGROUND_MENU || image == IMG_BACKGROUND_PLAY ||
+         image == IMG_DESK1 || image == IMG_DESK2;
+}
 
 int AlphaAt(const CheckedTga& tga, int x, int rowFromTop) {
   const int fileRow = tga.height - 1 - rowFromTop;
@@ -60,15 +26,16 @@ int AlphaAt(const CheckedTga& tga, int x, int rowFromTop) {
 }
 
 TEST(GeneratedPictures, EveryPictureLoadsWithTheExpectedTypeAndAlpha) {
-  for (const ExpectedPicture& expected : kPictures) {
-    SCOPED_TRACE(expected.path);
-    const auto tga = ReadCheckedTga(kData + "/" + expected.path);
+  for (const PictureFile& file : PICTURE_FILES) {
+    SCOPED_TRACE(file.path);
+    const auto tga = ReadCheckedTga(DATA + "/" + file.path);
     ASSERT_TRUE(tga.has_value());
-    EXPECT_EQ(tga->imageType, expected.imageType);
+    EXPECT_EQ(tga->imageType, file.runLength ? 10 : 2);
+    const bool opaqueThroughout = IsOpaqueThroughout(file.image);
     const int bytesPerPixel = tga->bitsPerPixel / 8;
     EXPECT_EQ(tga->pixels.size(), static_cast<size_t>(tga->width) * tga->height * bytesPerPixel);
     if (tga->bitsPerPixel != 32) {
-      EXPECT_EQ(expected.blend, Blend::kOpaque);
+      EXPECT_TRUE(opaqueThroughout);
       continue;
     }
     int transparent = 0, opaque = 0;
@@ -76,7 +43,7 @@ TEST(GeneratedPictures, EveryPictureLoadsWithTheExpectedTypeAndAlpha) {
       transparent += tga->pixels[i] == 0;
       opaque += tga->pixels[i] == 255;
     }
-    if (expected.blend == Blend::kOpaque) {
+    if (opaqueThroughout) {
       EXPECT_EQ(transparent, 0);
       EXPECT_EQ(opaque, tga->width * tga->height);
     } else {
@@ -87,7 +54,7 @@ TEST(GeneratedPictures, EveryPictureLoadsWithTheExpectedTypeAndAlpha) {
 }
 
 TEST(GeneratedPictures, FontCellsHoldTheTwoGlyphSetsAndNothingElse) {
-  const auto font = ReadCheckedTga(kData + "/Image/FontARLE.tga");
+  const auto font = ReadCheckedTga(DATA + "/" + PicturePath(IMG_FONT));
   ASSERT_TRUE(font.has_value());
   ASSERT_EQ(font->width, font->height);
   ASSERT_EQ(font->bitsPerPixel, 32);
@@ -118,9 +85,9 @@ TEST(GeneratedPictures, FontCellsHoldTheTwoGlyphSetsAndNothingElse) {
 }
 
 TEST(GeneratedPictures, TanksPointTheirBarrelToTheLeft) {
-  for (const char* path : {"Image/RedTank60x60RLE.tga", "Image/BlueTank60x60RLE.tga"}) {
+  for (const char* path : {PicturePath(IMG_TANK_RED), PicturePath(IMG_TANK_BLUE)}) {
     SCOPED_TRACE(path);
-    const auto tank = ReadCheckedTga(kData + "/" + path);
+    const auto tank = ReadCheckedTga(DATA + "/" + path);
     ASSERT_TRUE(tank.has_value());
     const int middle = tank->height / 2;
     int left = tank->width, right = -1;
@@ -164,16 +131,15 @@ TEST(GeneratedSounds, EffectsAreShortCleanPcmAndMusicLoopsHaveExactLengths) {
     const char* path;
     double minSeconds, maxSeconds;
   };
-  const std::vector<ExpectedSound> sounds = {
-      {"Sound/swishin.wav", 0.1, 1.5},         {"Sound/mouseover.wav", 0.1, 1.5},
-      {"Sound/mousedown.wav", 0.1, 1.5},       {"Sound/swishlock.wav", 0.1, 1.5},
-      {"Sound/swishout.wav", 0.1, 1.5},        {"Sound/shot/blastcan.wav", 0.1, 1.5},
-      {"Sound/shot/explo4.wav", 0.1, 1.5},     {"Sound/shot/tnsfir00.wav", 0.1, 1.5},
-      {"Sound/title.wav", 144.0, 144.0},       {"Sound/pozadie.wav", 41.0, 41.0},
-  };
+  std::vector<ExpectedSound> sounds;
+  for (const char* effect : EFFECT_FILES) sounds.push_back({effect, 0.1, 1.5});
+  for (const MusicFile& music : MUSIC_FILES) {
+    const double seconds = music.loopLength / 1000.0;
+    sounds.push_back({music.path, seconds, seconds});
+  }
   for (const ExpectedSound& expected : sounds) {
     SCOPED_TRACE(expected.path);
-    const auto wav = ReadWav(kData + "/" + expected.path);
+    const auto wav = ReadWav(DATA + "/" + expected.path);
     ASSERT_TRUE(wav.has_value());
     EXPECT_EQ(wav->bitsPerSample, 16);
     EXPECT_TRUE(wav->sampleRate == 22050 || wav->sampleRate == 44100);

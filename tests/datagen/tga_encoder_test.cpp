@@ -81,7 +81,7 @@ TEST(TgaEncoder, WholeFileMatchesTheGameTemplateAndKeepsRowsApart) {
   const int width = 3, height = 2;
   const std::vector<uint8_t> pixels(width * height * 4, 77);
   const std::vector<uint8_t> file =
-      datagen::BuildTgaFile(pixels, width, height, 4, datagen::TgaCompression::kRunLength);
+      datagen::BuildTgaFile(pixels, width, height, 4, datagen::TgaCompression::RunLength);
   const std::vector<uint8_t> header(file.begin(), file.begin() + 12);
   EXPECT_EQ(header, (std::vector<uint8_t>{0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(file[12], width);
@@ -89,7 +89,7 @@ TEST(TgaEncoder, WholeFileMatchesTheGameTemplateAndKeepsRowsApart) {
   EXPECT_EQ(file[16], 32);
   EXPECT_EQ(file.size(), 18u + 2 * (1 + 4));
 
-  const std::vector<uint8_t> plain = datagen::BuildTgaFile(pixels, width, height, 4, datagen::TgaCompression::kNone);
+  const std::vector<uint8_t> plain = datagen::BuildTgaFile(pixels, width, height, 4, datagen::TgaCompression::None);
   EXPECT_EQ(plain[2], 2);
   EXPECT_EQ(plain.size(), 18u + pixels.size());
 }

@@ -10,15 +10,15 @@
 namespace harness {
 namespace {
 // Frames the game may still draw after the script has closed it before the test gives up on it.
-constexpr int kFramesToQuit = 600;
+constexpr int FRAMES_TO_QUIT = 600;
 
 // Counts frames the game should not have drawn any more; fails once and asks it to quit, and gives up on a game that
 // does not even quit then.
 void ExpectQuitWithin(int framesSoFar, const char* situation) {
-  if (framesSoFar == kFramesToQuit) {
-    ADD_FAILURE() << "the game still runs " << kFramesToQuit << " frames " << situation;
+  if (framesSoFar == FRAMES_TO_QUIT) {
+    ADD_FAILURE() << "the game still runs " << FRAMES_TO_QUIT << " frames " << situation;
     RequestQuit();
-  } else if (framesSoFar > 2 * kFramesToQuit) {
+  } else if (framesSoFar > 2 * FRAMES_TO_QUIT) {
     std::abort();
   }
 }

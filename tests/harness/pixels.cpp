@@ -11,15 +11,15 @@
 
 namespace harness {
 namespace {
-constexpr int kWidth = DISPLAY_MODE_WIDTH;
-constexpr int kHeight = DISPLAY_MODE_HEIGHT;
-constexpr int kChannels = 3;
+constexpr int WIDTH = DISPLAY_MODE_WIDTH;
+constexpr int HEIGHT = DISPLAY_MODE_HEIGHT;
+constexpr int CHANNELS = 3;
 
 GLenum gReadBuffer = GL_BACK;
 
 // Rows bottom-up, as GL returns them.
 std::vector<uint8_t> ReadRgb(int x, int glY, int width, int height) {
-  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * kChannels);
+  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * CHANNELS);
   glReadBuffer(gReadBuffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(x, glY, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
@@ -56,11 +56,11 @@ void PutChunk(std::ofstream& file, const char type[4], const std::vector<uint8_t
 }
 
 std::vector<uint8_t> StoredZlib(const std::vector<uint8_t>& raw) {
-  constexpr size_t kMaxBlock = 65535;
+  constexpr size_t MAX_BLOCK = 65535;
   std::vector<uint8_t> out = {0x78, 0x01};
   size_t offset = 0;
   do {
-    const size_t length = std::min(kMaxBlock, raw.size() - offset);
+    const size_t length = std::min(MAX_BLOCK, raw.size() - offset);
     out.push_back(offset + length == raw.size() ? 1 : 0);
     out.push_back(static_cast<uint8_t>(length));
     out.push_back(static_cast<uint8_t>(length >> 8));
@@ -91,7 +91,7 @@ bool Near(const Rgb& actual, const Rgb& expected, int tolerance) {
 void ReadPixelsFrom(PixelSource source) { gReadBuffer = source == PixelSource::Front ? GL_FRONT : GL_BACK; }
 
 Rgb PixelAt(int32_t x, int32_t y) {
-  const std::vector<uint8_t> pixel = ReadRgb(x, kHeight - 1 - y, 1, 1);
+  const std::vector<uint8_t> pixel = ReadRgb(x, HEIGHT - 1 - y, 1, 1);
   return {pixel[0], pixel[1], pixel[2]};
 }
 
@@ -100,23 +100,23 @@ std::filesystem::path SaveScreenshot(const std::string& name) {
   std::filesystem::create_directories(directory);
   const std::filesystem::path path = directory / (name + ".png");
 
-  const std::vector<uint8_t> bottomUp = ReadRgb(0, 0, kWidth, kHeight);
-  constexpr size_t kRowBytes = static_cast<size_t>(kWidth) * kChannels;
+  const std::vector<uint8_t> bottomUp = ReadRgb(0, 0, WIDTH, HEIGHT);
+  constexpr size_t ROW_BYTES = static_cast<size_t>(WIDTH) * CHANNELS;
   std::vector<uint8_t> raw;
-  raw.reserve((kRowBytes + 1) * kHeight);
-  for (int row = kHeight - 1; row >= 0; --row) {
+  raw.reserve((ROW_BYTES + 1) * HEIGHT);
+  for (int row = HEIGHT - 1; row >= 0; --row) {
     raw.push_back(0);  // filter: none
-    const auto begin = bottomUp.begin() + static_cast<long>(row * kRowBytes);
-    raw.insert(raw.end(), begin, begin + static_cast<long>(kRowBytes));
+    const auto begin = bottomUp.begin() + static_cast<long>(row * ROW_BYTES);
+    raw.insert(raw.end(), begin, begin + static_cast<long>(ROW_BYTES));
   }
 
   std::vector<uint8_t> header;
-  PutBigEndian(header, kWidth);
-  PutBigEndian(header, kHeight);
+  PutBigEndian(header, WIDTH);
+  PutBigEndian(header, HEIGHT);
   header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits per channel, RGB, no interlace
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  static const uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  file.write(reinterpret_cast<const char*>(kSignature), sizeof kSignature);
+  static const uint8_t SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  file.write(reinterpret_cast<const char*>(SIGNATURE), sizeof SIGNATURE);
   PutChunk(file, "IHDR", header);
   PutChunk(file, "IDAT", StoredZlib(raw));
   PutChunk(file, "IEND", {});

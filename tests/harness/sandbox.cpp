@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 namespace harness {
 namespace {
-const fs::path kDataDir = DURNAVEL_DATA_DIR;
+const fs::path DATA_DIR = DURNAVEL_DATA_DIR;
 
 // Links `to` to `from`; where the system refuses links (Windows, short of an administrator's right), copies it.
 void LinkOrCopy(const fs::path& from, const fs::path& to) {
@@ -39,7 +39,7 @@ void LinkTreeWithout(const fs::path& from, const fs::path& to, const std::set<st
 }
 
 void LinkDataFolder(const std::string& name, const fs::path& dataRoot, const std::set<std::string>& omit) {
-  const fs::path source = kDataDir / name;
+  const fs::path source = DATA_DIR / name;
   if (!fs::is_directory(source)) return;  // not generated yet: the game will see missing files
   if (omit.empty()) {
     LinkOrCopy(source, dataRoot / name);

@@ -67,7 +67,7 @@ TEST_F(TerrainTest, DerivedSizesFollowTheCellSize) {
     EXPECT_EQ(gMatch.forts[1].gateInset, row.gateInset);
     EXPECT_FLOAT_EQ(gMatch.digTimePerCell, row.digTime);
     EXPECT_FLOAT_EQ(gMatch.digEnergyPerCell, row.digEnergy);
-    EXPECT_EQ(gMatch.roundTimer, 2500);
+    EXPECT_EQ(gMatch.roundTimer, ROUND_PAUSE_MS);
   }
 }
 

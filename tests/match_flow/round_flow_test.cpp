@@ -93,7 +93,7 @@ TEST_F(RoundFlowTest, ADestroyedTankBurstsAndTheOtherPlayerScoresAfterThePause) 
     EXPECT_EQ(gMatch.projectiles.flying.Count(), BURST_SHOTS);
     EXPECT_EQ(down.shotsInFlight, 0) << "the burst is not the tank's own fire";
     EXPECT_EQ(CountSounds(EXPLOSION_SOUND), 1);
-    EXPECT_EQ(gMatch.roundTimer, 2500 - static_cast<int32_t>(FRAME_MS));
+    EXPECT_EQ(gMatch.roundTimer, ROUND_PAUSE_MS - static_cast<int32_t>(FRAME_MS));
 
     Frames(FRAMES_TO_RESTART - 2);
     EXPECT_EQ(gMatch.wins[0] + gMatch.wins[1], 0);
@@ -106,7 +106,7 @@ TEST_F(RoundFlowTest, ADestroyedTankBurstsAndTheOtherPlayerScoresAfterThePause) 
     Frames(1);
     EXPECT_EQ(gMatch.wins[1 - cause.player], 1);
     EXPECT_EQ(gMatch.wins[cause.player], 0);
-    EXPECT_EQ(gMatch.roundTimer, 2500);
+    EXPECT_EQ(gMatch.roundTimer, ROUND_PAUSE_MS);
     for (int32_t player = 0; player < 2; ++player) {
       const Tank& tank = gMatch.tanks[player];
       const Fort& fort = gMatch.forts[player];
@@ -202,6 +202,24 @@ void MatchEndTest::FinishAndCheck(int32_t winner) {
 TEST_F(MatchEndTest, RedsDecidingWinWritesStatisticsOnceIntoBothSlotsAndShowsTheResults) { FinishAndCheck(0); }
 
 TEST_F(MatchEndTest, BluesDecidingWinWritesStatisticsOnceIntoBothSlotsAndShowsTheResults) { FinishAndCheck(1); }
+
+// Counts from a foreign file may stand at the largest value already; they stay there instead of wrapping.
+TEST_F(MatchEndTest, StatisticsStopAtTheLargestCount) {
+  gMatch.winsNeeded = 1;
+  gProfileStore.count = 4;
+  for (int32_t player = 0; player < 2; ++player) {
+    gProfileStore.players[player].gamesPlayed = INT32_MAX;
+    gProfileStore.players[player].gamesWon = player == 0 ? INT32_MAX : INT32_MAX - 1;
+    gProfileStore.playerSlot[player] = 2 + player;
+  }
+  gMatch.tanks[1].hp = 0;
+  Frames(FRAMES_TO_RESTART);
+  ASSERT_EQ(gSceneManager.current, SCENE_RESULTS);
+  EXPECT_EQ(gProfileStore.profiles[2].gamesWon, INT32_MAX);
+  EXPECT_EQ(gProfileStore.profiles[2].gamesPlayed, INT32_MAX);
+  EXPECT_EQ(gProfileStore.profiles[3].gamesWon, INT32_MAX - 1);
+  EXPECT_EQ(gProfileStore.profiles[3].gamesPlayed, INT32_MAX);
+}
 
 TEST_F(RoundFlowTest, EscapeLeavesForTheMenuWithoutStatisticsWhileTheFrameRunsOn) {
   gProfileStore.playerSlot[0] = 0;

@@ -59,6 +59,10 @@ TEST(CodePage1250, EveryUpperByteMatchesTheLibraryAndComesBack) {
 TEST(CodePage1250, CharactersOutsideThePageAndBrokenUtf8AreDropped) {
   EXPECT_EQ(Utf8ToCp1250("a\xF0\x9F\x98\x80" "b\xE4\xB8\xAD" "c"), "abc");  // emoji, CJK
   EXPECT_EQ(Utf8ToCp1250("a\xC3" "b\x80" "c\xE1\x88"), "abc");               // cut and stray sequences
+  // Overlong forms (of NUL, DEL, "A" and "á"), surrogate halves and values beyond Unicode.
+  EXPECT_EQ(Utf8ToCp1250("a\xC0\x80" "b\xC1\xBF" "c\xE0\x81\x81" "d\xE0\x83\xA1" "e\xF0\x80\x81\x81" "f"),
+            "abcdef");
+  EXPECT_EQ(Utf8ToCp1250("a\xED\xA0\x80" "b\xED\xBF\xBF" "c\xF4\x90\x80\x80" "d"), "abcd");
   const std::string longText(100000, '\xE1');
   EXPECT_EQ(Utf8ToCp1250(Cp1250ToUtf8(longText)), longText);
 }

@@ -1,7 +1,9 @@
-// Windows-style paths find the real files whatever the letter case, and the game finds its folder.
+// Windows-style paths find the real files whatever the letter case.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -58,29 +60,46 @@ TEST_F(GamePathsTest, AnExactSpellingWinsOverOtherCases) {
   EXPECT_EQ(ResolveGamePath("data\\Star.Tga"), "Data/STAR.TGA");  // no exact one: the first in name order
 }
 
-TEST_F(GamePathsTest, FilesOpenAndAreReplacedThroughTheResolvedNames) {
-  FILE* created = OpenGameFile("data\\profiles.tmp", "wb");
-  ASSERT_NE(created, nullptr);
-  std::fputs("new", created);
-  std::fclose(created);
+TEST_F(GamePathsTest, FilesOpenAndAreSavedThroughTheResolvedNames) {
   Touch("Data/profiles.dat", "old");
-  EXPECT_TRUE(ReplaceGameFile("data\\profiles.tmp", "DATA\\PROFILES.DAT"));
-  EXPECT_FALSE(fs::exists(root_ / "Data" / "profiles.tmp"));
-  std::ifstream replaced(root_ / "Data" / "profiles.dat");
-  std::string text;
-  replaced >> text;
-  EXPECT_EQ(text, "new");
-  EXPECT_FALSE(ReplaceGameFile("data\\nothing.tmp", "data\\profiles.dat"));
+  ASSERT_TRUE(SaveGameFile("DATA\\PROFILES.DAT", "new", 3));
+  EXPECT_FALSE(fs::exists(root_ / "Data" / "profiles.dat.new"));
+  FILE* saved = OpenGameFile("data\\profiles.dat", "rb");
+  ASSERT_NE(saved, nullptr);
+  char text[8] = {};
+  EXPECT_EQ(std::fread(text, 1, sizeof text, saved), 3u);
+  std::fclose(saved);
+  EXPECT_STREQ(text, "new");
   EXPECT_EQ(OpenGameFile("data\\nothing.dat", "rb"), nullptr);
+  EXPECT_EQ(errno, ENOENT);
 }
 
-TEST_F(GamePathsTest, WorkingDirectoryMovesToTheExecutableOnlyWhenTheGameFilesAreNotThere) {
-  PrepareWorkingDirectory();
-  EXPECT_EQ(fs::current_path(), root_);
+// Only a regular file opens for reading, and a pipe nobody writes to gives no wait.
+TEST_F(GamePathsTest, OnlyARegularFileOpensForReading) {
+  fs::create_directory(root_ / "Data" / "folder.dat");
+  ASSERT_EQ(mkfifo((root_ / "Data" / "pipe.dat").c_str(), 0600), 0);
+  const struct {
+    const char* path;
+    int error;
+  } cases[] = {{"data\\folder.dat", EISDIR}, {"data\\pipe.dat", EINVAL}, {"/dev/null", EINVAL}};
+  for (const auto& c : cases) {
+    errno = 0;
+    EXPECT_EQ(OpenGameFile(c.path, "rb"), nullptr) << c.path;
+    EXPECT_EQ(errno, c.error) << c.path;
+  }
+}
 
-  fs::current_path(root_ / "Data");
-  PrepareWorkingDirectory();
-  EXPECT_EQ(fs::current_path(), fs::read_symlink("/proc/self/exe").parent_path());
+TEST_F(GamePathsTest, SettingAsideNeverOverwritesAnEarlierFile) {
+  Touch("Data/profiles.dat", "first");
+  EXPECT_TRUE(SetGameFileAside("data\\profiles.dat", "data\\profiles.dat.bak"));
+  EXPECT_FALSE(fs::exists(root_ / "Data" / "profiles.dat"));
+  Touch("Data/profiles.dat", "second");
+  EXPECT_TRUE(SetGameFileAside("data\\profiles.dat", "data\\profiles.dat.bak"));
+  std::string kept;
+  std::ifstream(root_ / "Data" / "profiles.dat.bak") >> kept;
+  EXPECT_EQ(kept, "first");
+  EXPECT_TRUE(fs::exists(root_ / "Data" / "profiles.dat"));
+  EXPECT_FALSE(SetGameFileAside("data\\nothing.dat", "data\\nothing.bak"));
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST(MessageBoxText, LongLinesWrapAtSpacesOrInsideWordsAndTallTextIsCut) {
   std::string tall;
   for (int line = 0; line < 1000; ++line) tall += "line\n";
   const std::vector<std::string> cut = Lines(platform::FitMessageBoxText(tall));
-  ASSERT_EQ(cut.size(), platform::kMessageBoxLines);
+  ASSERT_EQ(cut.size(), platform::MESSAGE_BOX_LINES);
   EXPECT_EQ(cut.front(), "line");
   EXPECT_EQ(cut.back(), "\xE2\x80\xA6");
 }

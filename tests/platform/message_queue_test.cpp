@@ -7,24 +7,24 @@
 namespace platform_testing {
 namespace {
 
-constexpr UINT kToggleDisplay = WM_USER + 1;
+constexpr UINT TOGGLE_DISPLAY = WM_USER + 1;
 
 using MessageQueueTest = PlatformTest;
 
 TEST_F(MessageQueueTest, PostedAndInjectedMessagesComeOutInOrderForTheirWindowOnly) {
   HWND window = CreateTestWindow();
   ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(PostMessageA(window, kToggleDisplay, 0, 0));
+  EXPECT_TRUE(PostMessageA(window, TOGGLE_DISPLAY, 0, 0));
   EXPECT_TRUE(PostMessageA(nullptr, WM_USER + 2, 0, 0));  // a thread message
   platform_test::InjectMessage(WM_KEYDOWN, VK_F1, platform_test::KeyMessageLParam(VK_F1, false));
   EXPECT_TRUE(PostMessageA(window, WM_QUIT, 0, 0));
 
   MSG peeked;
   ASSERT_TRUE(PeekMessageA(&peeked, window, 0, 0, PM_NOREMOVE));
-  EXPECT_EQ(peeked.message, kToggleDisplay);
+  EXPECT_EQ(peeked.message, TOGGLE_DISPLAY);
   const std::vector<MSG> forWindow = TakeMessages(window);
   ASSERT_EQ(forWindow.size(), 3u);
-  EXPECT_EQ(forWindow[0].message, kToggleDisplay);
+  EXPECT_EQ(forWindow[0].message, TOGGLE_DISPLAY);
   EXPECT_EQ(forWindow[1].message, WM_KEYDOWN);
   EXPECT_EQ(forWindow[1].wParam, static_cast<WPARAM>(VK_F1));
   EXPECT_EQ(forWindow[2].message, WM_QUIT);

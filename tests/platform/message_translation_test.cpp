@@ -12,8 +12,8 @@
 namespace platform_testing {
 namespace {
 
-constexpr uint32_t kWasDownBit = 1u << 30;
-constexpr uint32_t kReleaseBit = 1u << 31;
+constexpr uint32_t WAS_DOWN_BIT = 1u << 30;
+constexpr uint32_t RELEASE_BIT = 1u << 31;
 
 struct Message {
   UINT message;
@@ -98,9 +98,9 @@ TEST_F(MessageTranslationTest, ControlKeysSendTheirCharacterAfterEveryKeyDownRep
   };
   ASSERT_EQ(Kinds(messages), expected);
   const auto bits = [&messages](size_t i) { return static_cast<uint32_t>(messages[i].lParam); };
-  EXPECT_EQ(bits(0) & kWasDownBit, 0u);
-  EXPECT_NE(bits(2) & kWasDownBit, 0u);  // the auto-repeat
-  EXPECT_NE(bits(4) & kReleaseBit, 0u);
+  EXPECT_EQ(bits(0) & WAS_DOWN_BIT, 0u);
+  EXPECT_NE(bits(2) & WAS_DOWN_BIT, 0u);  // the auto-repeat
+  EXPECT_NE(bits(4) & RELEASE_BIT, 0u);
   char name[16];
   GetKeyNameTextA(static_cast<LONG>(messages[9].lParam), name, sizeof(name));
   EXPECT_STREQ(name, "Num Enter");
@@ -185,7 +185,7 @@ TEST_F(MessageTranslationTest, WindowEventsBecomeCloseAndSizeMessages) {
   const std::vector<Message> expected = {
       {WM_CLOSE, 0}, {WM_SIZE, SIZE_MINIMIZED}, {WM_SIZE, SIZE_RESTORED}, {WM_CLOSE, 0}};
   ASSERT_EQ(Kinds(messages), expected);
-  EXPECT_EQ(messages[2].lParam, MAKELPARAM(kClientWidth, kClientHeight));
+  EXPECT_EQ(messages[2].lParam, MAKELPARAM(CLIENT_WIDTH, CLIENT_HEIGHT));
 }
 
 TEST_F(MessageTranslationTest, KeysWithoutAVirtualKeyCodeSendNothing) {

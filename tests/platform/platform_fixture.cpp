@@ -36,10 +36,10 @@ HWND CreateTestWindow(DWORD style) {
   WNDCLASSEXA windowClass{};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.lpfnWndProc = RecordingWindowProc;
-  windowClass.lpszClassName = kClassName;
+  windowClass.lpszClassName = CLASS_NAME;
   RegisterClassExA(&windowClass);
-  HWND window = CreateWindowExA(0, kClassName, WindowTitle(), style, CW_USEDEFAULT, CW_USEDEFAULT, kClientWidth,
-                                kClientHeight, nullptr, nullptr, nullptr, nullptr);
+  HWND window = CreateWindowExA(0, CLASS_NAME, WindowTitle(), style, CW_USEDEFAULT, CW_USEDEFAULT, CLIENT_WIDTH,
+                                CLIENT_HEIGHT, nullptr, nullptr, nullptr, nullptr);
   if (window == nullptr) return nullptr;
   HDC deviceContext = GetDC(window);
   const PIXELFORMATDESCRIPTOR format = GamePixelFormat();

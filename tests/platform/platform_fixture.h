@@ -10,9 +10,9 @@
 
 namespace platform_testing {
 
-constexpr int kClientWidth = 640;
-constexpr int kClientHeight = 480;
-inline constexpr const char* kClassName = "TestClass";
+constexpr int CLIENT_WIDTH = 640;
+constexpr int CLIENT_HEIGHT = 480;
+inline constexpr const char* CLASS_NAME = "TestClass";
 
 // Unique to the process, because tests run side by side on one X display and are found there by title.
 const char* WindowTitle();

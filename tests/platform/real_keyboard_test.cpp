@@ -52,7 +52,7 @@ TEST_F(RealKeyboardTest, KeyHeldWhileTheFocusMovesToAnotherWindowIsReleased) {
   HWND window = CreateTestWindow();
   ASSERT_NE(window, nullptr);
   ShowWindow(window, SW_SHOW);
-  HWND other = CreateWindowExA(0, kClassName, "other", WS_CAPTION, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+  HWND other = CreateWindowExA(0, CLASS_NAME, "other", WS_CAPTION, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
   ShowWindow(other, SW_SHOW);
   // One command, so nothing else on the display can move the focus in between.
   const std::string gameId = XWindowId(window);

@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 using platform_test::PlayingSounds;
 using platform_test::SoundLog;
 
-constexpr int kWavSampleRate = 22050;
-constexpr double kPi = 3.14159265358979323846;
+constexpr int WAV_SAMPLE_RATE = 22050;
+constexpr double PI = 3.14159265358979323846;
 
 template <typename T>
 void WriteLittleEndian(std::ofstream& out, T value) {
@@ -30,7 +30,7 @@ void WriteLittleEndian(std::ofstream& out, T value) {
 
 // A mono 16-bit sine tone.
 void WriteSineWav(const fs::path& path, double seconds, double frequency) {
-  const auto samples = static_cast<uint32_t>(seconds * kWavSampleRate);
+  const auto samples = static_cast<uint32_t>(seconds * WAV_SAMPLE_RATE);
   const uint32_t dataBytes = samples * 2;
   std::ofstream out(path, std::ios::binary);
   out.write("RIFF", 4);
@@ -39,14 +39,14 @@ void WriteSineWav(const fs::path& path, double seconds, double frequency) {
   WriteLittleEndian<uint32_t>(out, 16);
   WriteLittleEndian<uint16_t>(out, 1);  // PCM
   WriteLittleEndian<uint16_t>(out, 1);  // mono
-  WriteLittleEndian<uint32_t>(out, kWavSampleRate);
-  WriteLittleEndian<uint32_t>(out, kWavSampleRate * 2);
+  WriteLittleEndian<uint32_t>(out, WAV_SAMPLE_RATE);
+  WriteLittleEndian<uint32_t>(out, WAV_SAMPLE_RATE * 2);
   WriteLittleEndian<uint16_t>(out, 2);
   WriteLittleEndian<uint16_t>(out, 16);
   out.write("data", 4);
   WriteLittleEndian<uint32_t>(out, dataBytes);
   for (uint32_t i = 0; i < samples; ++i) {
-    const auto sample = static_cast<int16_t>(16000 * std::sin(2 * kPi * frequency * i / kWavSampleRate));
+    const auto sample = static_cast<int16_t>(16000 * std::sin(2 * PI * frequency * i / WAV_SAMPLE_RATE));
     WriteLittleEndian<uint16_t>(out, static_cast<uint16_t>(sample));
   }
 }

@@ -12,13 +12,13 @@ namespace {
 using platform_test::CurrentWindow;
 using platform_test::FailPoint;
 
-constexpr DWORD kWindowedStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD WINDOWED_STYLE = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 DEVMODEA GameDisplayMode() {
   DEVMODEA mode{};
   mode.dmSize = sizeof(mode);
-  mode.dmPelsWidth = kClientWidth;
-  mode.dmPelsHeight = kClientHeight;
+  mode.dmPelsWidth = CLIENT_WIDTH;
+  mode.dmPelsHeight = CLIENT_HEIGHT;
   mode.dmBitsPerPel = 16;
   mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT | DM_BITSPERPEL;
   return mode;
@@ -29,8 +29,8 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 using WindowTest = PlatformTest;
 
 TEST_F(WindowTest, CaptionedWindowHasTheAskedClientAreaIsFixedInSizeAndStaysHiddenUntilShown) {
-  RECT rect{0, 0, kClientWidth, kClientHeight};
-  ASSERT_TRUE(AdjustWindowRectEx(&rect, kWindowedStyle, FALSE, WS_EX_APPWINDOW | WS_EX_WINDOWEDGE));
+  RECT rect{0, 0, CLIENT_WIDTH, CLIENT_HEIGHT};
+  ASSERT_TRUE(AdjustWindowRectEx(&rect, WINDOWED_STYLE, FALSE, WS_EX_APPWINDOW | WS_EX_WINDOWEDGE));
   HWND window = CreateTestWindow();
   ASSERT_NE(window, nullptr);
 
@@ -39,8 +39,8 @@ TEST_F(WindowTest, CaptionedWindowHasTheAskedClientAreaIsFixedInSizeAndStaysHidd
   EXPECT_FALSE(hidden.visible);
   EXPECT_FALSE(hidden.fullScreen);
   EXPECT_FALSE(hidden.resizable);
-  EXPECT_EQ(hidden.clientWidth, kClientWidth);
-  EXPECT_EQ(hidden.clientHeight, kClientHeight);
+  EXPECT_EQ(hidden.clientWidth, CLIENT_WIDTH);
+  EXPECT_EQ(hidden.clientHeight, CLIENT_HEIGHT);
   EXPECT_EQ(hidden.title, WindowTitle());
   const std::string windowId = XWindowId(window);
   const std::string hiddenInfo = XWindowInfoById(windowId);
@@ -65,7 +65,7 @@ TEST_F(WindowTest, FullScreenModeIsAcceptedOnlyWhenTheDisplayHasExactlyThatSize)
   ASSERT_NE(CreateTestWindow(), nullptr);  // brings up the display
   SDL_DisplayMode desktop{};
   ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
-  const bool displayIsGameSized = desktop.w == kClientWidth && desktop.h == kClientHeight;
+  const bool displayIsGameSized = desktop.w == CLIENT_WIDTH && desktop.h == CLIENT_HEIGHT;
 
   DEVMODEA mode = GameDisplayMode();
   EXPECT_EQ(ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN),
@@ -77,7 +77,7 @@ TEST_F(WindowTest, FullScreenModeIsAcceptedOnlyWhenTheDisplayHasExactlyThatSize)
     EXPECT_TRUE(CurrentWindow().fullScreen);
     EXPECT_NE(SDL_GetWindowFlags(platform::FindWindow(popup)->sdlWindow) & SDL_WINDOW_FULLSCREEN, 0u);
   }
-  mode.dmPelsWidth = kClientWidth + 1;
+  mode.dmPelsWidth = CLIENT_WIDTH + 1;
   EXPECT_EQ(ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN), DISP_CHANGE_FAILED);
   EXPECT_EQ(ChangeDisplaySettingsA(nullptr, 0), DISP_CHANGE_SUCCESSFUL);
 }
@@ -94,8 +94,8 @@ TEST_F(WindowTest, AcceptedModeMakesTheNextPopupFullScreenUntilTheDesktopModeIsR
   ShowWindow(popup, SW_SHOW);
   const platform_test::WindowInfo fullScreen = CurrentWindow();
   EXPECT_TRUE(fullScreen.fullScreen);
-  EXPECT_EQ(fullScreen.clientWidth, kClientWidth);
-  EXPECT_EQ(fullScreen.clientHeight, kClientHeight);
+  EXPECT_EQ(fullScreen.clientWidth, CLIENT_WIDTH);
+  EXPECT_EQ(fullScreen.clientHeight, CLIENT_HEIGHT);
   EXPECT_TRUE(Contains(XWindowInfoById(XWindowId(popup)), "Absolute upper-left X:  0"));
   DestroyWindow(popup);
 
@@ -119,9 +119,9 @@ TEST_F(WindowTest, ClassProcedureReceivesDispatchedMessagesUntilTheClassIsGone) 
   EXPECT_EQ(DispatchedMessages()[0].hwnd, window);
 
   DestroyWindow(window);
-  EXPECT_TRUE(UnregisterClassA(kClassName, nullptr));
-  EXPECT_FALSE(UnregisterClassA(kClassName, nullptr));
-  EXPECT_EQ(CreateWindowExA(0, kClassName, WindowTitle(), kWindowedStyle, 0, 0, kClientWidth, kClientHeight, nullptr,
+  EXPECT_TRUE(UnregisterClassA(CLASS_NAME, nullptr));
+  EXPECT_FALSE(UnregisterClassA(CLASS_NAME, nullptr));
+  EXPECT_EQ(CreateWindowExA(0, CLASS_NAME, WindowTitle(), WINDOWED_STYLE, 0, 0, CLIENT_WIDTH, CLIENT_HEIGHT, nullptr,
                             nullptr, nullptr, nullptr),
             nullptr);
 }
@@ -130,10 +130,10 @@ TEST_F(WindowTest, ClassProcedureReceivesDispatchedMessagesUntilTheClassIsGone) 
 std::string FirstFailingStep() {
   WNDCLASSEXA windowClass{};
   windowClass.lpfnWndProc = RecordingWindowProc;
-  windowClass.lpszClassName = kClassName;
+  windowClass.lpszClassName = CLASS_NAME;
   if (RegisterClassExA(&windowClass) == 0) return "RegisterClass";
-  HWND window = CreateWindowExA(0, kClassName, WindowTitle(), kWindowedStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                                kClientWidth, kClientHeight, nullptr, nullptr, nullptr, nullptr);
+  HWND window = CreateWindowExA(0, CLASS_NAME, WindowTitle(), WINDOWED_STYLE, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CLIENT_WIDTH, CLIENT_HEIGHT, nullptr, nullptr, nullptr, nullptr);
   if (window == nullptr) return "CreateWindow";
   HDC deviceContext = GetDC(window);
   if (deviceContext == nullptr) return "GetDC";

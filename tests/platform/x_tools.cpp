@@ -42,26 +42,26 @@ std::string XWindowInfoById(const std::string& windowId) {
 }
 
 std::string WaitForWindowInfo(const std::string& windowId, const std::string& part) {
-  constexpr int kAttempts = 300;
-  constexpr useconds_t kPause = 10000;
+  constexpr int ATTEMPTS = 300;
+  constexpr useconds_t PAUSE = 10000;
   std::string info;
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+  for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
     info = XWindowInfoById(windowId);
     if (info.find(part) != std::string::npos) break;
-    usleep(kPause);
+    usleep(PAUSE);
   }
   return info;
 }
 
 std::string WaitForWindowId(const std::string& title) {
-  constexpr int kAttempts = 500;
-  constexpr useconds_t kPause = 10000;
+  constexpr int ATTEMPTS = 500;
+  constexpr useconds_t PAUSE = 10000;
   const std::string marker = "Window id: ";
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+  for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
     const std::string info = CommandOutput("xwininfo -name '" + title + "' 2>/dev/null");
     const size_t at = info.find(marker);
     if (at == std::string::npos) {
-      usleep(kPause);
+      usleep(PAUSE);
       continue;
     }
     const size_t start = at + marker.size();

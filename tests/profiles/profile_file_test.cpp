@@ -1,49 +1,19 @@
 // Loading and saving the profile file: its byte image, damaged and foreign files, and saves that cannot complete.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <random>
 
+#include "platform/test_hooks.h"
 #include "profile_test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t RECORD = sizeof(Profile);
-constexpr int32_t USER_ROOM = PROFILE_CAPACITY - BUILTIN_PROFILES;
 constexpr const char* FULL_DEVICE = "/dev/full";
-
-Bytes PatternFile(int records) {
-  Bytes bytes;
-  for (int r = 0; r < records; ++r) {
-    const Bytes record = PatternRecord(static_cast<uint8_t>(r));
-    bytes.insert(bytes.end(), record.begin(), record.end());
-  }
-  return bytes;
-}
-
-Bytes Slice(const Bytes& bytes, size_t begin, size_t length) {
-  return Bytes(bytes.begin() + begin, bytes.begin() + begin + length);
-}
-
-void ExpectBuiltinsOnly() {
-  ASSERT_EQ(gProfileStore.count, BUILTIN_PROFILES);
-  EXPECT_STREQ(gProfileStore.profiles[0].nickname, "UI Predator");
-  EXPECT_EQ(gProfileStore.profiles[0].avatar, 0);
-  EXPECT_EQ(gProfileStore.profiles[0].isComputer, 1);
-  EXPECT_STREQ(gProfileStore.profiles[1].nickname, "UI Robocop");
-  EXPECT_EQ(gProfileStore.profiles[1].avatar, 1);
-  EXPECT_EQ(gProfileStore.profiles[1].isComputer, 1);
-  for (int32_t slot = 0; slot < BUILTIN_PROFILES; ++slot) {
-    const Profile& builtin = gProfileStore.profiles[slot];
-    EXPECT_EQ(builtin.gamesPlayed, 0);
-    EXPECT_EQ(builtin.gamesWon, 0);
-    EXPECT_EQ(builtin.keys[KEY_FIRE], 'q');
-    EXPECT_EQ(builtin.keyNames[KEY_UP][0], 0);
-  }
-}
 
 }  // namespace
 
@@ -100,7 +70,9 @@ TEST_F(ProfileFileTest, TrailingFragmentIsIgnoredAndDisappearsAtTheNextSave) {
   }
 }
 
-TEST_F(ProfileFileTest, RecordsBeyondTheTableAreNotRead) {
+// A file from a program with more room: the records the table cannot hold are not read into it, and the save writes
+// them back unchanged after the table's own.
+TEST_F(ProfileFileTest, RecordsBeyondTheTableSurviveTheSave) {
   const Bytes file = PatternFile(120);
   WriteBytes(ProfileFile(), file);
   ASSERT_TRUE(LoadProfiles());
@@ -109,6 +81,16 @@ TEST_F(ProfileFileTest, RecordsBeyondTheTableAreNotRead) {
   // The player copies lie right behind the table in memory.
   EXPECT_EQ(gProfileStore.players[0].keys[KEY_UP], 'w');
   EXPECT_EQ(gProfileStore.players[0].avatar, AVATAR_NONE);
+
+  ASSERT_TRUE(DeleteProfile(BUILTIN_PROFILES));
+  ASSERT_TRUE(CreateProfile("Novy", ARROW_BINDINGS.keys, ARROW_BINDINGS.names, 4));
+  ASSERT_TRUE(SaveProfiles());
+  Bytes expected = Slice(file, RECORD, (USER_ROOM - 1) * RECORD);
+  const Bytes created = UserSlotBytes();
+  expected.insert(expected.end(), created.end() - RECORD, created.end());
+  const Bytes beyond = Slice(file, USER_ROOM * RECORD, 22 * RECORD);
+  expected.insert(expected.end(), beyond.begin(), beyond.end());
+  EXPECT_EQ(ReadBytes(ProfileFile()), expected);
 }
 
 TEST_F(ProfileFileTest, UnterminatedTextsEndInsideTheirFields) {
@@ -152,7 +134,7 @@ TEST_F(ProfileFileTest, RandomFilesLoadSafely) {
       ASSERT_EQ(memcmp(&loaded, &expected, RECORD), 0);
     }
     ASSERT_TRUE(SaveProfiles());
-    ASSERT_EQ(fs::file_size(ProfileFile()), records * RECORD);
+    ASSERT_EQ(fs::file_size(ProfileFile()), length / RECORD * RECORD) << "every whole record is written back";
   }
 }
 
@@ -187,6 +169,34 @@ TEST_F(ProfileFileTest, FailedSaveKeepsTheOldFile) {
     EXPECT_FALSE(SaveProfiles());
     EXPECT_EQ(ReadBytes(ProfileFile()), old);
     EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(DataDir() / "profiles.dat.new")));
+  }
+}
+
+// A fault at each step of the save, and a kill -9 there as a crash or a power loss would give: the old file survives
+// whole, a failed save says why, and the next save after a crash succeeds and cleans up.
+TEST_F(ProfileFileTest, AFailureAtAnyStepOfTheSaveKeepsTheOldFile) {
+  using platform_test::SaveFault;
+  using platform_test::SaveStep;
+  const Bytes old = PatternFile(USER_ROOM);
+  const fs::path fresh = DataDir() / "profiles.dat.new";
+  for (const SaveStep step : {SaveStep::Write, SaveStep::Sync, SaveStep::Close, SaveStep::Rename}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    ResetProfileStore();
+    WriteBytes(ProfileFile(), old);
+    ASSERT_TRUE(LoadProfiles());
+    ASSERT_TRUE(DeleteProfile(BUILTIN_PROFILES));
+
+    platform_test::SetSaveFault(step, SaveFault::Fail);
+    errno = 0;
+    EXPECT_FALSE(SaveProfiles());
+    EXPECT_EQ(errno, EIO);
+    platform_test::SetSaveFault(step, SaveFault::None);
+    EXPECT_EQ(ReadBytes(ProfileFile()), old);
+    EXPECT_FALSE(fs::exists(fresh));
+
+    ASSERT_TRUE(SaveProfiles());
+    EXPECT_EQ(ReadBytes(ProfileFile()), Slice(old, RECORD, (USER_ROOM - 1) * RECORD));
+    EXPECT_FALSE(fs::exists(fresh));
   }
 }
 

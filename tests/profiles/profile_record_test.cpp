@@ -9,7 +9,7 @@
 namespace {
 
 // Copied during static initialisation, before any test can touch the store.
-const ProfileStore kStoreAtStart = gProfileStore;
+const ProfileStore STORE_AT_START = gProfileStore;
 
 void ExpectReset(const Profile& profile) {
   EXPECT_EQ(memcmp(profile.keys, DEFAULT_KEYS, sizeof(profile.keys)), 0);
@@ -23,7 +23,7 @@ void ExpectReset(const Profile& profile) {
 }  // namespace
 
 TEST(ProfileRecord, StoreStartsWithEverySlotAndBothPlayersReset) {
-  const ProfileStore& start = kStoreAtStart;
+  const ProfileStore& start = STORE_AT_START;
   for (const Profile& profile : start.profiles) ExpectReset(profile);
   for (const Profile& player : start.players) ExpectReset(player);
   EXPECT_EQ(start.count, 0);

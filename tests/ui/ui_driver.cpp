@@ -3,18 +3,13 @@
 
 #include <string>
 
+#include "app/data_files.h"
 #include "app/frame_clock.h"
 #include "harness/harness.h"
 #include "platform/test_hooks.h"
 
 namespace ui_test {
 namespace {
-
-// The sound layer logs commands; these are the file names of the effects in id order.
-constexpr const char* EFFECT_FILES[] = {
-    "swishin.wav", "mouseover.wav", "mousedown.wav",         "swishlock.wav",
-    "swishout.wav", "blastcan.wav", "explo4.wav", "tnsfir00.wav",
-};
 
 size_t gForgottenSounds = 0;
 
@@ -47,8 +42,8 @@ std::vector<int32_t> PlayedEffects() {
   const std::vector<std::string>& log = platform_test::SoundLog();
   for (size_t i = gForgottenSounds; i < log.size(); ++i) {
     if (!IsEffectCommand(log[i])) continue;
-    for (int32_t id = 0; id < static_cast<int32_t>(std::size(EFFECT_FILES)); ++id) {
-      if (log[i].ends_with(std::string("/") + EFFECT_FILES[id])) effects.push_back(id);
+    for (int32_t id = 0; id < EFFECT_COUNT; ++id) {
+      if (log[i].ends_with(DataPath(EFFECT_FILES[id]))) effects.push_back(id);
     }
   }
   return effects;

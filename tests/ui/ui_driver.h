@@ -20,7 +20,7 @@ void TypeKey(int32_t virtualKey, uint8_t character);
 
 void SetFrameDelta(uint32_t milliseconds);
 
-inline bool SameColour(const CaptionColour& a, const CaptionColour& b) {
+inline bool SameColour(const Colour& a, const Colour& b) {
   return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
 

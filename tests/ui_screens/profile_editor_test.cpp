@@ -337,4 +337,27 @@ TEST_F(ProfileEditorTest, PicturePickerWrapsBothWaysAndResetsWhenShown) {
   EXPECT_EQ(Form().avatarPicker.current, 2);
 }
 
+// A picture index from a foreign file steps into the users' pictures, and stays in the file until it is changed.
+TEST_F(ProfileEditorTest, PicturePickerStepsIntoRangeFromAnyStoredIndex) {
+  const struct {
+    int32_t stored;
+    int32_t afterLeft;
+    int32_t afterRight;
+  } cases[] = {{INT32_MAX, 2, 8}, {INT32_MIN, 2, 8}, {AVATAR_NONE, 2, 8}, {1, 2, 8}, {0, 2, 8}};
+  for (const auto& c : cases) {
+    for (const bool left : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.stored << (left ? " left" : " right"));
+      SetUp();
+      AddUserProfile("x", 0, 0, c.stored);
+      OpenProfiles();
+      Click(CHANGE_BUTTON);
+      ASSERT_EQ(Form().avatarPicker.current, c.stored);
+      SettleSlides();
+      Click(left ? PICKER_LEFT_ARROW : PICKER_RIGHT_ARROW);
+      EXPECT_EQ(Form().avatarPicker.current, left ? c.afterLeft : c.afterRight);
+      EXPECT_EQ(gProfileStore.profiles[BUILTIN_PROFILES].avatar, c.stored);
+    }
+  }
+}
+
 }  // namespace

@@ -13,10 +13,10 @@ struct ArtFonts {
   const TypeFace& emoji;
 };
 
-enum class TankTeam { kRed, kBlue };
+enum class TankTeam { Red, Blue };
 
-// Profile pictures in image-bank order.
-enum class AvatarKind { kDevil, kDragon, kGirl, kHunter, kSkeleton, kTiger, kWolf, kRobotCop, kWoman };
+// Profile pictures in image-bank order, from IMG_AVATAR_FIRST.
+enum class AvatarKind { Devil, Dragon, Girl, Hunter, Skeleton, Tiger, Wolf, RobotCop, Woman };
 
 Image MakeMenuBackground(const ArtFonts& fonts);
 Image MakePlayBackground(const ArtFonts& fonts);

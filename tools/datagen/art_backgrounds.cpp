@@ -11,18 +11,18 @@
 namespace datagen {
 namespace {
 
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
-constexpr float kPi = 3.14159265f;
+constexpr int SCREEN_WIDTH = 640;
+constexpr int SCREEN_HEIGHT = 480;
+constexpr float PI = 3.14159265f;
 
 // Ring positions of the versus screen (top-left corners of the 140 x 46 frames).
-constexpr Point kRedRing{100, 220};
-constexpr Point kBlueRing{420, 222};
+constexpr Point RED_RING{100, 220};
+constexpr Point BLUE_RING{420, 222};
 
 // The split views of the match and the panels under them.
-constexpr float kViewTop = 30, kViewBottom = 330, kViewWidth = 260;
-constexpr float kLeftViewX = 30, kRightViewX = 350;
-constexpr float kStatusTop = 356, kStatusBottom = 438;
+constexpr float VIEW_TOP = 30, VIEW_BOTTOM = 330, VIEW_WIDTH = 260;
+constexpr float LEFT_VIEW_X = 30, RIGHT_VIEW_X = 350;
+constexpr float STATUS_TOP = 356, STATUS_BOTTOM = 438;
 
 // Earth with veins of rock, as the terrain the tanks dig through.
 Rgba UndergroundAt(float x, float y, uint32_t seed) {
@@ -39,12 +39,12 @@ Rgba UndergroundAt(float x, float y, uint32_t seed) {
   const float slope = rockField(x - 1.5f, y - 1.5f) - rockField(x + 1.5f, y + 1.5f);
   const float light = std::clamp(slope * 40.0f, -1.0f, 1.0f);
   Rgba stone = Scaled(RockAt(x, y, seed + 1), 0.78f + 0.3f * SmoothStep(0.66f, 0.8f, field));
-  stone = light > 0 ? Mix(stone, Rgb8(190, 184, 170), light * 0.35f) : Mix(stone, palette::kShadow, -light * 0.45f);
+  stone = light > 0 ? Mix(stone, Rgb8(190, 184, 170), light * 0.35f) : Mix(stone, palette::SHADOW, -light * 0.45f);
   return Mix(Scaled(earth, 0.65f), stone, rock);
 }
 
 float Vignette(float x, float y, float strength) {
-  const float dx = (x / kScreenWidth - 0.5f) * 2, dy = (y / kScreenHeight - 0.5f) * 2;
+  const float dx = (x / SCREEN_WIDTH - 0.5f) * 2, dy = (y / SCREEN_HEIGHT - 0.5f) * 2;
   return 1.0f - strength * Clamp01(Length(dx * 0.8f, dy) - 0.4f);
 }
 
@@ -58,7 +58,7 @@ void DrawTunnel(Image& image, const std::vector<Point>& points, float halfWidth)
     return best;
   };
   FillShape(image, [&](float x, float y) { return shape(x, y) - 3; },
-            [&](float x, float y) { return WithAlpha(palette::kShadow, 0.5f * (1 - SmoothStep(-3, 3, shape(x, y)))); });
+            [&](float x, float y) { return WithAlpha(palette::SHADOW, 0.5f * (1 - SmoothStep(-3, 3, shape(x, y)))); });
   FillShape(image, shape, [&](float x, float y) {
     const float depth = Clamp01(-shape(x, y) / halfWidth);
     const float grit = HashUnit(static_cast<int>(x), static_cast<int>(y), 5) - 0.5f;
@@ -79,7 +79,7 @@ void DrawShot(Image& image, float cx, float cy, Rgba tint) {
 template <class Sdf>
 void DrawConsole(Image& image, Sdf shape, uint32_t seed) {
   DrawSoftShadow(image, shape, 4, 5, 6, 0.7f);
-  DrawPlate(image, shape, palette::kGunmetal, 5, seed);
+  DrawPlate(image, shape, palette::GUNMETAL, 5, seed);
 }
 
 void Darken(Image& image, float factor, float vignette) {
@@ -92,8 +92,8 @@ void Darken(Image& image, float factor, float vignette) {
 }
 
 void DrawRingPad(Image& image, Point ring) {
-  for (int y = 0; y < kRingHeight; ++y) {
-    for (int x = 0; x < kRingWidth; ++x) {
+  for (int y = 0; y < RING_HEIGHT; ++y) {
+    for (int x = 0; x < RING_WIDTH; ++x) {
       image.At(static_cast<int>(ring.x) + x, static_cast<int>(ring.y) + y) = RingPadAt(x + 0.5f, y + 0.5f);
     }
   }
@@ -107,17 +107,17 @@ void DrawBay(Image& image, float left, float top, float right, float bottom) {
   });
   FillShape(image, shape, [&](float x, float y) {
     const float light = BevelLight(shape, x, y, 5);
-    return light > 0 ? Mix(kRingBayColour, palette::kShadow, light * 0.8f) : kRingBayColour;
+    return light > 0 ? Mix(RING_BAY_COLOUR, palette::SHADOW, light * 0.8f) : RING_BAY_COLOUR;
   });
 }
 
 void DrawDeskPlate(Image& image, uint32_t seed) {
   PaintAll(image, [](float, float) { return Rgb8(30, 32, 24); });
-  DrawPlate(image, RoundedBox(-10, -10, kScreenWidth + 10, kScreenHeight + 10, 0), palette::kOliveDrab, 1, seed);
-  DrawHazardStripes(image, RoundedBox(-10, 448, kScreenWidth + 10, 470, 0), 24);
-  FillShape(image, RoundedBox(-10, 446, kScreenWidth + 10, 448, 0), Rgb8(20, 20, 16));
-  FillShape(image, RoundedBox(-10, 470, kScreenWidth + 10, 472, 0), Rgb8(20, 20, 16));
-  for (float x = 12; x < kScreenWidth; x += 44) {
+  DrawPlate(image, RoundedBox(-10, -10, SCREEN_WIDTH + 10, SCREEN_HEIGHT + 10, 0), palette::OLIVE_DRAB, 1, seed);
+  DrawHazardStripes(image, RoundedBox(-10, 448, SCREEN_WIDTH + 10, 470, 0), 24);
+  FillShape(image, RoundedBox(-10, 446, SCREEN_WIDTH + 10, 448, 0), Rgb8(20, 20, 16));
+  FillShape(image, RoundedBox(-10, 470, SCREEN_WIDTH + 10, 472, 0), Rgb8(20, 20, 16));
+  for (float x = 12; x < SCREEN_WIDTH; x += 44) {
     DrawRivet(image, x, 8, 2.5f);
     DrawRivet(image, x, 476, 2.5f);
   }
@@ -135,13 +135,13 @@ void DrawLamp(Image& image, float cx, float cy, Rgba colour) {
 }  // namespace
 
 Image MakeMenuBackground(const ArtFonts& fonts) {
-  Image image(kScreenWidth, kScreenHeight);
+  Image image(SCREEN_WIDTH, SCREEN_HEIGHT);
   PaintAll(image, [](float x, float y) { return UndergroundAt(x, y, 1); });
   DrawTunnel(image, {{-20, 404}, {90, 400}, {180, 410}, {300, 396}, {400, 402}}, 31);
   DrawTunnel(image, {{180, 410}, {196, 470}, {170, 520}}, 24);
   DrawTunnel(image, {{300, 396}, {320, 330}, {380, 300}, {430, 250}}, 22);
-  DrawTopDownTank(image, 88, 401, 1.0f, TankLivery(TankTeam::kRed), kPi);
-  DrawTopDownTank(image, 360, 401, 1.0f, TankLivery(TankTeam::kBlue), 0);
+  DrawTopDownTank(image, 88, 401, 1.0f, TankLivery(TankTeam::Red), PI);
+  DrawTopDownTank(image, 360, 401, 1.0f, TankLivery(TankTeam::Blue), 0);
   DrawShot(image, 170, 404, Rgb8(220, 150, 0));
   DrawShot(image, 262, 399, Rgb8(200, 250, 60));
   Darken(image, 0.9f, 0.55f);
@@ -156,18 +156,19 @@ Image MakeMenuBackground(const ArtFonts& fonts) {
   // The title stays inside the area the sliding panels cover, so none of it peeks past them.
   DrawLettering(image, fonts.bold, "DURNAVEL", 176, 118,
                 {.size = 52, .tracking = 3, .outline = 3, .top = Rgb8(255, 222, 120), .bottom = Rgb8(214, 104, 24)});
-  DrawLettering(image, fonts.bold, "podzemný tankový súboj", 176, 150,
-                {.size = 17, .tracking = 1, .outline = 1.5f, .top = Rgb8(226, 214, 186), .bottom = Rgb8(170, 150, 120)});
+  DrawLettering(
+      image, fonts.bold, "podzemný tankový súboj", 176, 150,
+      {.size = 17, .tracking = 1, .outline = 1.5f, .top = Rgb8(226, 214, 186), .bottom = Rgb8(170, 150, 120)});
   return image;
 }
 
 Image MakePlayBackground(const ArtFonts& /*fonts*/) {
-  Image image(kScreenWidth, kScreenHeight);
+  Image image(SCREEN_WIDTH, SCREEN_HEIGHT);
   PaintAll(image, [](float x, float y) { return UndergroundAt(x, y, 7); });
   Darken(image, 0.5f, 0.6f);
 
   // Name strip behind "Red Player" and "Blue Player": light, so both pure red and pure blue read on it.
-  const auto strip = RoundedBox(-10, 52, kScreenWidth + 10, 80, 0);
+  const auto strip = RoundedBox(-10, 52, SCREEN_WIDTH + 10, 80, 0);
   DrawSoftShadow(image, strip, 0, 4, 4, 0.7f);
   DrawPlate(image, strip, Rgb8(176, 178, 168), 3, 9);
   DrawLamp(image, 94, 65, Rgb8(240, 30, 20));
@@ -178,27 +179,28 @@ Image MakePlayBackground(const ArtFonts& /*fonts*/) {
 
   DrawBay(image, 44, 88, 278, 276);
   DrawBay(image, 362, 88, 596, 276);
-  DrawRingPad(image, kRedRing);
-  DrawRingPad(image, kBlueRing);
+  DrawRingPad(image, RED_RING);
+  DrawRingPad(image, BLUE_RING);
   return image;
 }
 
 Image MakeSpareDesk() {
-  Image image(kScreenWidth, kScreenHeight);
+  Image image(SCREEN_WIDTH, SCREEN_HEIGHT);
   DrawDeskPlate(image, 61);
   DrawRecess(image, RoundedBox(40, 40, 600, 420, 12), Rgb8(26, 28, 22), 5);
   return image;
 }
 
 Image MakeMatchDesk(const ArtFonts& /*fonts*/) {
-  Image image(kScreenWidth, kScreenHeight);
+  Image image(SCREEN_WIDTH, SCREEN_HEIGHT);
   DrawDeskPlate(image, 71);
-  for (float viewX : {kLeftViewX, kRightViewX}) {
-    const auto bezel = RoundedBox(viewX - 12, kViewTop - 12, viewX + kViewWidth + 12, kViewBottom + 12, 10);
+  for (float viewX : {LEFT_VIEW_X, RIGHT_VIEW_X}) {
+    const auto bezel = RoundedBox(viewX - 12, VIEW_TOP - 12, viewX + VIEW_WIDTH + 12, VIEW_BOTTOM + 12, 10);
     DrawSoftShadow(image, bezel, 3, 4, 5, 0.7f);
-    DrawPlate(image, bezel, palette::kGunmetal, 5, 73);
-    DrawRecess(image, RoundedBox(viewX - 3, kViewTop - 3, viewX + kViewWidth + 3, kViewBottom + 3, 3), Rgb8(6, 6, 4), 3);
-    DrawRecess(image, RoundedBox(viewX - 8, kStatusTop, viewX + kViewWidth + 8, kStatusBottom, 8), Rgb8(20, 22, 16), 4);
+    DrawPlate(image, bezel, palette::GUNMETAL, 5, 73);
+    DrawRecess(image, RoundedBox(viewX - 3, VIEW_TOP - 3, viewX + VIEW_WIDTH + 3, VIEW_BOTTOM + 3, 3), Rgb8(6, 6, 4),
+               3);
+    DrawRecess(image, RoundedBox(viewX - 8, STATUS_TOP, viewX + VIEW_WIDTH + 8, STATUS_BOTTOM, 8), Rgb8(20, 22, 16), 4);
   }
   DrawLamp(image, 320, 40, Rgb8(240, 40, 20));
   DrawLamp(image, 320, 70, Rgb8(40, 100, 255));

@@ -9,21 +9,21 @@
 namespace datagen {
 namespace {
 
-constexpr int kTankPixels = 64;
-constexpr int kStarPixels = 32;
-constexpr int kRingFrames = 7;
+constexpr int TANK_PIXELS = 64;
+constexpr int STAR_PIXELS = 32;
+constexpr int RING_FRAMES = 7;
 
 }  // namespace
 
 Image MakeTank(TankTeam team) {
-  Image image(kTankPixels, kTankPixels);
-  DrawTopDownTank(image, kTankPixels / 2.0f, kTankPixels / 2.0f, kTankPixels / 64.0f, TankLivery(team));
+  Image image(TANK_PIXELS, TANK_PIXELS);
+  DrawTopDownTank(image, TANK_PIXELS / 2.0f, TANK_PIXELS / 2.0f, TANK_PIXELS / 64.0f, TankLivery(team));
   return image;
 }
 
 Image MakeStar() {
-  Image image(kStarPixels, kStarPixels, Rgba{1, 1, 1, 0});
-  const float c = kStarPixels / 2.0f;
+  Image image(STAR_PIXELS, STAR_PIXELS, Rgba{1, 1, 1, 0});
+  const float c = STAR_PIXELS / 2.0f;
   PaintAll(image, [c](float x, float y) {
     const float dx = std::fabs(x - c), dy = std::fabs(y - c);
     const float r = Length(dx, dy);
@@ -46,12 +46,12 @@ Image MakeStar() {
 }
 
 Image MakeRingFrame(int frame) {
-  Image image(kRingWidth, kRingHeight);
-  const float growth = static_cast<float>(frame) / (kRingFrames - 1);
+  Image image(RING_WIDTH, RING_HEIGHT);
+  const float growth = static_cast<float>(frame) / (RING_FRAMES - 1);
   const float rx = 44.0f + 20.0f * growth;
   const float ry = 11.0f + 6.0f * growth;
   const float brightness = 0.55f + 0.45f * growth;
-  const auto ring = Ellipse(kRingWidth / 2.0f, kRingHeight / 2.0f, rx, ry);
+  const auto ring = Ellipse(RING_WIDTH / 2.0f, RING_HEIGHT / 2.0f, rx, ry);
   PaintAll(image, [&](float x, float y) {
     const float d = std::fabs(ring(x, y));
     const float line = std::exp(-d * d / 1.6f);

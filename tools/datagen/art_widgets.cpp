@@ -11,16 +11,16 @@ namespace datagen {
 namespace {
 
 // Pictures are drawn stretched over these on-screen sizes; positions below are in picture pixels.
-constexpr int kButtonWidth = 256, kButtonHeight = 60;
-constexpr int kSmallButtonWidth = 170, kSmallButtonHeight = 90;
-constexpr int kLargePanelWidth = 364, kLargePanelHeight = 321;
-constexpr int kMenuPanelWidth = 240, kMenuPanelHeight = 333;
-constexpr int kListFaceSize = 350;
-constexpr int kBannerWidth = 420, kBannerHeight = 100;
+constexpr int BUTTON_WIDTH = 256, BUTTON_HEIGHT = 60;
+constexpr int SMALL_BUTTON_WIDTH = 170, SMALL_BUTTON_HEIGHT = 90;
+constexpr int LARGE_PANEL_WIDTH = 364, LARGE_PANEL_HEIGHT = 321;
+constexpr int MENU_PANEL_WIDTH = 240, MENU_PANEL_HEIGHT = 333;
+constexpr int LIST_FACE_SIZE = 350;
+constexpr int BANNER_WIDTH = 420, BANNER_HEIGHT = 100;
 
-constexpr Rgba kButtonFace = Rgb8(26, 30, 22);
-constexpr Rgba kButtonFaceLit = Rgb8(44, 34, 20);
-constexpr Rgba kPanelFace = Rgb8(20, 22, 18);
+constexpr Rgba BUTTON_FACE = Rgb8(26, 30, 22);
+constexpr Rgba BUTTON_FACE_LIT = Rgb8(44, 34, 20);
+constexpr Rgba PANEL_FACE = Rgb8(20, 22, 18);
 
 struct BoxF {
   float left, top, right, bottom;
@@ -33,14 +33,14 @@ void DrawButtonBody(Image& image, BoxF box, float accentLeft, bool lit) {
   if (lit) {
     FillShape(image, [&](float x, float y) { return body(x, y) - 5; },
               [&](float x, float y) {
-                return WithAlpha(palette::kAccentOrange, 0.45f * (1.0f - SmoothStep(-1, 5, body(x, y))));
+                return WithAlpha(palette::ACCENT_ORANGE, 0.45f * (1.0f - SmoothStep(-1, 5, body(x, y))));
               });
   }
   DrawSoftShadow(image, body, 2, 3, 3, 0.6f);
   DrawPlate(image, body, lit ? Rgb8(92, 84, 60) : Rgb8(70, 76, 60), 3.5f, 5);
   const BoxF face{box.left + 5, box.top + 5, box.right - 5, box.bottom - 5};
   const auto faceShape = RoundedBox(face.left, face.top, face.right, face.bottom, 4);
-  DrawRecess(image, faceShape, lit ? kButtonFaceLit : kButtonFace, 3);
+  DrawRecess(image, faceShape, lit ? BUTTON_FACE_LIT : BUTTON_FACE, 3);
   const float midY = (face.top + face.bottom) / 2;
   const float barHalf = (face.bottom - face.top) * 0.3f;
   FillShape(image, RoundedBox(accentLeft, midY - barHalf, accentLeft + 3.5f, midY + barHalf, 1.2f),
@@ -58,7 +58,7 @@ void DrawButtonBody(Image& image, BoxF box, float accentLeft, bool lit) {
 template <class Sdf>
 void DrawPanelPlate(Image& image, Sdf body, uint32_t seed) {
   DrawSoftShadow(image, body, 3, 4, 5, 0.65f);
-  DrawPlate(image, body, palette::kOliveDrab, 5, seed);
+  DrawPlate(image, body, palette::OLIVE_DRAB, 5, seed);
 }
 
 void DrawRivetRow(Image& image, float x0, float x1, float y, int count) {
@@ -75,11 +75,11 @@ void DrawCaptionedWell(Image& image, BoxF well, float dividerY, float markerX) {
     const float light = BevelLight(shape, x, y, 4);
     const float below = Clamp01((y - dividerY) / (well.bottom - dividerY));
     const Rgba base = y < dividerY ? Rgb8(26, 28, 22) : Mix(Rgb8(15, 17, 13), Rgb8(24, 26, 20), below);
-    return light > 0 ? Mix(base, palette::kShadow, light * 0.8f) : Mix(base, palette::kSteelLight, -light * 0.3f);
+    return light > 0 ? Mix(base, palette::SHADOW, light * 0.8f) : Mix(base, palette::STEEL_LIGHT, -light * 0.3f);
   });
   FillShape(image, RoundedBox(well.left + 6, dividerY - 1, well.right - 6, dividerY + 1, 0.5f), Rgb8(70, 74, 58));
   if (markerX > 0) {
-    FillShape(image, RoundedBox(markerX, well.top + 8, markerX + 4, dividerY - 6, 1.2f), palette::kAccentOrange);
+    FillShape(image, RoundedBox(markerX, well.top + 8, markerX + 4, dividerY - 6, 1.2f), palette::ACCENT_ORANGE);
   }
 }
 
@@ -96,20 +96,20 @@ void DrawEmblem(Image& image, float cx, float cy, float scale) {
 }  // namespace
 
 Image MakeMenuButton(bool selected) {
-  Image image(kButtonWidth, kButtonHeight);
+  Image image(BUTTON_WIDTH, BUTTON_HEIGHT);
   // The on-screen hit box is (3, 2)-(180, 32) of the 200 x 40 quad.
   DrawButtonBody(image, {4, 3, 230, 48}, 10, selected);
   return image;
 }
 
 Image MakeSmallButton() {
-  Image image(kSmallButtonWidth, kSmallButtonHeight);
+  Image image(SMALL_BUTTON_WIDTH, SMALL_BUTTON_HEIGHT);
   DrawButtonBody(image, {12, 14, 164, 46}, 18, false);
   return image;
 }
 
 Image MakeLargePanel() {
-  Image image(kLargePanelWidth, kLargePanelHeight);
+  Image image(LARGE_PANEL_WIDTH, LARGE_PANEL_HEIGHT);
   const auto body = RoundedBox(-30, 46, 360, 318, 16);
   DrawPanelPlate(image, body, 21);
   // Caption baseline 90 at x 55; content from y 100.
@@ -121,7 +121,7 @@ Image MakeLargePanel() {
 }
 
 Image MakeMenuPanel() {
-  Image image(kMenuPanelWidth, kMenuPanelHeight);
+  Image image(MENU_PANEL_WIDTH, MENU_PANEL_HEIGHT);
   const auto body = RoundedBox(4, 38, 280, 331, 16);
   DrawPanelPlate(image, body, 31);
   // Heading baseline 80, then the three tabs down to baseline 140.
@@ -135,7 +135,7 @@ Image MakeMenuPanel() {
 }
 
 Image MakeProfileListFace() {
-  Image image(kListFaceSize, kListFaceSize);
+  Image image(LIST_FACE_SIZE, LIST_FACE_SIZE);
   const auto body = RoundedBox(-30, 46, 348, 349, 16);
   DrawPanelPlate(image, body, 41);
   // Caption baseline 90; rows from baseline 113 in x 56-337, y 96-305.
@@ -151,23 +151,23 @@ Image MakeProfileListFace() {
 
 Image MakeTitleBanner(const ArtFonts& fonts) {
   // Drawn without blending, so every pixel is opaque.
-  Image image(kBannerWidth, kBannerHeight, Rgb8(20, 22, 18));
-  const auto body = RoundedBox(0, 0, kBannerWidth, kBannerHeight, 6);
-  DrawPlate(image, body, palette::kOliveDrab, 6, 51);
-  DrawRecess(image, RoundedBox(14, 10, kBannerWidth - 14, 62, 6), Rgb8(22, 22, 16), 4);
+  Image image(BANNER_WIDTH, BANNER_HEIGHT, Rgb8(20, 22, 18));
+  const auto body = RoundedBox(0, 0, BANNER_WIDTH, BANNER_HEIGHT, 6);
+  DrawPlate(image, body, palette::OLIVE_DRAB, 6, 51);
+  DrawRecess(image, RoundedBox(14, 10, BANNER_WIDTH - 14, 62, 6), Rgb8(22, 22, 16), 4);
   // The winner heading is printed by the game at the bottom middle.
   DrawRecess(image, RoundedBox(140, 68, 280, 94, 5), Rgb8(18, 20, 16), 3);
-  for (float x : {8.0f, kBannerWidth - 8.0f}) {
+  for (float x : {8.0f, BANNER_WIDTH - 8.0f}) {
     DrawRivet(image, x, 8, 3);
-    DrawRivet(image, x, kBannerHeight - 8, 3);
+    DrawRivet(image, x, BANNER_HEIGHT - 8, 3);
   }
-  DrawLettering(image, fonts.bold, "VÝSLEDKY", kBannerWidth / 2.0f, 50,
+  DrawLettering(image, fonts.bold, "VÝSLEDKY", BANNER_WIDTH / 2.0f, 50,
                 {.size = 36, .tracking = 4, .outline = 1.5f, .top = Rgb8(255, 230, 130), .bottom = Rgb8(200, 110, 20)});
   const Image trophy = fonts.emoji.RenderColourGlyph(U'\U0001F3C6');
   if (trophy.width > 0) {
     const float scale = 46.0f / trophy.height;
     DrawImage(image, trophy, 30, 13, scale);
-    DrawImage(image, trophy, kBannerWidth - 30 - trophy.width * scale, 13, scale);
+    DrawImage(image, trophy, BANNER_WIDTH - 30 - trophy.width * scale, 13, scale);
   }
   return image;
 }

@@ -1,4 +1,4 @@
-// Every sound the game plays, synthesised as mono samples at kSampleRate.
+// Every sound the game plays, synthesised as mono samples at SAMPLE_RATE.
 #pragma once
 
 #include <vector>

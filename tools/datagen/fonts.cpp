@@ -14,7 +14,7 @@ struct TypeFace::FaceRecord {
 
 namespace {
 
-constexpr float kFixedPointScale = 64.0f;
+constexpr float FIXED_POINT_SCALE = 64.0f;
 
 // Art texts may carry Slovak letters, so they are written in UTF-8.
 std::u32string DecodeUtf8(const std::string& text) {
@@ -64,7 +64,7 @@ TypeFace::~TypeFace() {
 GlyphMask TypeFace::RenderGlyph(char32_t code, float pixelSize, float widthScale) const {
   GlyphMask mask;
   FT_Face face = face_->face;
-  FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(pixelSize * kFixedPointScale)), 72, 72);
+  FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(pixelSize * FIXED_POINT_SCALE)), 72, 72);
   FT_Matrix squeeze{static_cast<FT_Fixed>(std::lround(widthScale * 65536.0f)), 0, 0, 0x10000};
   FT_Set_Transform(face, &squeeze, nullptr);
   // Light hinting only snaps vertically, so it survives the horizontal squeeze.
@@ -77,7 +77,7 @@ GlyphMask TypeFace::RenderGlyph(char32_t code, float pixelSize, float widthScale
   mask.height = static_cast<int>(bitmap.rows);
   mask.left = slot->bitmap_left;
   mask.top = slot->bitmap_top;
-  mask.advance = slot->advance.x / kFixedPointScale;
+  mask.advance = slot->advance.x / FIXED_POINT_SCALE;
   mask.coverage.resize(static_cast<size_t>(mask.width) * mask.height);
   for (int y = 0; y < mask.height; ++y) {
     for (int x = 0; x < mask.width; ++x) {

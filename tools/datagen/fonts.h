@@ -9,9 +9,9 @@
 
 namespace datagen {
 
-inline constexpr const char* kSansPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-inline constexpr const char* kSansBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-inline constexpr const char* kEmojiPath = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+inline constexpr const char* SANS_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+inline constexpr const char* SANS_BOLD_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+inline constexpr const char* EMOJI_PATH = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
 // Coverage of one rendered glyph; `left` and `top` place the bitmap relative to the pen on the baseline
 // (top counts upwards), `advance` moves the pen.

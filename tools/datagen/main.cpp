@@ -1,119 +1,134 @@
-// Writes all pictures and sounds of the game under the data folder given on the command line.
+// Writes all pictures and sounds of the game, and an empty profile file when none exists, under the data folder given
+// on the command line.
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "app/data_files.h"
 #include "art.h"
 #include "audio.h"
 #include "font_sheet.h"
 #include "fonts.h"
 #include "image.h"
+#include "profile_seed.h"
 #include "wav_file.h"
 
 namespace datagen {
 namespace {
 
-constexpr int kOpaque = 3;
-constexpr int kWithAlpha = 4;
+constexpr int RGB_BYTES = 3;
+constexpr int RGBA_BYTES = 4;
 
 // What fully transparent pixels carry: the nearest visible colour (clean filtered edges), or the colour
 // the picture itself chose for them.
-enum class HiddenColour { kNearestVisible, kAsPainted };
+enum class HiddenColour { NearestVisible, AsPainted };
 
-struct PictureFile {
-  const char* path;
+// How each of the game's pictures is made and stored.
+struct PictureArt {
+  ImageId image;
   int bytesPerPixel;
-  TgaCompression compression;
   std::function<Image()> make;
-  HiddenColour hidden = HiddenColour::kNearestVisible;
+  HiddenColour hidden = HiddenColour::NearestVisible;
 };
 
-struct SoundFile {
-  const char* path;
-  std::vector<float> (*make)();
-};
-
-std::vector<PictureFile> Pictures(const ArtFonts& fonts) {
-  using C = TgaCompression;
-  auto avatar = [&fonts](AvatarKind kind) { return [&fonts, kind] { return MakeAvatar(fonts, kind); }; };
-  auto ring = [](int frame) { return [frame] { return MakeRingFrame(frame); }; };
-  return {
-      {"Image/FontARLE.tga", kWithAlpha, C::kRunLength, [&fonts] { return MakeFontSheet(fonts.bold); }},
-      {"Image/Button256x60ARLE.tga", kWithAlpha, C::kRunLength, [] { return MakeMenuButton(false); }},
-      {"Image/ButtonSelect256x60ARLE.tga", kWithAlpha, C::kRunLength, [] { return MakeMenuButton(true); }},
-      {"Image/ButtonD170x90x24ARLE.tga", kWithAlpha, C::kRunLength, MakeSmallButton},
-      {"Image/Nadpis250x45x24ARLE.tga", kWithAlpha, C::kRunLength, [&fonts] { return MakeTitleBanner(fonts); }},
-      {"Image/Diablo24ARLE.tga", kWithAlpha, C::kRunLength, avatar(AvatarKind::kDevil)},
-      {"Image/Dragon24ARLE.tga", kWithAlpha, C::kRunLength, avatar(AvatarKind::kDragon)},
-      {"Image/Holka24ARLE.tga", kWithAlpha, C::kRunLength, avatar(AvatarKind::kGirl)},
-      {"Image/Predator24ARLE.tga", kWithAlpha, C::kRunLength, avatar(AvatarKind::kHunter)},
-      {"Image/Skelet24ARLE.tga", kWithAlpha, C::kRunLength, avatar(AvatarKind::kSkeleton)},
-      {"Image/Tiger24ARLE.tga", kWithAlpha, C::kRunLength, avatar(AvatarKind::kTiger)},
-      {"Image/Vlk24ARLE.tga", kWithAlpha, C::kRunLength, avatar(AvatarKind::kWolf)},
-      {"Image/Robocop24ARLE.tga", kWithAlpha, C::kRunLength, avatar(AvatarKind::kRobotCop)},
-      {"Image/Selma24ARLE.tga", kWithAlpha, C::kRunLength, avatar(AvatarKind::kWoman)},
-      {"Image/PozadieO24RLE.tga", kOpaque, C::kRunLength, [&fonts] { return MakeMenuBackground(fonts); }},
-      {"Image/Desk1c24RLE.tga", kOpaque, C::kRunLength, MakeSpareDesk},
-      {"Image/Desk2c24RLE.tga", kOpaque, C::kRunLength, [&fonts] { return MakeMatchDesk(fonts); }},
-      {"Image/Lista364x321x24ARLE.tga", kWithAlpha, C::kRunLength, MakeLargePanel},
-      {"Image/Ponuka240x333x24ARLE.tga", kWithAlpha, C::kRunLength, MakeMenuPanel},
-      {"Image/PozadieB24RLE.tga", kOpaque, C::kRunLength, [&fonts] { return MakePlayBackground(fonts); }},
-      {"Image/RedTank60x60RLE.tga", kWithAlpha, C::kRunLength, [] { return MakeTank(TankTeam::kRed); }},
-      {"Image/BlueTank60x60RLE.tga", kWithAlpha, C::kRunLength, [] { return MakeTank(TankTeam::kBlue); }},
-      {"Image/ListaProfARLE.tga", kWithAlpha, C::kRunLength, MakeProfileListFace},
-      {"Image/Kruzok/1.tga", kWithAlpha, C::kNone, ring(0), HiddenColour::kAsPainted},
-      {"Image/Kruzok/2.tga", kWithAlpha, C::kNone, ring(1), HiddenColour::kAsPainted},
-      {"Image/Kruzok/3.tga", kWithAlpha, C::kNone, ring(2), HiddenColour::kAsPainted},
-      {"Image/Kruzok/4.tga", kWithAlpha, C::kNone, ring(3), HiddenColour::kAsPainted},
-      {"Image/Kruzok/5.tga", kWithAlpha, C::kNone, ring(4), HiddenColour::kAsPainted},
-      {"Image/Kruzok/6.tga", kWithAlpha, C::kNone, ring(5), HiddenColour::kAsPainted},
-      {"Image/Kruzok/7.tga", kWithAlpha, C::kNone, ring(6), HiddenColour::kAsPainted},
-      {"Image/Star.tga", kWithAlpha, C::kNone, MakeStar},
+std::vector<PictureArt> PictureArts(const ArtFonts& fonts) {
+  auto avatar = [&fonts](int index) {
+    return [&fonts, index] { return MakeAvatar(fonts, static_cast<AvatarKind>(index)); };
   };
+  auto ring = [](int frame) { return [frame] { return MakeRingFrame(frame); }; };
+  std::vector<PictureArt> arts = {
+      {IMG_FONT, RGBA_BYTES, [&fonts] { return MakeFontSheet(fonts.bold); }},
+      {IMG_BUTTON, RGBA_BYTES, [] { return MakeMenuButton(false); }},
+      {IMG_BUTTON_SELECT, RGBA_BYTES, [] { return MakeMenuButton(true); }},
+      {IMG_BUTTON_SMALL, RGBA_BYTES, MakeSmallButton},
+      {IMG_TITLE, RGBA_BYTES, [&fonts] { return MakeTitleBanner(fonts); }},
+      {IMG_BACKGROUND_MENU, RGB_BYTES, [&fonts] { return MakeMenuBackground(fonts); }},
+      {IMG_DESK1, RGB_BYTES, MakeSpareDesk},
+      {IMG_DESK2, RGB_BYTES, [&fonts] { return MakeMatchDesk(fonts); }},
+      {IMG_PANEL_LARGE, RGBA_BYTES, MakeLargePanel},
+      {IMG_PANEL_MENU, RGBA_BYTES, MakeMenuPanel},
+      {IMG_BACKGROUND_PLAY, RGB_BYTES, [&fonts] { return MakePlayBackground(fonts); }},
+      {IMG_TANK_RED, RGBA_BYTES, [] { return MakeTank(TankTeam::Red); }},
+      {IMG_TANK_BLUE, RGBA_BYTES, [] { return MakeTank(TankTeam::Blue); }},
+      {IMG_PROFILE_LIST, RGBA_BYTES, MakeProfileListFace},
+      {IMG_STAR, RGBA_BYTES, MakeStar},
+  };
+  // The pictures in AvatarKind order, the ring in frame order.
+  for (int index = 0; index < AVATAR_IMAGE_COUNT; ++index) {
+    arts.push_back({ImageId(IMG_AVATAR_FIRST + index), RGBA_BYTES, avatar(index)});
+  }
+  for (int frame = 0; frame < RING_FRAME_COUNT; ++frame) {
+    arts.push_back({ImageId(IMG_RING_FIRST + frame), RGBA_BYTES, ring(frame), HiddenColour::AsPainted});
+  }
+  return arts;
 }
 
-const std::vector<SoundFile> kSounds = {
-    {"Sound/swishin.wav", MakeSwishIn},         {"Sound/mouseover.wav", MakeMouseOver},
-    {"Sound/mousedown.wav", MakeMouseDown},     {"Sound/swishlock.wav", MakeSwishLock},
-    {"Sound/swishout.wav", MakeSwishOut},       {"Sound/shot/blastcan.wav", MakeCannonShot},
-    {"Sound/shot/explo4.wav", MakeExplosion},   {"Sound/shot/tnsfir00.wav", MakeMatchOverFanfare},
-    {"Sound/title.wav", MakeTitleMusic},        {"Sound/pozadie.wav", MakeBackgroundMusic},
+std::vector<float> (*const EFFECT_MAKERS[])() = {
+    MakeSwishIn,    MakeMouseOver,  MakeMouseDown, MakeSwishLock,        // SFX_SWISH_IN to SFX_SWISH_LOCK
+    MakeSwishOut,   MakeCannonShot, MakeExplosion, MakeMatchOverFanfare,  // SFX_SWISH_OUT to SFX_MATCH_OVER
 };
+static_assert(std::size(EFFECT_MAKERS) == EFFECT_COUNT);
+
+std::vector<float> (*const MUSIC_MAKERS[])() = {MakeTitleMusic, MakeBackgroundMusic};  // by MusicTrack
+static_assert(std::size(MUSIC_MAKERS) == std::size(MUSIC_FILES));
+
+const PictureArt* FindArt(const std::vector<PictureArt>& arts, ImageId image) {
+  for (const PictureArt& art : arts) {
+    if (art.image == image) return &art;
+  }
+  return nullptr;
+}
+
+bool WritePicture(const std::filesystem::path& root, const PictureFile& file, const PictureArt& art) {
+  const std::filesystem::path path = root / file.path;
+  std::filesystem::create_directories(path.parent_path());
+  Image image = art.make();
+  if (art.bytesPerPixel == RGBA_BYTES && art.hidden == HiddenColour::NearestVisible) BleedColourIntoTransparent(image);
+  const TgaCompression compression = file.runLength ? TgaCompression::RunLength : TgaCompression::None;
+  if (SaveTga(image, path.string(), art.bytesPerPixel, compression)) return true;
+  std::fprintf(stderr, "datagen: cannot write %s\n", path.string().c_str());
+  return false;
+}
+
+bool WriteSound(const std::filesystem::path& root, const char* file, std::vector<float> (*make)()) {
+  const std::filesystem::path path = root / file;
+  std::filesystem::create_directories(path.parent_path());
+  if (WriteBinaryFile(path.string(), BuildWavFile(make(), SAMPLE_RATE))) return true;
+  std::fprintf(stderr, "datagen: cannot write %s\n", path.string().c_str());
+  return false;
+}
 
 bool WriteAll(const std::filesystem::path& root) {
   FontLibrary library;
-  const TypeFace sans(library, kSansPath);
-  const TypeFace bold(library, kSansBoldPath);
-  const TypeFace emoji(library, kEmojiPath);
+  const TypeFace sans(library, SANS_PATH);
+  const TypeFace bold(library, SANS_BOLD_PATH);
+  const TypeFace emoji(library, EMOJI_PATH);
   if (!sans.ok() || !bold.ok() || !emoji.ok()) {
     std::fprintf(stderr, "datagen: cannot open the DejaVu Sans or Noto Color Emoji fonts\n");
     return false;
   }
   const ArtFonts fonts{sans, bold, emoji};
+  const std::vector<PictureArt> arts = PictureArts(fonts);
   bool ok = true;
-  for (const PictureFile& picture : Pictures(fonts)) {
-    const std::filesystem::path path = root / picture.path;
-    std::filesystem::create_directories(path.parent_path());
-    Image image = picture.make();
-    if (picture.bytesPerPixel == kWithAlpha && picture.hidden == HiddenColour::kNearestVisible) {
-      BleedColourIntoTransparent(image);
-    }
-    if (!SaveTga(image, path.string(), picture.bytesPerPixel, picture.compression)) {
-      std::fprintf(stderr, "datagen: cannot write %s\n", path.string().c_str());
+  for (const PictureFile& file : PICTURE_FILES) {
+    const PictureArt* art = FindArt(arts, file.image);
+    if (art == nullptr) {
+      std::fprintf(stderr, "datagen: no art for %s\n", file.path);
       ok = false;
+      continue;
     }
+    ok = WritePicture(root, file, *art) && ok;
   }
-  for (const SoundFile& sound : kSounds) {
-    const std::filesystem::path path = root / sound.path;
-    std::filesystem::create_directories(path.parent_path());
-    if (!WriteBinaryFile(path.string(), BuildWavFile(sound.make(), kSampleRate))) {
-      std::fprintf(stderr, "datagen: cannot write %s\n", path.string().c_str());
-      ok = false;
-    }
+  for (int32_t effect = 0; effect < EFFECT_COUNT; ++effect) {
+    ok = WriteSound(root, EFFECT_FILES[effect], EFFECT_MAKERS[effect]) && ok;
   }
-  return ok;
+  for (size_t track = 0; track < std::size(MUSIC_FILES); ++track) {
+    ok = WriteSound(root, MUSIC_FILES[track].path, MUSIC_MAKERS[track]) && ok;
+  }
+  return WriteEmptyProfileFileIfMissing(root) && ok;
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 namespace datagen {
 namespace {
 
-constexpr int kBeatsPerBar = 4;
-constexpr float kMusicPeak = 0.8f;
-constexpr float kLoopEdgeFade = 0.005f;
+constexpr int BEATS_PER_BAR = 4;
+constexpr float MUSIC_PEAK = 0.8f;
+constexpr float LOOP_EDGE_FADE = 0.005f;
 
 struct MelodyNote {
   float beat;    // from the start of its phrase
@@ -39,7 +39,7 @@ struct Section {
 class LoopBuffer {
  public:
   LoopBuffer(float seconds, float beatSeconds) : samples_(SamplesOf(seconds)), beatSeconds_(beatSeconds) {}
-  int SampleAtBeat(float beat) const { return static_cast<int>(std::lround(beat * beatSeconds_ * kSampleRate)); }
+  int SampleAtBeat(float beat) const { return static_cast<int>(std::lround(beat * beatSeconds_ * SAMPLE_RATE)); }
   float SecondsOf(float beats) const { return beats * beatSeconds_; }
   void Add(int index, float value) {
     const int n = static_cast<int>(samples_.size());
@@ -58,7 +58,7 @@ void Render(LoopBuffer& loop, float startBeat, float seconds, float gain, Voice 
   const int start = loop.SampleAtBeat(startBeat);
   const int n = SamplesOf(seconds);
   for (int i = 0; i < n; ++i) {
-    loop.Add(start + i, voice(static_cast<float>(i) / kSampleRate) * gain);
+    loop.Add(start + i, voice(static_cast<float>(i) / SAMPLE_RATE) * gain);
   }
 }
 
@@ -169,10 +169,10 @@ std::vector<float> Perform(const Arrangement& song) {
   for (const Section& section : song.sections) {
     for (int bar = 0; bar < section.bars; ++bar) {
       const Chord& chord = section.chords[bar % section.chords.size()];
-      const float b0 = barStart + static_cast<float>(bar * kBeatsPerBar);
+      const float b0 = barStart + static_cast<float>(bar * BEATS_PER_BAR);
       const bool lastBar = bar == section.bars - 1;
       if (section.pad) {
-        PlayPad(band, b0, kBeatsPerBar, chord, song.padGain);
+        PlayPad(band, b0, BEATS_PER_BAR, chord, song.padGain);
       }
       for (int e = 0; e < 8; ++e) {
         const float beat = b0 + e * 0.5f;
@@ -204,7 +204,7 @@ std::vector<float> Perform(const Arrangement& song) {
         }
       }
     }
-    barStart += static_cast<float>(section.bars * kBeatsPerBar);
+    barStart += static_cast<float>(section.bars * BEATS_PER_BAR);
   }
   std::vector<float> out = band.samples();
   std::vector<float>& melody = lead.samples();
@@ -214,48 +214,49 @@ std::vector<float> Perform(const Arrangement& song) {
   }
   NormalizePeak(out, 1.1f);
   SoftClip(out);
-  NormalizePeak(out, kMusicPeak);
-  FadeEdges(out, kLoopEdgeFade, kLoopEdgeFade);
+  NormalizePeak(out, MUSIC_PEAK);
+  FadeEdges(out, LOOP_EDGE_FADE, LOOP_EDGE_FADE);
   return out;
 }
 
 // Triads (root position, around middle C).
-constexpr Chord kAm{{57, 60, 64}}, kF{{53, 57, 60}}, kC{{60, 64, 67}}, kG{{55, 59, 62}};
-constexpr Chord kDm{{62, 65, 69}}, kE{{52, 56, 59}}, kEm{{52, 55, 59}}, kD{{50, 54, 57}}, kB{{59, 63, 66}};
+constexpr Chord A_MINOR{{57, 60, 64}}, F_MAJOR{{53, 57, 60}}, C_MAJOR{{60, 64, 67}}, G_MAJOR{{55, 59, 62}};
+constexpr Chord D_MINOR{{62, 65, 69}}, E_MAJOR{{52, 56, 59}}, E_MINOR{{52, 55, 59}};
+constexpr Chord D_MAJOR{{50, 54, 57}}, B_MAJOR{{59, 63, 66}};
 
 // A four-bar phrase: three bars of `opening`, then `ending` (its beats counted from the fourth bar).
 Phrase WithEnding(const Phrase& opening, const Phrase& ending) {
   Phrase phrase = opening;
   for (MelodyNote note : ending) {
-    note.beat += 3 * kBeatsPerBar;
+    note.beat += 3 * BEATS_PER_BAR;
     phrase.push_back(note);
   }
   return phrase;
 }
 
 // Title melodies in A minor: each opening has an ending that leads on and one that comes home.
-const Phrase kTitleAOpening = {{0, 1.5f, 76}, {1.5f, 0.5f, 74}, {2, 1, 72}, {3, 0.5f, 71}, {3.5f, 0.5f, 72},
+const Phrase TITLE_A_OPENING = {{0, 1.5f, 76}, {1.5f, 0.5f, 74}, {2, 1, 72}, {3, 0.5f, 71}, {3.5f, 0.5f, 72},
                                {4, 1.5f, 69}, {5.5f, 0.5f, 72}, {6, 1, 77},  {7, 1, 76},        {8, 1, 74},
                                {9, 1, 72},    {10, 1, 76},      {11, 1, 79}};
-const Phrase kTitleA1 = WithEnding(kTitleAOpening, {{0, 1.5f, 79}, {1.5f, 0.5f, 77}, {2, 2, 74}});
-const Phrase kTitleA2 = WithEnding(kTitleAOpening, {{0, 1, 74}, {1, 1, 71}, {2, 2, 69}});
-const Phrase kTitleBOpening = {{0, 1, 77},       {1, 0.5f, 76}, {1.5f, 0.5f, 74}, {2, 1, 77}, {3, 1, 81},
+const Phrase TITLE_A1 = WithEnding(TITLE_A_OPENING, {{0, 1.5f, 79}, {1.5f, 0.5f, 77}, {2, 2, 74}});
+const Phrase TITLE_A2 = WithEnding(TITLE_A_OPENING, {{0, 1, 74}, {1, 1, 71}, {2, 2, 69}});
+const Phrase TITLE_B_OPENING = {{0, 1, 77},       {1, 0.5f, 76}, {1.5f, 0.5f, 74}, {2, 1, 77}, {3, 1, 81},
                                {4, 1.5f, 81},    {5.5f, 0.5f, 79}, {6, 2, 76},     {8, 1, 77}, {9, 0.5f, 76},
                                {9.5f, 0.5f, 74}, {10, 1, 72},   {11, 1, 74}};
-const Phrase kTitleB1 = WithEnding(kTitleBOpening, {{0, 1, 76}, {1, 1, 68}, {2, 1, 71}, {3, 1, 76}});
-const Phrase kTitleB2 = WithEnding(kTitleBOpening, {{0, 1.5f, 80}, {1.5f, 0.5f, 76}, {2, 2, 71}});
-const Phrase kTitleC = {{0, 2, 84},     {2, 1, 79},  {3, 1, 76},  {4, 1.5f, 83}, {5.5f, 0.5f, 81},
+const Phrase TITLE_B1 = WithEnding(TITLE_B_OPENING, {{0, 1, 76}, {1, 1, 68}, {2, 1, 71}, {3, 1, 76}});
+const Phrase TITLE_B2 = WithEnding(TITLE_B_OPENING, {{0, 1.5f, 80}, {1.5f, 0.5f, 76}, {2, 2, 71}});
+const Phrase TITLE_C = {{0, 2, 84},     {2, 1, 79},  {3, 1, 76},  {4, 1.5f, 83}, {5.5f, 0.5f, 81},
                         {6, 2, 79},     {8, 1, 81},  {9, 0.5f, 79}, {9.5f, 0.5f, 76}, {10, 1, 72},
                         {11, 1, 76},    {12, 3, 77}, {15, 0.5f, 76}, {15.5f, 0.5f, 74}};
 
 // Match melodies in E minor.
-const Phrase kMatchAOpening = {{0, 0.5f, 76}, {0.5f, 0.5f, 76}, {1, 0.5f, 79}, {1.5f, 0.5f, 76}, {2, 1, 83},
+const Phrase MATCH_A_OPENING = {{0, 0.5f, 76}, {0.5f, 0.5f, 76}, {1, 0.5f, 79}, {1.5f, 0.5f, 76}, {2, 1, 83},
                                {3, 0.5f, 81}, {3.5f, 0.5f, 79}, {4, 1, 79},     {5, 0.5f, 76},   {5.5f, 0.5f, 72},
                                {6, 1.5f, 76}, {7.5f, 0.5f, 79}, {8, 1, 78},     {9, 0.5f, 74},   {9.5f, 0.5f, 78},
                                {10, 1, 81},   {11, 1, 78}};
-const Phrase kMatchA1 = WithEnding(kMatchAOpening, {{0, 1.5f, 75}, {1.5f, 0.5f, 78}, {2, 2, 71}});
-const Phrase kMatchA2 = WithEnding(kMatchAOpening, {{0, 1, 75}, {1, 1, 78}, {2, 1, 83}, {3, 1, 81}});
-const Phrase kMatchB = {{0, 1.5f, 84}, {1.5f, 0.5f, 83}, {2, 1, 79},  {3, 1, 76},  {4, 1.5f, 81},
+const Phrase MATCH_A1 = WithEnding(MATCH_A_OPENING, {{0, 1.5f, 75}, {1.5f, 0.5f, 78}, {2, 2, 71}});
+const Phrase MATCH_A2 = WithEnding(MATCH_A_OPENING, {{0, 1, 75}, {1, 1, 78}, {2, 1, 83}, {3, 1, 81}});
+const Phrase MATCH_B = {{0, 1.5f, 84}, {1.5f, 0.5f, 83}, {2, 1, 79},  {3, 1, 76},  {4, 1.5f, 81},
                         {5.5f, 0.5f, 79}, {6, 1, 78},    {7, 1, 74},  {8, 1, 76},  {9, 0.5f, 79},
                         {9.5f, 0.5f, 83}, {10, 2, 88},   {12, 1, 86}, {13, 1, 83}, {14, 2, 79}};
 
@@ -263,21 +264,21 @@ const Phrase kMatchB = {{0, 1.5f, 84}, {1.5f, 0.5f, 83}, {2, 1, 79},  {3, 1, 76}
 
 std::vector<float> MakeTitleMusic() {
   // 60 bars of 4 beats at 100 beats per minute: exactly 144 s.
-  const std::vector<Chord> home = {kAm, kF, kC, kG};
-  const std::vector<Chord> away = {kDm, kAm, kF, kE};
-  const std::vector<Chord> lift = {kC, kG, kAm, kF};
+  const std::vector<Chord> home = {A_MINOR, F_MAJOR, C_MAJOR, G_MAJOR};
+  const std::vector<Chord> away = {D_MINOR, A_MINOR, F_MAJOR, E_MAJOR};
+  const std::vector<Chord> lift = {C_MAJOR, G_MAJOR, A_MINOR, F_MAJOR};
   const Arrangement song{
       144.0f,
       0.6f,
       {
           {4, home, {}, false, true, true, false},
-          {8, home, {&kTitleA1, &kTitleA2}, true, true, true, false},
-          {8, away, {&kTitleB1, &kTitleB2}, true, true, true, false},
-          {8, home, {&kTitleA1, &kTitleA2}, true, true, true, false},
+          {8, home, {&TITLE_A1, &TITLE_A2}, true, true, true, false},
+          {8, away, {&TITLE_B1, &TITLE_B2}, true, true, true, false},
+          {8, home, {&TITLE_A1, &TITLE_A2}, true, true, true, false},
           {4, home, {}, false, false, true, true},
-          {8, lift, {&kTitleC, &kTitleC}, true, true, true, true},
-          {8, home, {&kTitleA1, &kTitleA2}, true, true, true, false},
-          {8, away, {&kTitleB1, &kTitleB2}, true, true, true, false},
+          {8, lift, {&TITLE_C, &TITLE_C}, true, true, true, true},
+          {8, home, {&TITLE_A1, &TITLE_A2}, true, true, true, false},
+          {8, away, {&TITLE_B1, &TITLE_B2}, true, true, true, false},
           {4, home, {}, false, true, true, true},
       },
       0.20f, 0.30f, 0.05f, 0.45f};
@@ -286,15 +287,15 @@ std::vector<float> MakeTitleMusic() {
 
 std::vector<float> MakeBackgroundMusic() {
   // 24 bars of 4 beats in exactly 41 s (about 140 beats per minute).
-  const std::vector<Chord> drive = {kEm, kC, kD, kB};
-  const std::vector<Chord> climb = {kC, kD, kEm, kEm};
+  const std::vector<Chord> drive = {E_MINOR, C_MAJOR, D_MAJOR, B_MAJOR};
+  const std::vector<Chord> climb = {C_MAJOR, D_MAJOR, E_MINOR, E_MINOR};
   const Arrangement song{
       41.0f,
       41.0f / 96.0f,
       {
           {4, drive, {}, true, true, false, true},
-          {8, drive, {&kMatchA1, &kMatchA2}, true, true, true, false},
-          {8, climb, {&kMatchB, &kMatchB}, true, true, true, true},
+          {8, drive, {&MATCH_A1, &MATCH_A2}, true, true, true, false},
+          {8, climb, {&MATCH_B, &MATCH_B}, true, true, true, true},
           {4, drive, {}, true, true, true, true},
       },
       0.17f, 0.32f, 0.045f, 0.5f};

@@ -8,15 +8,15 @@
 namespace datagen {
 namespace {
 
-constexpr float kEffectPeak = 0.85f;
-constexpr float kLeadIn = 0.004f;
-constexpr float kTailFade = 0.016f;
+constexpr float EFFECT_PEAK = 0.85f;
+constexpr float LEAD_IN = 0.004f;
+constexpr float TAIL_FADE = 0.016f;
 
 // A moment of silence before the sound lets its attack start sharp without a click at the first sample.
-std::vector<float> Finish(std::vector<float> samples, float peak = kEffectPeak) {
+std::vector<float> Finish(std::vector<float> samples, float peak = EFFECT_PEAK) {
   NormalizePeak(samples, peak);
-  FadeEdges(samples, 0.0f, kTailFade);
-  samples.insert(samples.begin(), static_cast<size_t>(SamplesOf(kLeadIn)), 0.0f);
+  FadeEdges(samples, 0.0f, TAIL_FADE);
+  samples.insert(samples.begin(), static_cast<size_t>(SamplesOf(LEAD_IN)), 0.0f);
   return samples;
 }
 
@@ -42,7 +42,7 @@ void AddClick(std::vector<float>& out, int start, float ringHz, float decaySecon
   Oscillator ring;
   const int n = SamplesOf(decaySeconds * 6);
   for (int i = 0; i < n && start + i < static_cast<int>(out.size()); ++i) {
-    const float t = static_cast<float>(i) / kSampleRate;
+    const float t = static_cast<float>(i) / SAMPLE_RATE;
     const float burst = std::exp(-t / 0.0015f) * noise.Next();
     const float body = filter.Process(burst, ringHz, 0.08f).band + ring.Sine(ringHz * 0.5f) * 0.3f;
     out[start + i] += body * std::exp(-t / decaySeconds) * gain;
@@ -53,7 +53,7 @@ void AddClick(std::vector<float>& out, int start, float ringHz, float decaySecon
 void AddThump(std::vector<float>& out, float fromHz, float toHz, float decaySeconds, float gain) {
   Oscillator osc;
   for (size_t i = 0; i < out.size(); ++i) {
-    const float t = static_cast<float>(i) / kSampleRate;
+    const float t = static_cast<float>(i) / SAMPLE_RATE;
     const float hz = toHz + (fromHz - toHz) * std::exp(-t / 0.05f);
     out[i] += osc.Sine(hz) * std::exp(-t / decaySeconds) * gain;
   }
@@ -64,7 +64,7 @@ void AddRoar(std::vector<float>& out, float fromHz, float toHz, float decaySecon
   NoiseSource noise(seed);
   StateVariableFilter filter;
   for (size_t i = 0; i < out.size(); ++i) {
-    const float t = static_cast<float>(i) / kSampleRate;
+    const float t = static_cast<float>(i) / SAMPLE_RATE;
     const float cutoff = toHz + (fromHz - toHz) * std::exp(-t / (decaySeconds * 0.6f));
     const float attack = std::min(1.0f, t / 0.003f);
     out[i] += filter.Process(noise.Next(), cutoff, 0.9f).low * std::exp(-t / decaySeconds) * attack * gain;
@@ -80,7 +80,7 @@ void AddBrass(std::vector<float>& out, float startSeconds, float heldSeconds, fl
   const int n = SamplesOf(heldSeconds + release);
   const float hz = MidiToHz(note);
   for (int i = 0; i < n && start + i < static_cast<int>(out.size()); ++i) {
-    const float t = static_cast<float>(i) / kSampleRate;
+    const float t = static_cast<float>(i) / SAMPLE_RATE;
     const float level = Adsr(t, heldSeconds, 0.02f, 0.1f, 0.75f, release);
     const float wobble = 1.0f + 0.004f * vibrato.Sine(5.5f) * std::min(1.0f, t / 0.3f);
     const float raw = a.Saw(hz * wobble) * 0.6f + b.Saw(hz * wobble * 1.004f) * 0.4f;
@@ -109,7 +109,7 @@ std::vector<float> MakeMouseOver() {
   std::vector<float> out(SamplesOf(0.1f));
   Oscillator low, high;
   for (size_t i = 0; i < out.size(); ++i) {
-    const float t = static_cast<float>(i) / kSampleRate;
+    const float t = static_cast<float>(i) / SAMPLE_RATE;
     const float level = std::min(1.0f, t / 0.003f) * std::exp(-t / 0.022f);
     out[i] = (low.Sine(1320.0f) + 0.35f * high.Sine(1980.0f)) * level;
   }

@@ -25,7 +25,7 @@ float PolyBlep(float phase, float increment) {
 float MidiToHz(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
 
 float Oscillator::Advance(float hz) {
-  const float increment = hz / kSampleRate;
+  const float increment = hz / SAMPLE_RATE;
   phase_ += increment;
   if (phase_ >= 1.0f) {
     phase_ -= 1.0f;
@@ -35,7 +35,7 @@ float Oscillator::Advance(float hz) {
 
 float Oscillator::Sine(float hz) {
   Advance(hz);
-  return std::sin(kTwoPi * phase_);
+  return std::sin(TWO_PI * phase_);
 }
 
 float Oscillator::Saw(float hz) {
@@ -63,7 +63,7 @@ float Oscillator::Triangle(float hz) {
 
 StateVariableFilter::Outputs StateVariableFilter::Process(float input, float cutoffHz, float damping) {
   // Past about a sixth of the sample rate this filter form turns unstable.
-  const float f = 2.0f * std::sin(3.14159265f * std::min(cutoffHz, kSampleRate / 6.0f) / kSampleRate);
+  const float f = 2.0f * std::sin(3.14159265f * std::min(cutoffHz, SAMPLE_RATE / 6.0f) / SAMPLE_RATE);
   low_ += f * band_;
   const float high = input - low_ - damping * band_;
   band_ += f * high;
@@ -71,7 +71,7 @@ StateVariableFilter::Outputs StateVariableFilter::Process(float input, float cut
 }
 
 float OnePole::LowPass(float input, float cutoffHz) {
-  const float k = 1.0f - std::exp(-kTwoPi * cutoffHz / kSampleRate);
+  const float k = 1.0f - std::exp(-TWO_PI * cutoffHz / SAMPLE_RATE);
   state_ += (input - state_) * k;
   return state_;
 }

@@ -9,9 +9,9 @@
 
 namespace datagen {
 
-inline constexpr float kTwoPi = 6.28318531f;
+inline constexpr float TWO_PI = 6.28318531f;
 
-inline int SamplesOf(float seconds) { return static_cast<int>(seconds * kSampleRate + 0.5f); }
+inline int SamplesOf(float seconds) { return static_cast<int>(seconds * SAMPLE_RATE + 0.5f); }
 
 float MidiToHz(float note);
 

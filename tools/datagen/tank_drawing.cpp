@@ -9,14 +9,14 @@
 namespace datagen {
 namespace {
 
-constexpr float kDesignSize = 64.0f;
+constexpr float DESIGN_SIZE = 64.0f;
 
 // Maps picture coordinates to the 64-unit design space of the tank and back.
 struct TankFrame {
   float cx, cy, scale, cosA, sinA;
   Point ToDesign(float x, float y) const {
     const float dx = (x - cx) / scale, dy = (y - cy) / scale;
-    return {dx * cosA + dy * sinA + kDesignSize / 2, -dx * sinA + dy * cosA + kDesignSize / 2};
+    return {dx * cosA + dy * sinA + DESIGN_SIZE / 2, -dx * sinA + dy * cosA + DESIGN_SIZE / 2};
   }
 };
 
@@ -37,7 +37,7 @@ void DrawTrack(Image& image, const TankFrame& frame, Bounds bounds, float top) {
         const float tread = std::fmod(p.x + 100.0f, 4.0f) < 1.6f ? 0.55f : 1.0f;
         const float light = BevelLight(shape, p.x, p.y, 2.5f);
         Rgba c = Scaled(Rgb8(62, 60, 54), tread);
-        return light > 0 ? Mix(c, Rgb8(150, 146, 130), light * 0.5f) : Mix(c, palette::kShadow, -light * 0.5f);
+        return light > 0 ? Mix(c, Rgb8(150, 146, 130), light * 0.5f) : Mix(c, palette::SHADOW, -light * 0.5f);
       },
       bounds);
 }
@@ -45,7 +45,7 @@ void DrawTrack(Image& image, const TankFrame& frame, Bounds bounds, float top) {
 }  // namespace
 
 Livery TankLivery(TankTeam team) {
-  if (team == TankTeam::kRed) {
+  if (team == TankTeam::Red) {
     return {Rgb8(168, 44, 30), Rgb8(196, 64, 42), Rgb8(236, 190, 60)};
   }
   return {Rgb8(38, 82, 170), Rgb8(56, 106, 200), Rgb8(220, 230, 240)};
@@ -53,7 +53,7 @@ Livery TankLivery(TankTeam team) {
 
 void DrawTopDownTank(Image& image, float cx, float cy, float scale, const Livery& livery, float angle) {
   const TankFrame frame{cx, cy, scale, std::cos(angle), std::sin(angle)};
-  const Bounds bounds = Around(cx, cy, kDesignSize * 0.75f * scale);
+  const Bounds bounds = Around(cx, cy, DESIGN_SIZE * 0.75f * scale);
 
   const auto hull = RoundedBox(13, 16, 58, 48, 5);
   DrawSoftShadow(image, InPicture(frame, RoundedBox(9, 7, 61, 57, 6)), 1.5f * scale, 2.0f * scale, 2.5f * scale, 0.55f,
@@ -72,7 +72,7 @@ void DrawTopDownTank(Image& image, float cx, float cy, float scale, const Livery
         if (p.x > 50 && p.x < 56 && p.y > 22 && p.y < 42 && std::fmod(p.y, 3.0f) < 1.3f) {
           c = Scaled(c, 0.45f);
         }
-        return light > 0 ? Mix(c, Rgba{1, 0.95f, 0.85f, 1}, light * 0.4f) : Mix(c, palette::kShadow, -light * 0.55f);
+        return light > 0 ? Mix(c, Rgba{1, 0.95f, 0.85f, 1}, light * 0.4f) : Mix(c, palette::SHADOW, -light * 0.55f);
       },
       bounds);
   // Team stripe across the front of the hull.

@@ -39,15 +39,16 @@ void DrawLettering(Image& image, const TypeFace& face, const std::string& text, 
   const std::vector<float> ink =
       TextCoverage(face, text, style.size, left, baseline, image.width, image.height, style.tracking);
   const float shadowOffset = std::max(2.0f, style.size * 0.06f);
-  const std::vector<float> shadow = Dilate(TextCoverage(face, text, style.size, left + shadowOffset, baseline + shadowOffset * 1.3f,
-                                                        image.width, image.height, style.tracking),
-                                           image.width, image.height, style.outline + 1);
+  const std::vector<float> shadow =
+      Dilate(TextCoverage(face, text, style.size, left + shadowOffset, baseline + shadowOffset * 1.3f, image.width,
+                          image.height, style.tracking),
+             image.width, image.height, style.outline + 1);
   const std::vector<float> rim = style.outline > 0 ? Dilate(ink, image.width, image.height, style.outline) : ink;
   const float capTop = baseline - style.size * 0.73f;
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
       const size_t i = static_cast<size_t>(y) * image.width + x;
-      BlendPixel(image, x, y, palette::kShadow, shadow[i] * 0.7f);
+      BlendPixel(image, x, y, palette::SHADOW, shadow[i] * 0.7f);
       BlendPixel(image, x, y, Rgb8(14, 10, 6), rim[i]);
       const float t = Clamp01((y + 0.5f - capTop) / (baseline - capTop));
       BlendPixel(image, x, y, Mix(style.top, style.bottom, t), ink[i]);

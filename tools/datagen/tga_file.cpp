@@ -7,11 +7,11 @@
 namespace datagen {
 namespace {
 
-constexpr int kMaxPacketPixels = 128;
-constexpr uint8_t kRunPacketFlag = 0x80;
-constexpr uint8_t kImageTypeUncompressed = 2;
-constexpr uint8_t kImageTypeRunLength = 10;
-constexpr int kHeaderSize = 18;
+constexpr int MAX_PACKET_PIXELS = 128;
+constexpr uint8_t RUN_PACKET_FLAG = 0x80;
+constexpr uint8_t IMAGE_TYPE_UNCOMPRESSED = 2;
+constexpr uint8_t IMAGE_TYPE_RUN_LENGTH = 10;
+constexpr int HEADER_SIZE = 18;
 
 bool SamePixel(const uint8_t* a, const uint8_t* b, int bytesPerPixel) {
   return std::memcmp(a, b, bytesPerPixel) == 0;
@@ -20,7 +20,7 @@ bool SamePixel(const uint8_t* a, const uint8_t* b, int bytesPerPixel) {
 // Equal pixels starting at `index`, capped at one packet.
 int RunLengthAt(const uint8_t* pixels, int index, int pixelCount, int bytesPerPixel) {
   int length = 1;
-  while (index + length < pixelCount && length < kMaxPacketPixels &&
+  while (index + length < pixelCount && length < MAX_PACKET_PIXELS &&
          SamePixel(pixels + index * bytesPerPixel, pixels + (index + length) * bytesPerPixel, bytesPerPixel)) {
     ++length;
   }
@@ -40,14 +40,14 @@ std::vector<uint8_t> EncodeTgaRunLength(const uint8_t* pixels, int pixelCount, i
   while (index < pixelCount) {
     const int run = RunLengthAt(pixels, index, pixelCount, bytesPerPixel);
     if (run >= 2) {
-      out.push_back(static_cast<uint8_t>(kRunPacketFlag | (run - 1)));
+      out.push_back(static_cast<uint8_t>(RUN_PACKET_FLAG | (run - 1)));
       out.insert(out.end(), pixels + index * bytesPerPixel, pixels + (index + 1) * bytesPerPixel);
       index += run;
       continue;
     }
     // Raw packet: take pixels until a run of two begins or the packet is full.
     int rawEnd = index + 1;
-    while (rawEnd < pixelCount && rawEnd - index < kMaxPacketPixels &&
+    while (rawEnd < pixelCount && rawEnd - index < MAX_PACKET_PIXELS &&
            RunLengthAt(pixels, rawEnd, pixelCount, bytesPerPixel) < 2) {
       ++rawEnd;
     }
@@ -61,13 +61,13 @@ std::vector<uint8_t> EncodeTgaRunLength(const uint8_t* pixels, int pixelCount, i
 std::vector<uint8_t> BuildTgaFile(const std::vector<uint8_t>& pixelsBgr, int width, int height, int bytesPerPixel,
                                   TgaCompression compression) {
   std::vector<uint8_t> out(12, 0);
-  out[2] = compression == TgaCompression::kRunLength ? kImageTypeRunLength : kImageTypeUncompressed;
+  out[2] = compression == TgaCompression::RunLength ? IMAGE_TYPE_RUN_LENGTH : IMAGE_TYPE_UNCOMPRESSED;
   PutLittleEndian16(out, width);
   PutLittleEndian16(out, height);
   out.push_back(static_cast<uint8_t>(bytesPerPixel * 8));
   out.push_back(static_cast<uint8_t>(bytesPerPixel == 4 ? 8 : 0));  // alpha bits; origin bits 0 = bottom-up
-  out.reserve(kHeaderSize + pixelsBgr.size());
-  if (compression == TgaCompression::kNone) {
+  out.reserve(HEADER_SIZE + pixelsBgr.size());
+  if (compression == TgaCompression::None) {
     out.insert(out.end(), pixelsBgr.begin(), pixelsBgr.end());
     return out;
   }

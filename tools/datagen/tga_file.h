@@ -7,7 +7,7 @@
 
 namespace datagen {
 
-enum class TgaCompression { kNone, kRunLength };
+enum class TgaCompression { None, RunLength };
 
 // Run-length packets of at most 128 pixels over `pixelCount` pixels of `bytesPerPixel` bytes each.
 // A run packet is used for two or more equal pixels, a raw packet for everything in between.

@@ -7,9 +7,9 @@
 namespace datagen {
 namespace {
 
-constexpr int kBitsPerSample = 16;
-constexpr int kChannels = 1;
-constexpr float kFullScale = 32767.0f;
+constexpr int BITS_PER_SAMPLE = 16;
+constexpr int CHANNELS = 1;
+constexpr float FULL_SCALE = 32767.0f;
 
 void Put32(std::vector<uint8_t>& out, uint32_t value) {
   for (int shift = 0; shift < 32; shift += 8) {
@@ -31,7 +31,7 @@ void PutTag(std::vector<uint8_t>& out, const char (&tag)[5]) {
 }  // namespace
 
 std::vector<uint8_t> BuildWavFile(const std::vector<float>& samples, int sampleRate) {
-  const uint32_t blockAlign = kChannels * kBitsPerSample / 8;
+  const uint32_t blockAlign = CHANNELS * BITS_PER_SAMPLE / 8;
   const uint32_t dataBytes = static_cast<uint32_t>(samples.size()) * blockAlign;
   std::vector<uint8_t> out;
   out.reserve(44 + dataBytes);
@@ -41,16 +41,16 @@ std::vector<uint8_t> BuildWavFile(const std::vector<float>& samples, int sampleR
   PutTag(out, "fmt ");
   Put32(out, 16);
   Put16(out, 1);  // PCM
-  Put16(out, kChannels);
+  Put16(out, CHANNELS);
   Put32(out, static_cast<uint32_t>(sampleRate));
   Put32(out, static_cast<uint32_t>(sampleRate) * blockAlign);
   Put16(out, static_cast<uint16_t>(blockAlign));
-  Put16(out, kBitsPerSample);
+  Put16(out, BITS_PER_SAMPLE);
   PutTag(out, "data");
   Put32(out, dataBytes);
   for (float sample : samples) {
     const float clamped = std::clamp(sample, -1.0f, 1.0f);
-    Put16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(clamped * kFullScale))));
+    Put16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(clamped * FULL_SCALE))));
   }
   return out;
 }

@@ -7,7 +7,7 @@
 
 namespace datagen {
 
-constexpr int kSampleRate = 22050;
+constexpr int SAMPLE_RATE = 22050;
 
 // Samples are in -1..1; anything beyond is clamped rather than wrapped.
 std::vector<uint8_t> BuildWavFile(const std::vector<float>& samples, int sampleRate);

@@ -5,31 +5,19 @@
 #include "app/random.h"
 #include "app/shell.h"
 #include "audio/sound_player.h"
-#include "gfx/bitmap_font.h"
-#include "gfx/image_bank.h"
-#include "gfx/virtual_screen.h"
 #include "match/match_view.h"
 #include "match/terrain_fill.h"
 #include "match/terrain_map.h"
 #include "platform/win32.h"
 #include "profiles/profile_store.h"
+#include "ui/backdrop.h"
 
 Match gMatch;
 
 namespace {
-constexpr int32_t LOADING_TEXT_Y = 245;
 constexpr int32_t TANK_WIDTH = 40;
 constexpr int32_t STEP_UNITS = 10;    // screen units a tank covers per action step
 constexpr float DIG_TIME_PER_FACE = 200;  // ms to dig one full face of fresh earth
-constexpr int32_t ROUND_PAUSE = 2500;
-
-void DrawLoadingFrame() {
-  glLoadIdentity();
-  DrawImageQuad(ImageTexture(IMG_BACKGROUND_PLAY), 0, 0, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT);
-  glColor3ub(84, 188, 44);
-  PrintCentered(0, LOADING_TEXT_Y, VIRTUAL_SCREEN_WIDTH, "LOADING ...", GLYPH_SET_SMALL);
-  PresentFrame();
-}
 
 void ReleaseMap(Match& match) {
   FreeTerrain(match.cells, match.mapCols);
@@ -105,7 +93,7 @@ bool EnterMatch() {
   DrawLoadingFrame();
   ReleaseMap(match);
   DropShots(match);
-  match.roundTimer = ROUND_PAUSE;
+  match.roundTimer = ROUND_PAUSE_MS;
   ComputeSizes(match);
   match.cells = AllocateTerrain(match.mapCols, match.mapRows);
   if (match.cells == nullptr) {

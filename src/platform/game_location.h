@@ -1,0 +1,55 @@
+// Where the game's data and profile file are on this system: beside the executable, installed, or given.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+// What the folder that game paths call "Data" and the profile file ("data\profiles.dat") are here. Both empty: the
+// working directory's "Data" folder holds everything, as on Windows.
+struct GameLocation {
+  std::filesystem::path dataFolder;
+  std::filesystem::path profileFile;
+};
+
+// What the choice depends on, read from the process and its environment by main.
+struct LocationInputs {
+  std::filesystem::path executableFolder;
+  std::string dataOverride;     // --data
+  std::string profileOverride;  // --profiles
+  std::string xdgDataHome;      // $XDG_DATA_HOME
+  std::string home;             // $HOME
+};
+
+// In this order: the given folder; "Data" beside the executable (a build or unpacked folder); "../share/durnavel"
+// from the executable (installed: the profiles go to the user's data folder); the working directory's "Data". Unless
+// given, the profiles lie beside the data, except when installed. `found` is false when no candidate holds pictures.
+GameLocation ChooseGameLocation(const LocationInputs& inputs, bool& found);
+
+// The location of this process and everything it opens from now on.
+void UseGameLocation(const GameLocation& location);
+const GameLocation& CurrentGameLocation();
+void ResetGameLocation();
+
+// A game path, slashes already, split into a real folder taken as it is and the game's own components below it,
+// which are matched without letter case.
+struct MappedGamePath {
+  std::filesystem::path base;
+  std::string rest;
+};
+MappedGamePath MapGamePath(const std::string& path);
+
+// fopen of a resolved game path. A profile file that does not exist yet is read from the one shipped with the data,
+// and the profile file's folder is made when it is first written.
+FILE* OpenLocatedFile(const std::string& resolvedPath, const char* mode);
+
+// Makes the profile file's folder, private to the user, when a file about to be written in it finds it missing.
+void PrepareFolderToWrite(const std::string& resolvedPath);
+
+// fopen, except that for reading only a regular file opens: a folder, a pipe or a device gives null with errno set,
+// without waiting for a writer.
+FILE* OpenRegularFile(const std::string& path, const char* mode);
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+// The command line: what each option sets, what ends the program at once, and where the usage goes.
+#include "platform/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "harness/harness.h"
+#include "platform/game_location.h"
+#include "platform/test_hooks.h"
+#include "platform/win32.h"
+
+namespace {
+
+using platform::CommandLine;
+
+struct Parsed {
+  CommandLine commandLine;
+  std::string out;
+  std::string err;
+};
+
+Parsed Parse(const std::vector<std::string>& arguments) {
+  std::ostringstream out;
+  std::ostringstream err;
+  CommandLine commandLine = platform::ParseCommandLine(arguments, out, err);
+  return {commandLine, out.str(), err.str()};
+}
+
+TEST(CommandLineTest, OptionsSetTheirChoicesAndLeaveTheRestAlone) {
+  const Parsed none = Parse({});
+  EXPECT_FALSE(none.commandLine.exitCode);
+  EXPECT_FALSE(none.commandLine.windowMode);
+  EXPECT_EQ(none.commandLine.dataFolder, "");
+
+  const Parsed all = Parse({"--fullscreen", "--window", "--data", "/opt/d", "--profiles=my.dat"});
+  EXPECT_FALSE(all.commandLine.exitCode);
+  EXPECT_EQ(all.commandLine.windowMode, true);  // the last answer counts
+  EXPECT_EQ(all.commandLine.dataFolder, "/opt/d");
+  EXPECT_EQ(all.commandLine.profileFile, "my.dat");
+  EXPECT_EQ(all.out + all.err, "");
+
+  EXPECT_EQ(Parse({"--fullscreen"}).commandLine.windowMode, false);
+}
+
+TEST(CommandLineTest, HelpAndVersionPrintAndEndWithZero) {
+  const Parsed help = Parse({"--window", "--help"});
+  EXPECT_EQ(help.commandLine.exitCode, 0);
+  for (const char* option : {"--help", "--version", "--window", "--fullscreen", "--data DIR", "--profiles FILE"}) {
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  }
+  EXPECT_EQ(help.err, "");
+
+  const Parsed version = Parse({"--version"});
+  EXPECT_EQ(version.commandLine.exitCode, 0);
+  EXPECT_EQ(version.out, std::string("durnavel ") + DURNAVEL_VERSION + "\n");
+}
+
+TEST(CommandLineTest, ABadCommandLinePrintsWhyAndTheUsageToStandardErrorAndEndsWithTwo) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"--windowed"}, "unknown option '--windowed'"},
+      {{"game.dat"}, "unknown option 'game.dat'"},
+      {{"--window", "--data"}, "option '--data' needs DIR"},
+      {{"--data="}, "option '--data' does not take ''"},
+      {{"--help=yes"}, "option '--help' takes no value"},
+      {{"--version", "-x"}, "unknown option '-x'"},
+  };
+  for (const auto& [arguments, reason] : cases) {
+    const Parsed parsed = Parse(arguments);
+    EXPECT_EQ(parsed.commandLine.exitCode, 2) << reason;
+    EXPECT_EQ(parsed.err.rfind(std::string("durnavel: ") + reason + "\nUsage: durnavel", 0), 0u) << parsed.err;
+    EXPECT_EQ(parsed.out, "") << reason;
+  }
+}
+
+class ApplyCommandLineTest : public harness::HeadlessTest {};
+
+TEST_F(ApplyCommandLineTest, TheWindowChoiceAnswersOnlyTheFirstQuestionWithoutShowingIt) {
+  harness::Sandbox sandbox;
+  platform_test::ScriptMessageBoxes({IDYES, IDYES});
+  platform::ApplyCommandLine(Parse({"--fullscreen", "--data", sandbox.Root().string() + "/Data"}).commandLine);
+  EXPECT_EQ(GameMessageBox(nullptr, "question", "caption", MB_YESNO | MB_ICONQUESTION), IDNO);
+  EXPECT_EQ(GameMessageBox(nullptr, "note", "caption", MB_OK), IDYES);
+  EXPECT_EQ(GameMessageBox(nullptr, "question", "caption", MB_YESNO | MB_ICONQUESTION), IDYES);
+  EXPECT_EQ(platform::CurrentGameLocation().dataFolder, sandbox.Root() / "Data");
+}
+
+}  // namespace
