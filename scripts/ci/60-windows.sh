@@ -7,7 +7,7 @@ linux_build=$(realpath "${1:-build}")
 windows_build=$linux_build/windows
 started=$SECONDS
 
-cmake -S . -B "$windows_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B "$windows_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DDURNAVEL_HOST_BUILD_DIR="$linux_build"
 cmake --build "$windows_build" -j"$(nproc)" --target all durnavel_release
 echo "windows: built in $((SECONDS - started)) s"

@@ -39,31 +39,55 @@ press_in() {
   xdotool key "$2" 2>/dev/null  # without a window manager it warns about the focus it has just set
 }
 
+# Answers the box named $1 with key $2, again while it stays up (a key may come before the box takes keys).
+answer_box() {
+  window_id "$1" > /dev/null || fail "no box \"$1\" came up"
+  for _ in $(seq 20); do
+    window_shown "$1" || return 0
+    press_in "$1" "$2"
+    sleep 1
+  done
+  fail "the box \"$1\" did not take $2"
+}
+
 # The geometry (WxH+X+Y) of the window named $1.
 geometry_of() { xwininfo -root -tree | awk -v name=" \"$1\": " 'index($0, name) {print $(NF-1); exit}'; }
 
 # Whether a window named $1 is on the display now.
 window_shown() { xwininfo -root -tree | grep -qF " \"$1\": "; }
 
-# Waits for the background process $1 and fails unless it ends with code 0 within 30 s.
-expect_clean_exit() {
-  local pid=$1 what=$2
-  for _ in $(seq 150); do
+# Presses F5 in the window named $2 until the background process $1 ends, for up to 30 s (a busy machine may not
+# have given the new window the keyboard yet), and fails unless it ends with exit code 0.
+quit_with_f5() {
+  local pid=$1 name=$2 what=$3
+  for attempt in $(seq 150); do
     if ! kill -0 "$pid" 2>/dev/null; then
       wait "$pid" || fail "$what ended with exit code $?"
       return 0
     fi
+    if ((attempt % 15 == 1)) && window_shown "$name"; then press_in "$name" F5; fi
     sleep 0.2
   done
   kill "$pid"
   fail "$what still runs 30 s after F5"
 }
 
-# The menu panel of a 640 x 480 game picture whose top-left corner is at $2 on the screen, cut from a new screenshot.
+# The menu panel of a 640 x 480 game picture whose top-left corner is at $2 on the screen, cut from a screenshot once
+# the game shows more than its dark loading frame there and the panel has come to rest (up to 20 s).
 menu_panel() {
-  import -window root "$shots/$1-screen.png"
-  local x=${2%,*} y=${2#*,}
-  convert "$shots/$1-screen.png" -crop "200x200+$((x + 420))+$((y + 250))" +repage "$shots/$1-menu.png"
+  local x=${2%,*} y=${2#*,} panel=$shots/$1-menu.png
+  rm -f "$panel" "$work/previous-panel.png"
+  for _ in $(seq 20); do
+    [ -e "$panel" ] && mv "$panel" "$work/previous-panel.png"
+    import -window root "$shots/$1-screen.png"
+    convert "$shots/$1-screen.png" -crop "200x200+$((x + 420))+$((y + 250))" +repage "$panel"
+    if [ "$(convert "$panel" -format '%[fx:mean > 0.1]' info:)" = 1 ] && [ -e "$work/previous-panel.png" ] &&
+      [ "$(compare -metric AE "$panel" "$work/previous-panel.png" null: 2>&1)" = 0 ]; then
+      return 0
+    fi
+    sleep 1
+  done
+  fail "no main menu at rest in $shots/$1-screen.png"
 }
 
 # A profile file of two people, with texts in code page 1250 and marked padding bytes, which must all survive.
@@ -80,12 +104,10 @@ write_profiles() {
 run_windows_windowed() {
   (cd "$game" && exec wine durnavel.exe) > "$work/windows.log" 2>&1 &
   local pid=$!
-  press_in "Start FullScreen?" Return
+  answer_box "Start FullScreen?" Return
   window_id Durnavel > /dev/null || fail "the Windows game opened no window"
-  sleep 3
   "$@"
-  press_in Durnavel F5
-  expect_clean_exit "$pid" "the Windows game"
+  quit_with_f5 "$pid" Durnavel "the Windows game"
 }
 
 # The Linux game with the build's pictures and sounds, in a window, on a copy of the profile file $1; the file it
@@ -95,11 +117,9 @@ run_linux_windowed() {
   SDL_AUDIODRIVER=dummy "$linux_build/durnavel" --window --profiles "$work/linux-written.dat" > "$work/linux.log" 2>&1 &
   local pid=$!
   window_id Durnavel > /dev/null || fail "the Linux game opened no window"
-  sleep 2
   shift
   "$@"
-  press_in Durnavel F5
-  expect_clean_exit "$pid" "the Linux game"
+  quit_with_f5 "$pid" Durnavel "the Linux game"
 }
 
 windows_menu() {
@@ -137,13 +157,15 @@ cmp "$game/Data/profiles.dat" "$work/linux-written.dat" || fail "the Linux build
 echo "windows smoke: \"No\" on a wine desktop gives full screen without the fallback box"
 (cd "$game" && exec wine explorer /desktop=durnavel,1024x768 durnavel.exe) > "$work/desktop.log" 2>&1 &
 desktop_pid=$!
-press_in "Start FullScreen?" n
+answer_box "Start FullScreen?" n
 window_id Durnavel > /dev/null || fail "the game opened no window on the wine desktop"
-sleep 3
+for _ in $(seq 100); do
+  [ "$(geometry_of "durnavel - Wine desktop")" = "640x480+0+0" ] && break
+  sleep 0.2
+done
 [ "$(geometry_of "durnavel - Wine desktop")" = "640x480+0+0" ] || fail "the wine desktop did not change to 640 x 480"
 [ "$(geometry_of Durnavel)" = "640x480+0+0" ] || fail "the game's window does not cover the 640 x 480 desktop"
 ! window_shown Error || fail "the mode change failed and the fallback box came up"
 import -window root "$shots/full-screen.png"
-press_in Durnavel F5
-expect_clean_exit "$desktop_pid" "the wine desktop"
+quit_with_f5 "$desktop_pid" Durnavel "the wine desktop"
 echo "windows smoke: passed"
