@@ -2,7 +2,7 @@
 #include "app/random.h"
 
 namespace {
-uint32_t gRandomState = 1;
+uint32_t gRandomState = RANDOM_STATE_AT_START;
 }
 
 void SeedRandom(uint32_t seed) { gRandomState = seed; }

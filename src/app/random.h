@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+// The state before the first seeding.
+constexpr uint32_t RANDOM_STATE_AT_START = 1;
+
 // Sets the 32-bit state.
 void SeedRandom(uint32_t seed);
 

@@ -20,7 +20,7 @@ constexpr int32_t STEP_UNITS = 10;    // screen units a tank covers per action s
 constexpr float DIG_TIME_PER_FACE = 200;  // ms to dig one full face of fresh earth
 
 void ReleaseMap(Match& match) {
-  FreeTerrain(match.cells, match.mapCols);
+  FreeTerrain(match.cells);
   match.cells = nullptr;
   match.mapCols = 0;
   match.mapRows = 0;

@@ -42,6 +42,11 @@ struct Match {
 
 extern Match gMatch;
 
+// The match module as the program starts: a newly constructed match (start settings, no map, and the timers that run on
+// from match to match at their start values), the shot spin, the textured view path and no view textures. For tests:
+// the game itself never goes back.
+void ResetMatchModule();
+
 // Builds a new map from the settings and places the forts and tanks. A map that cannot be allocated is reported, the
 // program is asked to quit, and the match is left without a map (cells null, mapCols and mapRows 0).
 bool EnterMatch();

@@ -10,6 +10,7 @@ enum ViewCellsPath : int32_t {
   VIEW_CELLS_PER_CELL = 1,
 };
 
+constexpr int32_t VIEW_CELLS_PATH_AT_START = VIEW_CELLS_TEXTURED;
 extern int32_t gViewCellsPath;
 
 // Both draw Match.viewCols x Match.viewRows cells at the current model-view origin with texturing off, and leave

@@ -1,11 +1,15 @@
-// ChangeDisplaySettingsA: accepts a full-screen mode only when the display really has one of exactly that size.
+// ChangeDisplaySettingsA: full screen without a mode change, so it works on any display that can show a window.
 //
-// SDL switches modes per window, not for the desktop, so an accepted mode is kept here and the next popup window is
-// made full screen in it; SDL gives the desktop its mode back when that window goes or loses the focus.
+// The display keeps its mode. An accepted size is the picture the next popup window draws; that window covers the
+// whole display at its own resolution and the picture is scaled into it, so F1 switches without any mode switch and
+// nothing has to be restored when the window goes or loses the focus.
 #include "platform/display_mode.h"
+
+#include <SDL.h>
 
 #include "platform/sdl_video.h"
 #include "platform/test_hooks.h"
+#include "platform/win32.h"
 
 namespace {
 
@@ -14,14 +18,12 @@ constexpr int PRIMARY_DISPLAY = 0;
 std::optional<platform::FullScreenMode> gAcceptedMode;
 std::optional<bool> gForcedResult;
 
-// SDL's closest mode may be larger than asked (Xvfb offers only its screen size), so only an exact size counts.
-std::optional<SDL_DisplayMode> ExactDisplayMode(int width, int height) {
-  if (!platform::EnsureVideo()) return std::nullopt;
-  const SDL_DisplayMode wanted{SDL_PIXELFORMAT_UNKNOWN, width, height, 0, nullptr};
-  SDL_DisplayMode closest{};
-  if (SDL_GetClosestDisplayMode(PRIMARY_DISPLAY, &wanted, &closest) == nullptr) return std::nullopt;
-  if (closest.w != width || closest.h != height) return std::nullopt;
-  return closest;
+// A display that reports its own mode can show a window covering it.
+bool DisplayCanShowFullScreen() {
+  if (gForcedResult) return *gForcedResult;
+  SDL_DisplayMode desktop{};
+  return platform::EnsureVideo() && SDL_GetDesktopDisplayMode(PRIMARY_DISPLAY, &desktop) == 0 && desktop.w > 0 &&
+         desktop.h > 0;
 }
 
 }  // namespace
@@ -37,7 +39,7 @@ void ResetDisplayMode() {
 
 }  // namespace platform
 
-// The colour depth is not matched: today's displays offer 24 or 32 bits only, and the game draws the same at any depth.
+// The colour depth is not matched: the picture is scaled into the display's own mode, whatever its depth.
 LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD) {
   if (mode == nullptr) {
     gAcceptedMode.reset();
@@ -46,14 +48,8 @@ LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD) {
   if ((mode->dmFields & (DM_PELSWIDTH | DM_PELSHEIGHT)) != (DM_PELSWIDTH | DM_PELSHEIGHT)) return DISP_CHANGE_FAILED;
   const int width = static_cast<int>(mode->dmPelsWidth);
   const int height = static_cast<int>(mode->dmPelsHeight);
-  if (gForcedResult) {
-    if (!*gForcedResult) return DISP_CHANGE_FAILED;
-    gAcceptedMode = platform::FullScreenMode{{SDL_PIXELFORMAT_UNKNOWN, width, height, 0, nullptr}, true};
-    return DISP_CHANGE_SUCCESSFUL;
-  }
-  const std::optional<SDL_DisplayMode> exact = ExactDisplayMode(width, height);
-  if (!exact) return DISP_CHANGE_FAILED;
-  gAcceptedMode = platform::FullScreenMode{*exact, false};
+  if (width <= 0 || height <= 0 || !DisplayCanShowFullScreen()) return DISP_CHANGE_FAILED;
+  gAcceptedMode = platform::FullScreenMode{width, height};
   return DISP_CHANGE_SUCCESSFUL;
 }
 

@@ -1,21 +1,20 @@
-// The full-screen display mode that ChangeDisplaySettingsA accepted, applied by the next popup window.
+// The full-screen picture that ChangeDisplaySettingsA accepted, shown by the next popup window.
 #pragma once
-
-#include <SDL.h>
 
 #include <optional>
 
 namespace platform {
 
+// The picture size asked for; the popup covers the whole display at the display's own resolution and scales it.
 struct FullScreenMode {
-  SDL_DisplayMode mode;  // the display's own mode of exactly the asked size
-  bool simulated;        // accepted by a test: a borderless window of that size stands in for the mode change
+  int width;
+  int height;
 };
 
-// The accepted mode, or nullopt when the desktop mode is in force.
+// The accepted picture, or nullopt while windows are not full screen.
 std::optional<FullScreenMode> AcceptedFullScreenMode();
 
-// Desktop mode again, and the display asked again from now on.
+// Not full screen, and the display asked again from now on.
 void ResetDisplayMode();
 
 }  // namespace platform

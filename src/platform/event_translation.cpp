@@ -5,8 +5,11 @@
 #include <string>
 
 #include "platform/code_page_1250.h"
+#include "platform/game_pads.h"
 #include "platform/key_table.h"
 #include "platform/message_queue.h"
+#include "platform/offscreen_frame.h"
+#include "platform/test_hooks.h"
 #include "platform/window_registry.h"
 
 namespace {
@@ -98,7 +101,11 @@ void TranslateText(const SDL_TextInputEvent& text) {
   }
 }
 
-LPARAM ClientPoint(Sint32 x, Sint32 y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
+// The pointer over the scaled picture, as the game would see it over a window of the picture's size.
+LPARAM ClientPoint(const HWND__& window, Sint32 x, Sint32 y) {
+  const POINT point = platform::PicturePointOfWindow(window, x, y);
+  return MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
+}
 
 void TranslateButton(const SDL_MouseButtonEvent& button) {
   HWND__* window = TargetWindow(button.windowID);
@@ -107,14 +114,12 @@ void TranslateButton(const SDL_MouseButtonEvent& button) {
   UINT message = 0;
   if (button.button == SDL_BUTTON_LEFT) message = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
   if (button.button == SDL_BUTTON_RIGHT) message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-  if (message != 0) platform::QueueMessage(window, message, 0, ClientPoint(button.x, button.y));
+  if (message != 0) platform::QueueMessage(window, message, 0, ClientPoint(*window, button.x, button.y));
 }
 
+// The client area keeps the picture's size however the window is sized: the picture is scaled, not enlarged.
 LPARAM ClientSize(const HWND__& window) {
-  int width = window.clientWidth;
-  int height = window.clientHeight;
-  if (window.sdlWindow != nullptr) SDL_GetWindowSize(window.sdlWindow, &width, &height);
-  return MAKELPARAM(static_cast<WORD>(width), static_cast<WORD>(height));
+  return MAKELPARAM(static_cast<WORD>(window.clientWidth), static_cast<WORD>(window.clientHeight));
 }
 
 void TranslateWindowEvent(const SDL_WindowEvent& event) {
@@ -136,6 +141,7 @@ void TranslateWindowEvent(const SDL_WindowEvent& event) {
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       ReleaseHeldKeys(window);
+      platform::ReleasePadKeys(window);
       break;
     default:
       break;
@@ -148,6 +154,10 @@ namespace platform {
 
 void TranslateSdlEvent(const SDL_Event& event) {
   if (gIgnoreRealInput && IsInputEvent(event.type)) return;
+  if (IsPadEvent(event.type)) {
+    TranslatePadEvent(event);
+    return;
+  }
   switch (event.type) {
     case SDL_QUIT:
       if (HWND__* window = GameWindow()) QueueMessage(window, WM_CLOSE, 0, 0);
@@ -164,7 +174,7 @@ void TranslateSdlEvent(const SDL_Event& event) {
       break;
     case SDL_MOUSEMOTION:
       if (HWND__* window = TargetWindow(event.motion.windowID)) {
-        QueueMessage(window, WM_MOUSEMOVE, 0, ClientPoint(event.motion.x, event.motion.y));
+        QueueMessage(window, WM_MOUSEMOVE, 0, ClientPoint(*window, event.motion.x, event.motion.y));
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -181,3 +191,29 @@ void ResetKeyTracking() { gHeldKeys.clear(); }
 void IgnoreRealInput(bool ignore) { gIgnoreRealInput = ignore; }
 
 }  // namespace platform
+
+void platform_test::InjectWindowMouse(UINT message, int x, int y) {
+  HWND__* window = platform::GameWindow();
+  if (window == nullptr || window->sdlWindow == nullptr) return;
+  SDL_Event event{};
+  const Uint32 windowId = SDL_GetWindowID(window->sdlWindow);
+  if (message == WM_MOUSEMOVE) {
+    event.motion.type = SDL_MOUSEMOTION;
+    event.motion.windowID = windowId;
+    event.motion.x = x;
+    event.motion.y = y;
+  } else {
+    const bool down = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN;
+    event.button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = windowId;
+    event.button.button = message == WM_RBUTTONDOWN || message == WM_RBUTTONUP ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+  }
+  const bool ignoring = gIgnoreRealInput;
+  gIgnoreRealInput = false;
+  platform::TranslateSdlEvent(event);
+  gIgnoreRealInput = ignoring;
+}

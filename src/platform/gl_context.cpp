@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/failure_injection.h"
+#include "platform/x_errors.h"
 
 namespace {
 
@@ -61,6 +62,14 @@ void DeleteGlContextsOf(const HWND__& window) {
   DeleteContextsWhere([&window](const HGLRC__& context) { return context.window == &window; });
 }
 
+HGLRC__* FindGlContextBySdl(SDL_GLContext sdlContext) {
+  if (sdlContext == nullptr) return nullptr;
+  for (const auto& context : gContexts) {
+    if (context->context == sdlContext) return context.get();
+  }
+  return nullptr;
+}
+
 }  // namespace platform
 
 HDC GetDC(HWND handle) {
@@ -99,10 +108,15 @@ HGLRC wglCreateContext(HDC deviceContext) {
   KeepFreedHeapMemory();
   SDL_Window* previousWindow = SDL_GL_GetCurrentWindow();
   SDL_GLContext previousContext = SDL_GL_GetCurrentContext();
+  const uint64_t errorsBefore = platform::XErrorsAfterSync(window->sdlWindow);
   SDL_GLContext context = SDL_GL_CreateContext(window->sdlWindow);
+  if (context != nullptr && platform::XErrorsAfterSync(window->sdlWindow) != errorsBefore) {
+    SDL_GL_DeleteContext(context);
+    context = nullptr;
+  }
   if (context == nullptr) return nullptr;
   SDL_GL_MakeCurrent(previousContext != nullptr ? previousWindow : window->sdlWindow, previousContext);
-  gContexts.push_back(std::make_unique<HGLRC__>(HGLRC__{context, window}));
+  gContexts.push_back(std::make_unique<HGLRC__>(HGLRC__{context, window, {}}));
   return gContexts.back().get();
 }
 
@@ -118,6 +132,8 @@ BOOL wglMakeCurrent(HDC deviceContext, HGLRC handle) {
   if (SDL_GL_MakeCurrent(window->sdlWindow, context->context) != 0) return FALSE;
   // No vsync, so frames run back to back; a driver that refuses keeps its own setting.
   SDL_GL_SetSwapInterval(0);
+  platform::BindOffscreenFrame(*context);
+  window->pictureOffscreen = context->offscreen.made;
   return TRUE;
 }
 
@@ -130,8 +146,7 @@ BOOL wglDeleteContext(HGLRC handle) {
 
 BOOL SwapBuffers(HDC deviceContext) {
   HWND__* window = WindowOf(deviceContext);
-  if (window == nullptr || window->sdlWindow == nullptr) return FALSE;
-  SDL_GL_SwapWindow(window->sdlWindow);
+  if (window == nullptr || !platform::PresentWindow(*window)) return FALSE;
   if (gSwapHook) gSwapHook();
   return TRUE;
 }

@@ -8,4 +8,7 @@ namespace platform {
 // Deletes every GL context made on the window (before its SDL window goes).
 void DeleteGlContextsOf(const HWND__& window);
 
+// The record of an SDL context, or null.
+HGLRC__* FindGlContextBySdl(SDL_GLContext sdlContext);
+
 }  // namespace platform

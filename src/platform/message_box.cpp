@@ -1,6 +1,7 @@
 // MessageBoxA as a real, blocking SDL message box with code-page-1250 texts.
 #include <SDL.h>
 
+#include <cstdio>
 #include <iterator>
 
 #include "platform/code_page_1250.h"
@@ -49,7 +50,11 @@ int ShowBox(HWND owner, const char* text, const char* caption, UINT type) {
       nullptr,
   };
   int pressed = -1;
-  if (SDL_ShowMessageBox(&box, &pressed) != 0) return NO_BOX_SHOWN;
+  if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+    std::fprintf(stderr, "durnavel: a message box could not be shown (%s): %s: %s\n", SDL_GetError(),
+                 utf8Caption.c_str(), utf8Text.c_str());
+    return NO_BOX_SHOWN;
+  }
   if (pressed < 0) return yesNo ? IDNO : IDOK;
   return pressed;
 }

@@ -1,4 +1,5 @@
 // The tick count, message boxes and save faults the game meets, or what tests and the command line set instead.
+#include <chrono>
 #include <deque>
 #include <map>
 #include <optional>
@@ -41,7 +42,7 @@ int GameMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   } else {
     answer = gScriptedAnswers ? NextScriptedAnswer() : MessageBoxA(owner, shownText, caption, type);
   }
-  gBoxLog.push_back({shownText, caption != nullptr ? caption : "", type, answer});
+  gBoxLog.push_back({shownText, caption != nullptr ? caption : "", type, answer, std::chrono::steady_clock::now()});
   return answer;
 }
 

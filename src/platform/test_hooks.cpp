@@ -5,11 +5,14 @@
 #include "platform/display_mode.h"
 #include "platform/event_translation.h"
 #include "platform/failure_injection.h"
+#include "platform/game_pads.h"
 #include "platform/game_location.h"
 #include "platform/key_table.h"
 #include "platform/message_queue.h"
+#include "platform/picture_options.h"
 #include "platform/scripted_services.h"
 #include "platform/sound_mixer.h"
+#include "platform/virtual_pads.h"
 #include "platform/window_registry.h"
 
 namespace platform_test {
@@ -32,12 +35,14 @@ WindowInfo CurrentWindow() {
   info.fullScreen = window->fullScreenMode.has_value();
   info.clientWidth = window->clientWidth;
   info.clientHeight = window->clientHeight;
+  info.windowWidth = window->clientWidth;
+  info.windowHeight = window->clientHeight;
   info.title = window->title;
   if (window->sdlWindow != nullptr) {
     const Uint32 flags = SDL_GetWindowFlags(window->sdlWindow);
     info.visible = (flags & SDL_WINDOW_SHOWN) != 0;
     info.resizable = (flags & SDL_WINDOW_RESIZABLE) != 0;
-    SDL_GetWindowSize(window->sdlWindow, &info.clientWidth, &info.clientHeight);
+    SDL_GetWindowSize(window->sdlWindow, &info.windowWidth, &info.windowHeight);
     info.title = SDL_GetWindowTitle(window->sdlWindow);
   }
   return info;
@@ -45,16 +50,24 @@ WindowInfo CurrentWindow() {
 
 void ResetPlatform() {
   platform::DestroyAllWindows();
+  platform::UnplugVirtualPads();
+  platform::ResetPads();
   platform::ClearMessageQueue();
   platform::ResetKeyTracking();
   platform::IgnoreRealInput(false);
   platform::ResetDisplayMode();
+  platform::ResetPictureOptions();
   platform::ClearFailures();
   platform::ResetScriptedServices();
   platform::ResetCursor();
   platform::ResetSound();
   platform::ResetGameLocation();
   SetSwapHook(nullptr);
+}
+
+void StopVideo() {
+  ResetPlatform();
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_VIDEO);
 }
 
 }  // namespace platform_test

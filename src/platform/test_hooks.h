@@ -1,6 +1,7 @@
 // Controls that let tests drive the platform layer deterministically; the game itself never calls these.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -26,6 +27,7 @@ struct MessageBoxRecord {
   std::string caption;  // as passed
   UINT type;
   int answer;
+  std::chrono::steady_clock::time_point answeredAt;  // when the answer went back to the caller
 };
 void ScriptMessageBoxes(std::vector<int> answers);
 const std::vector<MessageBoxRecord>& MessageBoxLog();
@@ -40,9 +42,10 @@ void SetSaveFault(SaveStep step, SaveFault fault);
 LPARAM KeyMessageLParam(int virtualKey, bool release);
 
 // Back to a fresh state between tests: system ticks, no script, an empty box log, no save faults. Over SDL also no
-// failures, empty logs and queue, the data in the working directory; windows and classes left over are destroyed, the
-// desktop display mode and the cursor counter are back, the audio device is closed (the next sound opens it again, so
-// a test may pick another SDL audio driver first) and no swap hook is set.
+// failures, empty logs and queue, the data in the working directory; windows and classes left over are destroyed,
+// virtual pads unplugged and no pad is open, windows are not full screen, the picture options are the defaults, the
+// cursor counter is back, the audio device is closed (the next sound opens it again, so a test may pick another SDL
+// audio driver first) and no swap hook is set.
 void ResetPlatform();
 
 #ifndef _WIN32
@@ -60,7 +63,7 @@ void SetSwapHook(std::function<void()> hook);
 // see only the messages they inject (windows of other tests mapping under the pointer send real motion).
 void IgnoreRealInput(bool ignore);
 
-// Forces ChangeDisplaySettingsA to accept (true) or refuse (false) the full-screen mode; nullopt: ask the display.
+// Forces ChangeDisplaySettingsA to accept (true) or refuse (false) full screen; nullopt: ask the display.
 void ForceDisplayModeResult(std::optional<bool> accepted);
 
 // Makes one platform call fail until cleared, to exercise the start-up failure paths.
@@ -79,13 +82,29 @@ void SetFailure(FailPoint point, bool fail);
 struct WindowInfo {
   bool exists = false;
   bool visible = false;
-  bool fullScreen = false;  // borderless popup over a changed display mode
+  bool fullScreen = false;  // a popup covering the whole display
   bool resizable = false;
-  int clientWidth = 0;
+  int clientWidth = 0;  // the client area the game draws in
   int clientHeight = 0;
+  int windowWidth = 0;  // the window's size on the display, in points
+  int windowHeight = 0;
   std::string title;
 };
 WindowInfo CurrentWindow();
+
+// The game window's drawable as the next swap would show it: the picture scaled in, with its bars. RGB rows from the
+// top; empty when the window draws no offscreen picture.
+struct WindowPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgb;
+};
+WindowPicture PresentedPicture();
+
+// Queues the mouse event SDL sends for a pointer at (x, y) of the game window in window points, through the same
+// translation as the real pointer, even while the real display's input is ignored. message: WM_MOUSEMOVE,
+// WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN or WM_RBUTTONUP.
+void InjectWindowMouse(UINT message, int x, int y);
 
 // Every sound command the layer received, in order: "mci:play Data/Sound/title.wav", "mci:stop ...",
 // "playsound:Data/Sound/mouseover.wav".
@@ -95,8 +114,20 @@ const std::vector<std::string>& SoundLog();
 // devices in name order. Empty while no audio device is open.
 std::vector<std::string> PlayingSounds();
 
+// Virtual gamepads (SDL's virtual joysticks), which arrive and leave like real ones and reach the game with the next
+// messages taken. PlugPad starts the display if need be and returns an id for the other calls, or -1 when SDL cannot
+// make a pad. Their input counts whether or not the window has the focus.
+enum class PadControl { Up, Down, Left, Right, A, B, X, Y };  // the D-pad's directions and the face buttons
+int PlugPad();
+void SetPadControl(int pad, PadControl control, bool down);
+void MovePadStick(int pad, int16_t x, int16_t y);  // the left stick, -32768 to 32767 each way, y down
+void UnplugPad(int pad);
+
 // Cursor display counter as ShowCursor keeps it.
 int CursorCounter();
+
+// ResetPlatform, and SDL's video and pads shut down: the next window connects to the display named by DISPLAY then.
+void StopVideo();
 
 #endif  // _WIN32
 

@@ -41,8 +41,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style,
   window.clientHeight = std::max(height, 1);
   if ((style & WS_POPUP) != 0) window.fullScreenMode = platform::AcceptedFullScreenMode();
   if (window.fullScreenMode) {
-    window.clientWidth = window.fullScreenMode->mode.w;
-    window.clientHeight = window.fullScreenMode->mode.h;
+    window.clientWidth = window.fullScreenMode->width;
+    window.clientHeight = window.fullScreenMode->height;
   }
   HWND handle = platform::AddWindow(std::move(window));
   platform::BindWaitingMessages(handle);

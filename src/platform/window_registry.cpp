@@ -10,6 +10,8 @@
 
 #include "platform/gl_context.h"
 #include "platform/message_queue.h"
+#include "platform/picture_options.h"
+#include "platform/x_errors.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ constexpr int HIGH_COLOUR_RED_BITS = 5;
 constexpr int HIGH_COLOUR_GREEN_BITS = 6;
 constexpr int HIGH_COLOUR_BLUE_BITS = 5;
 constexpr int TRUE_COLOUR_CHANNEL_BITS = 8;
+constexpr int PRIMARY_DISPLAY = 0;
 
 std::vector<WindowClass> gClasses;
 ATOM gNextAtom = FIRST_CLASS_ATOM;
@@ -56,6 +59,14 @@ void SetGlAttributes(const PixelFormatRequest& request) {
 }
 
 int PositionOrDefault(int position, int fallback) { return position == CW_USEDEFAULT ? fallback : position; }
+
+// The chosen factor, or the one the primary display's usable area gives.
+int CaptionedWindowScale(platform::Extent picture) {
+  if (const int chosen = platform::ChosenWindowScale(); chosen > 0) return chosen;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(PRIMARY_DISPLAY, &usable) != 0) return 1;
+  return platform::WindowScaleFor(picture, {usable.w, usable.h});
+}
 
 }  // namespace
 
@@ -112,20 +123,41 @@ HWND__* GameWindow() { return gWindows.empty() ? nullptr : gWindows.back().get()
 bool RealizeWindow(HWND__& window) {
   if (window.sdlWindow != nullptr) return true;
   SetGlAttributes(window.pixelFormatRequest);
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
   int x = PositionOrDefault(window.x, SDL_WINDOWPOS_CENTERED);
   int y = PositionOrDefault(window.y, SDL_WINDOWPOS_CENTERED);
+  int width = window.clientWidth;
+  int height = window.clientHeight;
   if ((window.style & WS_POPUP) != 0) {
     x = PositionOrDefault(window.x, 0);
     y = PositionOrDefault(window.y, 0);
-    const bool realModeChange = window.fullScreenMode && !window.fullScreenMode->simulated;
-    flags |= realModeChange ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_BORDERLESS;
+    SDL_Rect display{};
+    if (window.fullScreenMode && SDL_GetDisplayBounds(PRIMARY_DISPLAY, &display) == 0) {
+      // Full screen covers the display at its own resolution; its mode is never changed. The window is made the
+      // display's size, too, for an X server without a window manager, which would leave it at the size it is made.
+      flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+      x = display.x;
+      y = display.y;
+      width = display.w;
+      height = display.h;
+    } else {
+      flags |= SDL_WINDOW_BORDERLESS;
+    }
     if ((window.exStyle & WS_EX_TOPMOST) != 0) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+  } else {
+    // The picture is scaled to whatever size the player gives the window.
+    flags |= SDL_WINDOW_RESIZABLE;
+    const int factor = CaptionedWindowScale({width, height});
+    width *= factor;
+    height *= factor;
   }
-  window.sdlWindow = SDL_CreateWindow(window.title.c_str(), x, y, window.clientWidth, window.clientHeight, flags);
-  if (window.sdlWindow == nullptr) return false;
-  if ((flags & SDL_WINDOW_FULLSCREEN) != 0) SDL_SetWindowDisplayMode(window.sdlWindow, &window.fullScreenMode->mode);
-  return true;
+  const uint64_t errorsBefore = XErrorsAfterSync(nullptr);
+  window.sdlWindow = SDL_CreateWindow(window.title.c_str(), x, y, width, height, flags);
+  if (window.sdlWindow != nullptr && XErrorsAfterSync(window.sdlWindow) != errorsBefore) {
+    SDL_DestroyWindow(window.sdlWindow);
+    window.sdlWindow = nullptr;
+  }
+  return window.sdlWindow != nullptr;
 }
 
 void DestroyWindowRecord(HWND__* window) {

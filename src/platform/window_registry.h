@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/display_mode.h"
+#include "platform/offscreen_frame.h"
 #include "platform/win32.h"
 
 // Pixel-format request recorded by SetPixelFormat; the SDL window is made with it.
@@ -28,6 +29,7 @@ struct HDC__ {
 struct HGLRC__ {
   SDL_GLContext context;
   HWND__* window;
+  platform::OffscreenFrame offscreen;  // the picture it draws, made when it first becomes current
 };
 
 struct HWND__ {
@@ -37,9 +39,10 @@ struct HWND__ {
   DWORD exStyle = 0;
   int x = 0;
   int y = 0;
-  int clientWidth = 0;
+  int clientWidth = 0;   // the client area the game asked for and draws in, whatever size the window has
   int clientHeight = 0;
   std::optional<platform::FullScreenMode> fullScreenMode;  // a popup made while a full-screen mode was accepted
+  bool pictureOffscreen = false;  // its context draws into an offscreen picture that is scaled into the window
   bool visible = false;
   int pixelFormat = 0;  // 0 until SetPixelFormat
   PixelFormatRequest pixelFormatRequest;

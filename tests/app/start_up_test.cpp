@@ -99,7 +99,7 @@ TEST(StartUp, OnlyYesToTheDisplayQuestionGivesAWindow) {
           const platform_test::WindowInfo window = platform_test::CurrentWindow();
           return gGlWindow.fullScreen == c.fullScreen && window.fullScreen == c.fullScreen && window.visible &&
                  window.clientWidth == 640 && window.clientHeight == 480 && window.title == "Durnavel" &&
-                 !window.resizable;
+                 window.resizable != c.fullScreen;
         },
         "the first window in the chosen mode");
     EXPECT_EQ(game.Run(), 0);

@@ -9,6 +9,8 @@
 #include "gfx/gl.h"
 #include "harness.h"
 
+#include <GL/glext.h>  // the framebuffer binding, which Windows' OpenGL 1.1 header leaves out
+
 namespace harness {
 namespace {
 constexpr int WIDTH = DISPLAY_MODE_WIDTH;
@@ -17,10 +19,12 @@ constexpr int CHANNELS = 3;
 
 GLenum gReadBuffer = GL_BACK;
 
-// Rows bottom-up, as GL returns them.
+// Rows bottom-up, as GL returns them. While the layer's offscreen picture is bound, it is the one buffer to read.
 std::vector<uint8_t> ReadRgb(int x, int glY, int width, int height) {
   std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * CHANNELS);
-  glReadBuffer(gReadBuffer);
+  GLint framebuffer = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+  if (framebuffer == 0) glReadBuffer(gReadBuffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(x, glY, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
   return pixels;

@@ -1,7 +1,10 @@
-// Entry point of every test executable: silent audio unless a test asks for a real driver.
+// Entry point of every test executable: silent audio unless a test asks for a real driver, and every test begins in
+// the program-start state, whatever ran before it in the process.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include "harness.h"
 
 // System libraries keep allocations the leak check cannot see freed: the message-bus client the video and audio layers
 // load, and the X11 message box's own bookkeeping inside SDL. Defined here, in the one object every test links.
@@ -11,10 +14,18 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 // the leak check's thread tracer then crashes now and then on a busy machine. The static blocks are still scanned.
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 
+namespace {
+// Runs before the test's fixture is made, so its constructor and SetUp already see the program-start state.
+class ProgramStartBeforeEachTest : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override { harness::ResetGlobals(); }
+};
+}  // namespace
+
 int main(int argc, char** argv) {
 #ifndef _WIN32
   setenv("SDL_AUDIODRIVER", "dummy", 0);  // the SDL layer's; the Windows build plays on whatever device there is
 #endif
   testing::InitGoogleTest(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new ProgramStartBeforeEachTest);
   return RUN_ALL_TESTS();
 }

@@ -31,27 +31,38 @@ class MatchDrawTest : public harness::GlSceneTest {
 };
 
 TEST_F(MatchDrawTest, LoadingFrameIsPresentedBeforeTheMapIsBuilt) {
-  ClearToBlack();
-  // Read at the moment of the swap, while the map does not exist yet. Front-buffer reads come back black under the
-  // virtual display, but its software renderer keeps the back buffer through a swap.
-  int32_t black = -1;
-  int32_t green = -1;
-  bool mapExisted = true;
-  platform_test::SetSwapHook([&] {
-    mapExisted = gMatch.cells != nullptr;
-    harness::SaveScreenshot("match_loading");
-    black = 0;
-    green = 0;
-    for (int32_t x = 0; x < 640; x += 4) {
-      black += PixelAt(x, 100) == BLACK;
-      for (int32_t y = 225; y < 250; ++y) green += harness::Near(PixelAt(x, y), Rgb{84, 188, 44}, 16);
-    }
-  });
-  match_fixture::StartMatch(5);
-  platform_test::SetSwapHook(nullptr);
-  EXPECT_FALSE(mapExisted);
-  EXPECT_EQ(black, 0);  // the playing background covers the screen
-  EXPECT_GT(green, 20);  // "LOADING ..." in green around y 245
+  // The first match of a run has no map before it; a later one still has the last match's, of another cell size here.
+  for (const int32_t previousCellSize : {0, 10}) {
+    SCOPED_TRACE(previousCellSize);
+    if (previousCellSize != 0) match_fixture::StartMatch(previousCellSize);
+    const TerrainMap previousMap = gMatch.cells;
+    const int32_t previousCols = gMatch.mapCols;
+    ClearToBlack();
+    // Read at the moment of the swap. Front-buffer reads come back black under the virtual display, but its software
+    // renderer keeps the back buffer through a swap.
+    int32_t swaps = 0;
+    int32_t black = -1;
+    int32_t green = -1;
+    bool mapUntouched = false;
+    platform_test::SetSwapHook([&] {
+      ++swaps;
+      mapUntouched = gMatch.cells == previousMap && gMatch.mapCols == previousCols;
+      harness::SaveScreenshot("match_loading");
+      black = 0;
+      green = 0;
+      for (int32_t x = 0; x < 640; x += 4) {
+        black += PixelAt(x, 100) == BLACK;
+        for (int32_t y = 225; y < 250; ++y) green += harness::Near(PixelAt(x, y), Rgb{84, 188, 44}, 16);
+      }
+    });
+    match_fixture::StartMatch(5);
+    platform_test::SetSwapHook(nullptr);
+    EXPECT_EQ(swaps, 1);
+    EXPECT_TRUE(mapUntouched) << "the new map was begun before the loading frame was shown";
+    EXPECT_EQ(gMatch.mapCols, 416);
+    EXPECT_EQ(black, 0);   // the playing background covers the screen
+    EXPECT_GT(green, 20);  // "LOADING ..." in green around y 245
+  }
 }
 
 TEST_F(MatchDrawTest, RingsGrowSixUnitsPerFrameAndStopAfterSeven) {

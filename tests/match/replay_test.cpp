@@ -1,6 +1,8 @@
 // A scripted stretch of play on one keyboard, replayed from a fixed seed: end positions, points and map are pinned.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "match/match.h"
 #include "match_fixture.h"
 
@@ -8,14 +10,9 @@ using namespace match_fixture;
 
 namespace {
 
-// The game's own order within a frame: shots, red, blue, then each fort's recharge.
 void PlayFrame(uint32_t delta) {
   AdvanceClock(delta);
-  UpdateProjectiles();
-  UpdateTank(gMatch.tanks[0]);
-  UpdateTank(gMatch.tanks[1]);
-  UpdateFort(gMatch.forts[0], gMatch.tanks[1]);
-  UpdateFort(gMatch.forts[1], gMatch.tanks[0]);
+  UpdateMatch();
 }
 
 void SetKeys(const int32_t keys[KEY_SLOT_COUNT], bool up, bool down, bool left, bool right, bool fire) {
@@ -39,26 +36,27 @@ void PlayScript() {
   }
 }
 
-TEST(Replay, ScriptedPlayEndsInThePinnedState) {
-  const struct {
-    int32_t cellSize;
-    uint64_t checksum;
-  } pinned[] = {
-      {1, 0x325f2bd69b2aee5dull},
-      {2, 0x2a67560ee6b234d1ull},
-      {5, 0x704dd1cef8758223ull},
-      {10, 0x177d6c4ca2ccbb5dull},
-  };
-  for (const auto& expected : pinned) {
-    SCOPED_TRACE(expected.cellSize);
-    StartMatch(expected.cellSize, 16, 424242);
-    gMatch.projectiles.tickTimer = 10;
-    for (Fort& fort : gMatch.forts) fort.rechargeTimer = 50;
-    PlayScript();
-    EXPECT_LT(gMatch.tanks[0].energy, 10000);
-    EXPECT_NE(gMatch.tanks[0].y, gMatch.forts[0].y);
-    EXPECT_EQ(MatchChecksum(), expected.checksum) << std::hex << MatchChecksum();
-  }
+struct Pinned {
+  int32_t cellSize;
+  uint64_t checksum;
+};
+
+class Replay : public testing::TestWithParam<Pinned> {};
+
+TEST_P(Replay, ScriptedPlayEndsInThePinnedState) {
+  StartMatch(GetParam().cellSize, 16, 424242);
+  PlayScript();
+  EXPECT_LT(gMatch.tanks[0].energy, 10000);
+  EXPECT_NE(gMatch.tanks[0].y, gMatch.forts[0].y);
+  EXPECT_EQ(gMatch.wins[0] + gMatch.wins[1], 0) << "the script plays within one round";
+  EXPECT_EQ(MatchChecksum(), GetParam().checksum) << std::hex << MatchChecksum();
 }
+
+INSTANTIATE_TEST_SUITE_P(CellSizes, Replay,
+                         testing::Values(Pinned{1, 0x325f2bd69b2aee5dull}, Pinned{2, 0x2a67560ee6b234d1ull},
+                                         Pinned{5, 0x704dd1cef8758223ull}, Pinned{10, 0x177d6c4ca2ccbb5dull}),
+                         [](const testing::TestParamInfo<Pinned>& info) {
+                           return "CellSize" + std::to_string(info.param.cellSize);
+                         });
 
 }  // namespace

@@ -1,11 +1,14 @@
-// The two computer opponents play a whole match from a fixed seed and a fixed run of frame lengths; how it ends is
-// pinned, so a change to any rule, to the controller or to the order of random draws shows here.
+// The two computer opponents play a whole match from a fixed start and a fixed run of frame lengths; how it ends is
+// pinned, so a change to any rule, to the controller or to the order of random draws shows here. Every match ends on
+// a respawn, so the tanks' points are pinned at the blow that decides the match, where they still differ.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <ios>
+#include <ostream>
+#include <string>
 
-#include "app/random.h"
+#include "app/frame_clock.h"
 #include "app/scene_manager.h"
 #include "harness/harness.h"
 #include "match/match.h"
@@ -21,21 +24,43 @@ uint32_t FrameLength(int32_t frame) {
   return frame % 3 == 0 ? 17 : 16;
 }
 
-struct Ending {
-  int32_t cellSize;
-  int32_t frames;
-  int32_t wins[2];
-  int32_t x[2];
-  int32_t y[2];
-  int32_t hp[2];
-  int32_t energy[2];
-  uint64_t checksum;
+struct TankState {
+  int32_t x;
+  int32_t y;
+  int32_t hp;
+  int32_t energy;
+  bool operator==(const TankState&) const = default;
 };
 
-class ComputerMatchReplay : public harness::GlSceneTest {
+std::ostream& operator<<(std::ostream& out, const TankState& tank) {
+  return out << "{" << tank.x << ", " << tank.y << ", " << tank.hp << ", " << tank.energy << "}";
+}
+
+TankState StateOf(const Tank& tank) { return {tank.x, tank.y, tank.hp, tank.energy}; }
+
+struct Ending {
+  int32_t cellSize;
+  uint32_t firstFrameMs;  // the length of the frame the match starts in, which seeds its map
+  int32_t frames;         // until the results screen takes over
+  int32_t decidingFrame;  // the frame the last tank of the match went down in
+  TankState atDecidingBlow[2];
+  int32_t wins[2];
+  uint64_t checksum;  // of the map, the tanks and the forts at the end
+};
+
+std::ostream& operator<<(std::ostream& out, const Ending& ending) { return out << "cell size " << ending.cellSize; }
+
+// What a played match gave.
+struct Played {
+  int32_t frames = -1;  // -1: the match never ended
+  int32_t decidingFrame = -1;
+  TankState atDecidingBlow[2] = {};
+};
+
+class ComputerMatchReplay : public harness::GlSceneTest, public testing::WithParamInterface<Ending> {
  protected:
   // The two built-in opponents, red and blue, first to two wins, as the versus screen would start them.
-  void StartComputerMatch(int32_t cellSize) {
+  static void StartComputerMatch(int32_t cellSize, uint32_t firstFrameMs) {
     LoadProfiles();
     gProfileStore.players[0] = gProfileStore.profiles[0];
     gProfileStore.players[1] = gProfileStore.profiles[1];
@@ -44,47 +69,55 @@ class ComputerMatchReplay : public harness::GlSceneTest {
     gMatch.cellSize = cellSize;
     gMatch.winsNeeded = 2;
     gMatch.destructibleForts = true;
-    SeedRandom(20261230);
+    gFrameClock.frameDelta = firstFrameMs;
     SwitchScene(SCENE_MATCH);
   }
 
-  // Frames until the results screen takes over; the frame count, or -1 if the match never ends. The frames are not
-  // drawn: the views' draws are pinned by their own tests, and a window is here only for the results screen.
-  int32_t PlayToTheEnd() {
+  // Frames until the results screen takes over. The frames are not drawn: the views' draws are pinned by their own
+  // tests, and a window is here only for the results screen.
+  static Played PlayToTheEnd() {
     constexpr int32_t FRAME_LIMIT = 400000;
+    Played played;
     for (int32_t frame = 0; frame < FRAME_LIMIT; ++frame) {
+      const bool downBefore = gMatch.tanks[0].exploding || gMatch.tanks[1].exploding;
       harness::Frame(FrameLength(frame));
-      if (gSceneManager.current == SCENE_RESULTS) return frame + 1;
+      if (!downBefore && (gMatch.tanks[0].exploding || gMatch.tanks[1].exploding)) {
+        played.decidingFrame = frame + 1;
+        for (int32_t player = 0; player < 2; ++player) played.atDecidingBlow[player] = StateOf(gMatch.tanks[player]);
+      }
+      if (gSceneManager.current == SCENE_RESULTS) {
+        played.frames = frame + 1;
+        return played;
+      }
     }
-    return -1;
+    return played;
   }
 };
 
-TEST_F(ComputerMatchReplay, AWholeMatchEndsAsPinned) {
-  const Ending pinned[] = {
-      {10, 42391, {2, 0}, {80, 119}, {69, 131}, {1000, 1000}, {10000, 10000}, 0xc2bca9a7d2ef250aull},
-      {5, 12457, {2, 0}, {225, 116}, {231, 266}, {1000, 1000}, {10000, 10000}, 0xaa48904fcbffd807ull},
-      {2, 20926, {2, 0}, {543, 366}, {773, 397}, {1000, 1000}, {10000, 10000}, 0xd30e74ca5904ee47ull},
-      {1, 14979, {2, 0}, {782, 1477}, {1432, 686}, {1000, 1000}, {10000, 10000}, 0xa6eff09f65134e77ull},
-  };
-  for (const Ending& expected : pinned) {
-    SCOPED_TRACE(expected.cellSize);
-    StartComputerMatch(expected.cellSize);
-    const int32_t frames = PlayToTheEnd();
-    const Tank* tanks = gMatch.tanks;
-    EXPECT_EQ(frames, expected.frames);
-    for (int32_t player = 0; player < 2; ++player) {
-      SCOPED_TRACE(player);
-      EXPECT_EQ(gMatch.wins[player], expected.wins[player]);
-      EXPECT_EQ(tanks[player].x, expected.x[player]);
-      EXPECT_EQ(tanks[player].y, expected.y[player]);
-      EXPECT_EQ(tanks[player].hp, expected.hp[player]);
-      EXPECT_EQ(tanks[player].energy, expected.energy[player]);
-    }
-    EXPECT_EQ(match_fixture::MatchChecksum(), expected.checksum) << std::hex << match_fixture::MatchChecksum();
-    const int32_t winner = gMatch.wins[0] == 2 ? 0 : 1;
-    EXPECT_STREQ(gResultsScene.winner.nickname, gProfileStore.profiles[winner].nickname);
+TEST_P(ComputerMatchReplay, AWholeMatchEndsAsPinned) {
+  const Ending& expected = GetParam();
+  StartComputerMatch(expected.cellSize, expected.firstFrameMs);
+  const Played played = PlayToTheEnd();
+  EXPECT_EQ(played.frames, expected.frames);
+  EXPECT_EQ(played.decidingFrame, expected.decidingFrame);
+  for (int32_t player = 0; player < 2; ++player) {
+    SCOPED_TRACE(player);
+    EXPECT_EQ(played.atDecidingBlow[player], expected.atDecidingBlow[player]);
+    EXPECT_EQ(gMatch.wins[player], expected.wins[player]);
   }
+  EXPECT_EQ(match_fixture::MatchChecksum(), expected.checksum) << std::hex << match_fixture::MatchChecksum();
+  const int32_t winner = gMatch.wins[0] == 2 ? 0 : 1;
+  EXPECT_STREQ(gResultsScene.winner.nickname, gProfileStore.profiles[winner].nickname);
 }
+
+// Many starts end in a stalemate of the two opponents; these are starts that come to an end.
+INSTANTIATE_TEST_SUITE_P(
+    CellSizes, ComputerMatchReplay,
+    testing::Values(
+        Ending{10, 15, 72412, 72263, {{119, 146, 650, 7354}, {118, 150, 0, 9031}}, {2, 0}, 0x324b3df7aadfce06ull},
+        Ending{5, 17, 26076, 25925, {{274, 125, 650, 6892}, {282, 128, 0, 8791}}, {2, 1}, 0xfe5e795988c4db8eull},
+        Ending{2, 17, 18747, 18598, {{382, 354, 650, 7175}, {402, 362, 0, 9054}}, {2, 0}, 0x3816f00831d93b8aull},
+        Ending{1, 17, 103355, 103206, {{1324, 1913, 650, 7433}, {1341, 1953, 0, 8853}}, {2, 0}, 0x9ccef404ae73505aull}),
+    [](const testing::TestParamInfo<Ending>& info) { return "CellSize" + std::to_string(info.param.cellSize); });
 
 }  // namespace

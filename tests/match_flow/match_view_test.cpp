@@ -10,6 +10,7 @@
 #include "app/random.h"
 #include "app/scene_manager.h"
 #include "app/shell.h"
+#include "gfx/bitmap_font.h"
 #include "gfx/gl.h"
 #include "gfx/virtual_screen.h"
 #include "harness/harness.h"
@@ -68,6 +69,7 @@ class MatchViewTest : public harness::GlSceneTest {
  protected:
   void TearDown() override {
     gViewCellsPath = VIEW_CELLS_TEXTURED;
+    gTextBatchPath = TEXT_BATCH_ONE_DRAW;
     harness::GlSceneTest::TearDown();
   }
 
@@ -87,8 +89,10 @@ class MatchViewTest : public harness::GlSceneTest {
     }
   }
 
+  // The per-cell path draws its labels through the glyph lists, so it is the reference for the text too.
   static Picture RenderWith(int32_t path, const int32_t noiseTimers[2]) {
     gViewCellsPath = path;
+    gTextBatchPath = path == VIEW_CELLS_PER_CELL ? TEXT_BATCH_GLYPH_LISTS : TEXT_BATCH_ONE_DRAW;
     gMatch.noiseTimer[0] = noiseTimers[0];
     gMatch.noiseTimer[1] = noiseTimers[1];
     gShotSpin = 1.0f;

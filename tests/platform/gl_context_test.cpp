@@ -1,4 +1,5 @@
 // The GL context the game gets: current on its window, legacy drawing works, the swap runs the test hook.
+#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -12,22 +13,6 @@ namespace {
 
 using GlContextTest = PlatformTest;
 
-struct GlWindowParts {
-  HWND window = nullptr;
-  HDC deviceContext = nullptr;
-  HGLRC context = nullptr;
-};
-
-GlWindowParts MakeCurrentGlWindow() {
-  GlWindowParts parts;
-  parts.window = CreateTestWindow();
-  if (parts.window == nullptr) return parts;
-  parts.deviceContext = GetDC(parts.window);
-  parts.context = wglCreateContext(parts.deviceContext);
-  if (parts.context != nullptr && !wglMakeCurrent(parts.deviceContext, parts.context)) parts.context = nullptr;
-  return parts;
-}
-
 TEST_F(GlContextTest, ContextIsALegacyDoubleBufferedOneWhereImmediateModeDraws) {
   const GlWindowParts parts = MakeCurrentGlWindow();
   ASSERT_NE(parts.context, nullptr);
@@ -37,9 +22,15 @@ TEST_F(GlContextTest, ContextIsALegacyDoubleBufferedOneWhereImmediateModeDraws) 
   GLint depthBits = 0;
   glGetIntegerv(GL_DEPTH_BITS, &depthBits);
   EXPECT_GE(depthBits, 16);
+  // The game draws into an offscreen picture; double buffering is the window's own.
+  GLint picture = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &picture);
+  EXPECT_NE(picture, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   GLboolean doubleBuffered = GL_FALSE;
   glGetBooleanv(GL_DOUBLEBUFFER, &doubleBuffered);
   EXPECT_EQ(doubleBuffered, GL_TRUE);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(picture));
 
   glViewport(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT);
   glMatrixMode(GL_PROJECTION);

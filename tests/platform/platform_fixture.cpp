@@ -47,6 +47,16 @@ HWND CreateTestWindow(DWORD style) {
   return window;
 }
 
+GlWindowParts MakeCurrentGlWindow() {
+  GlWindowParts parts;
+  parts.window = CreateTestWindow();
+  if (parts.window == nullptr) return parts;
+  parts.deviceContext = GetDC(parts.window);
+  parts.context = wglCreateContext(parts.deviceContext);
+  if (parts.context != nullptr && !wglMakeCurrent(parts.deviceContext, parts.context)) parts.context = nullptr;
+  return parts;
+}
+
 std::vector<MSG> TakeMessages(HWND window) {
   std::vector<MSG> messages;
   MSG message;

@@ -27,6 +27,15 @@ PIXELFORMATDESCRIPTOR GamePixelFormat();
 // Registers the test class and creates a captioned window (or a popup), with its pixel format set, but not shown.
 HWND CreateTestWindow(DWORD style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
 
+struct GlWindowParts {
+  HWND window = nullptr;
+  HDC deviceContext = nullptr;
+  HGLRC context = nullptr;  // null when any step failed
+};
+
+// A test window with a GL context current on it, as the game makes them.
+GlWindowParts MakeCurrentGlWindow();
+
 // Every message waiting for the window, taken one by one as the game's loop does.
 std::vector<MSG> TakeMessages(HWND window);
 

@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/picture_options.h"
 #include "platform/window_registry.h"
 #include "platform_fixture.h"
 #include "x_tools.h"
@@ -28,9 +29,10 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 
 using WindowTest = PlatformTest;
 
-TEST_F(WindowTest, CaptionedWindowHasTheAskedClientAreaIsFixedInSizeAndStaysHiddenUntilShown) {
+TEST_F(WindowTest, CaptionedWindowOpensAtTheChosenScaleKeepsTheAskedClientAreaAndStaysHiddenUntilShown) {
   RECT rect{0, 0, CLIENT_WIDTH, CLIENT_HEIGHT};
   ASSERT_TRUE(AdjustWindowRectEx(&rect, WINDOWED_STYLE, FALSE, WS_EX_APPWINDOW | WS_EX_WINDOWEDGE));
+  platform::SetWindowScale(2);
   HWND window = CreateTestWindow();
   ASSERT_NE(window, nullptr);
 
@@ -38,19 +40,20 @@ TEST_F(WindowTest, CaptionedWindowHasTheAskedClientAreaIsFixedInSizeAndStaysHidd
   EXPECT_TRUE(hidden.exists);
   EXPECT_FALSE(hidden.visible);
   EXPECT_FALSE(hidden.fullScreen);
-  EXPECT_FALSE(hidden.resizable);
+  EXPECT_TRUE(hidden.resizable);
   EXPECT_EQ(hidden.clientWidth, CLIENT_WIDTH);
   EXPECT_EQ(hidden.clientHeight, CLIENT_HEIGHT);
+  EXPECT_EQ(hidden.windowWidth, 2 * CLIENT_WIDTH);
+  EXPECT_EQ(hidden.windowHeight, 2 * CLIENT_HEIGHT);
   EXPECT_EQ(hidden.title, WindowTitle());
   const std::string windowId = XWindowId(window);
   const std::string hiddenInfo = XWindowInfoById(windowId);
-  EXPECT_TRUE(Contains(hiddenInfo, "Width: 640")) << hiddenInfo;
-  EXPECT_TRUE(Contains(hiddenInfo, "Height: 480")) << hiddenInfo;
+  EXPECT_TRUE(Contains(hiddenInfo, "Width: 1280")) << hiddenInfo;
+  EXPECT_TRUE(Contains(hiddenInfo, "Height: 960")) << hiddenInfo;
   EXPECT_TRUE(Contains(hiddenInfo, "IsUnMapped")) << hiddenInfo;
-  // The window manager is told the window can be neither smaller nor larger than its client area.
+  // The player may resize and maximise it.
   const std::string hints = CommandOutput("xprop -id " + windowId + " WM_NORMAL_HINTS");
-  EXPECT_TRUE(Contains(hints, "minimum size: 640 by 480")) << hints;
-  EXPECT_TRUE(Contains(hints, "maximum size: 640 by 480")) << hints;
+  EXPECT_FALSE(Contains(hints, "maximum size")) << hints;
 
   EXPECT_FALSE(ShowWindow(window, SW_SHOW));
   EXPECT_TRUE(CurrentWindow().visible);
@@ -61,24 +64,32 @@ TEST_F(WindowTest, CaptionedWindowHasTheAskedClientAreaIsFixedInSizeAndStaysHidd
   EXPECT_EQ(XWindowInfoById(windowId), "");
 }
 
-TEST_F(WindowTest, FullScreenModeIsAcceptedOnlyWhenTheDisplayHasExactlyThatSize) {
+TEST_F(WindowTest, FullScreenIsAcceptedWithoutAModeChangeAndCoversTheDisplayAtItsOwnResolution) {
   ASSERT_NE(CreateTestWindow(), nullptr);  // brings up the display
   SDL_DisplayMode desktop{};
   ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
-  const bool displayIsGameSized = desktop.w == CLIENT_WIDTH && desktop.h == CLIENT_HEIGHT;
 
   DEVMODEA mode = GameDisplayMode();
-  EXPECT_EQ(ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN),
-            displayIsGameSized ? DISP_CHANGE_SUCCESSFUL : DISP_CHANGE_FAILED);
-  if (displayIsGameSized) {
-    HWND popup = CreateTestWindow(WS_POPUP);
-    ASSERT_NE(popup, nullptr);
-    ShowWindow(popup, SW_SHOW);
-    EXPECT_TRUE(CurrentWindow().fullScreen);
-    EXPECT_NE(SDL_GetWindowFlags(platform::FindWindow(popup)->sdlWindow) & SDL_WINDOW_FULLSCREEN, 0u);
-  }
-  mode.dmPelsWidth = CLIENT_WIDTH + 1;
-  EXPECT_EQ(ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN), DISP_CHANGE_FAILED);
+  mode.dmFields = DM_PELSWIDTH;
+  EXPECT_EQ(ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN), DISP_CHANGE_FAILED) << "no height given";
+  mode = GameDisplayMode();
+  ASSERT_EQ(ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN), DISP_CHANGE_SUCCESSFUL);
+  HWND popup = CreateTestWindow(WS_POPUP);
+  ASSERT_NE(popup, nullptr);
+  ShowWindow(popup, SW_SHOW);
+  const platform_test::WindowInfo fullScreen = CurrentWindow();
+  EXPECT_TRUE(fullScreen.fullScreen);
+  EXPECT_EQ(fullScreen.clientWidth, CLIENT_WIDTH);
+  EXPECT_EQ(fullScreen.clientHeight, CLIENT_HEIGHT);
+  EXPECT_EQ(fullScreen.windowWidth, desktop.w);
+  EXPECT_EQ(fullScreen.windowHeight, desktop.h);
+  const std::string info = XWindowInfoById(XWindowId(popup));
+  EXPECT_TRUE(Contains(info, "Width: " + std::to_string(desktop.w))) << info;
+  EXPECT_TRUE(Contains(info, "Height: " + std::to_string(desktop.h))) << info;
+  SDL_DisplayMode current{};
+  ASSERT_EQ(SDL_GetCurrentDisplayMode(0, &current), 0);
+  EXPECT_EQ(current.w, desktop.w) << "the display keeps its mode";
+  EXPECT_EQ(current.h, desktop.h);
   EXPECT_EQ(ChangeDisplaySettingsA(nullptr, 0), DISP_CHANGE_SUCCESSFUL);
 }
 

@@ -1,0 +1,17 @@
+// The match module's program-start state, on demand.
+#include <memory>
+
+#include "match/match.h"
+#include "match/projectile.h"
+#include "match/view_cells.h"
+#include "match/view_texture.h"
+
+void ResetMatchModule() {
+  // Rebuilt in place: the destructor frees the map, the shot queues and the tanks' quadrics, the constructor makes the
+  // record the program starts with.
+  std::destroy_at(&gMatch);
+  std::construct_at(&gMatch);
+  gShotSpin = SHOT_SPIN_AT_START;
+  gViewCellsPath = VIEW_CELLS_PATH_AT_START;
+  DeleteViewTextures();
+}

@@ -1,0 +1,251 @@
+// The picture's framebuffer per GL context, and its copy into the window: scaled, filtered, between black bars.
+//
+// The copies are framebuffer blits, which neither blending, texturing, matrices nor the depth test touch; only the
+// scissor test does, so it is switched off around them and the game's GL state is left as it was.
+#include "platform/offscreen_frame.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <vector>
+
+#include "platform/gl_context.h"
+#include "platform/picture_options.h"
+#include "platform/test_hooks.h"
+#include "platform/window_registry.h"
+
+namespace {
+
+// The framebuffer-object calls, which an OpenGL 1.1 library does not export; null when the context lacks them.
+struct FramebufferCalls {
+  PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
+  PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
+  PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
+  PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
+  PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
+  PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
+  PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
+  PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers = nullptr;
+  PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
+  PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
+};
+
+FramebufferCalls gCalls;
+
+template <typename Function>
+void Load(Function& function, const char* name) {
+  function = reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+// For the current context; false when it has no framebuffer objects.
+bool LoadFramebufferCalls() {
+  if (!SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) return false;
+  Load(gCalls.genFramebuffers, "glGenFramebuffers");
+  Load(gCalls.bindFramebuffer, "glBindFramebuffer");
+  Load(gCalls.framebufferRenderbuffer, "glFramebufferRenderbuffer");
+  Load(gCalls.checkFramebufferStatus, "glCheckFramebufferStatus");
+  Load(gCalls.genRenderbuffers, "glGenRenderbuffers");
+  Load(gCalls.bindRenderbuffer, "glBindRenderbuffer");
+  Load(gCalls.renderbufferStorage, "glRenderbufferStorage");
+  Load(gCalls.deleteRenderbuffers, "glDeleteRenderbuffers");
+  Load(gCalls.deleteFramebuffers, "glDeleteFramebuffers");
+  Load(gCalls.blitFramebuffer, "glBlitFramebuffer");
+  return gCalls.genFramebuffers && gCalls.bindFramebuffer && gCalls.framebufferRenderbuffer &&
+         gCalls.checkFramebufferStatus && gCalls.genRenderbuffers && gCalls.bindRenderbuffer &&
+         gCalls.renderbufferStorage && gCalls.deleteRenderbuffers && gCalls.deleteFramebuffers &&
+         gCalls.blitFramebuffer;
+}
+
+GLuint MakeRenderbuffer(GLenum format, platform::Extent size) {
+  GLuint renderbuffer = 0;
+  gCalls.genRenderbuffers(1, &renderbuffer);
+  gCalls.bindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+  gCalls.renderbufferStorage(GL_RENDERBUFFER, format, size.width, size.height);
+  gCalls.bindRenderbuffer(GL_RENDERBUFFER, 0);
+  return renderbuffer;
+}
+
+// A framebuffer with the colour (and optionally depth and stencil) renderbuffers attached; left bound.
+GLuint MakeFramebuffer(GLuint colour, GLuint depthStencil) {
+  GLuint framebuffer = 0;
+  gCalls.genFramebuffers(1, &framebuffer);
+  gCalls.bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  gCalls.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+  if (depthStencil != 0) {
+    gCalls.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
+  }
+  return framebuffer;
+}
+
+// The picture's own framebuffer; a window without alpha bits gets none here either, so blending reads the same.
+bool MakePictureFramebuffer(platform::OffscreenFrame& frame, const HWND__& window) {
+  const platform::Extent picture = platform::PictureExtent(window);
+  const GLenum colourFormat = window.pixelFormatRequest.alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+  frame.colour = MakeRenderbuffer(colourFormat, picture);
+  frame.depthStencil = MakeRenderbuffer(GL_DEPTH24_STENCIL8, picture);
+  frame.framebuffer = MakeFramebuffer(frame.colour, frame.depthStencil);
+  if (gCalls.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    gCalls.bindFramebuffer(GL_FRAMEBUFFER, 0);
+    gCalls.deleteFramebuffers(1, &frame.framebuffer);
+    const GLuint renderbuffers[] = {frame.colour, frame.depthStencil};
+    gCalls.deleteRenderbuffers(2, renderbuffers);
+    return false;
+  }
+  // A new context's viewport is its window's size; here the window is as large as the picture.
+  glViewport(0, 0, picture.width, picture.height);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  return true;
+}
+
+// The copy at the whole factor that sharp scaling starts from, remade when the factor changes.
+void PrepareWholeCopy(platform::OffscreenFrame& frame, platform::Extent picture, int factor) {
+  if (frame.wholeFactor == factor) return;
+  if (frame.wholeFramebuffer != 0) {
+    gCalls.deleteFramebuffers(1, &frame.wholeFramebuffer);
+    gCalls.deleteRenderbuffers(1, &frame.wholeColour);
+  }
+  frame.wholeColour = MakeRenderbuffer(GL_RGB8, {picture.width * factor, picture.height * factor});
+  frame.wholeFramebuffer = MakeFramebuffer(frame.wholeColour, 0);
+  frame.wholeFactor = factor;
+}
+
+struct GlRect {
+  int x0, y0, x1, y1;
+};
+
+// A placement measured from the top as GL measures it, from the bottom.
+GlRect FromBottom(const platform::Placement& placement, int drawableHeight) {
+  const int bottom = drawableHeight - placement.y - placement.height;
+  return {placement.x, bottom, placement.x + placement.width, bottom + placement.height};
+}
+
+void Blit(GLuint from, GLuint to, const GlRect& source, const GlRect& target, GLenum filter) {
+  gCalls.bindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  gCalls.bindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  gCalls.blitFramebuffer(source.x0, source.y0, source.x1, source.y1, target.x0, target.y0, target.x1, target.y1,
+                         GL_COLOR_BUFFER_BIT, filter);
+}
+
+void BlitPicture(platform::OffscreenFrame& frame, platform::Extent picture, const platform::Placement& placement,
+                 int drawableHeight) {
+  const GlRect whole{0, 0, picture.width, picture.height};
+  const GlRect target = FromBottom(placement, drawableHeight);
+  const int factor = platform::WholeFactorOf(picture, placement);
+  const bool wholeMultiple = placement.width == picture.width * factor && placement.height == picture.height * factor;
+  const platform::Scaling scaling = platform::ChosenScaling();
+  if (wholeMultiple || scaling == platform::Scaling::Nearest) {
+    Blit(frame.framebuffer, 0, whole, target, GL_NEAREST);
+  } else if (scaling == platform::Scaling::Smooth || factor == 1) {
+    Blit(frame.framebuffer, 0, whole, target, GL_LINEAR);
+  } else {
+    PrepareWholeCopy(frame, picture, factor);
+    const GlRect enlarged{0, 0, picture.width * factor, picture.height * factor};
+    Blit(frame.framebuffer, frame.wholeFramebuffer, whole, enlarged, GL_NEAREST);
+    Blit(frame.wholeFramebuffer, 0, enlarged, target, GL_LINEAR);
+  }
+}
+
+// Clears the window's back buffer to black and copies the picture in; the window's framebuffer is left bound.
+void ComposeWindow(HGLRC__& context) {
+  HWND__& window = *context.window;
+  const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+  GLfloat clearColour[4];
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
+  glDisable(GL_SCISSOR_TEST);
+  gCalls.bindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  const platform::Placement placement = platform::PicturePlacement(window);
+  if (placement.width > 0 && placement.height > 0) {
+    BlitPicture(context.offscreen, platform::PictureExtent(window), placement, platform::DrawableExtent(window).height);
+  }
+  gCalls.bindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+  if (scissored) glEnable(GL_SCISSOR_TEST);
+}
+
+// The current context when it draws an offscreen picture for this window.
+HGLRC__* OffscreenContextOf(const HWND__& window) {
+  HGLRC__* context = platform::FindGlContextBySdl(SDL_GL_GetCurrentContext());
+  if (context == nullptr || context->window != &window || !context->offscreen.made) return nullptr;
+  return context;
+}
+
+}  // namespace
+
+namespace platform {
+
+void BindOffscreenFrame(HGLRC__& context) {
+  OffscreenFrame& frame = context.offscreen;
+  if (frame.unavailable) return;
+  if (!frame.made) {
+    if (!LoadFramebufferCalls() || !MakePictureFramebuffer(frame, *context.window)) {
+      frame.unavailable = true;
+      return;
+    }
+    frame.made = true;
+  }
+  gCalls.bindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
+}
+
+bool PresentWindow(HWND__& window) {
+  if (window.sdlWindow == nullptr) return false;
+  HGLRC__* context = OffscreenContextOf(window);
+  if (context != nullptr) ComposeWindow(*context);
+  SDL_GL_SwapWindow(window.sdlWindow);
+  if (context != nullptr) gCalls.bindFramebuffer(GL_FRAMEBUFFER, context->offscreen.framebuffer);
+  return true;
+}
+
+Extent PictureExtent(const HWND__& window) { return {window.clientWidth, window.clientHeight}; }
+
+Extent DrawableExtent(const HWND__& window) {
+  if (window.sdlWindow == nullptr) return PictureExtent(window);
+  Extent drawable;
+  SDL_GL_GetDrawableSize(window.sdlWindow, &drawable.width, &drawable.height);
+  return drawable;
+}
+
+Placement PicturePlacement(const HWND__& window) {
+  const Extent picture = PictureExtent(window);
+  const Extent drawable = DrawableExtent(window);
+  if (!window.pictureOffscreen) return {0, drawable.height - picture.height, picture.width, picture.height};
+  return PlacePicture(picture, drawable);
+}
+
+POINT PicturePointOfWindow(const HWND__& window, int x, int y) {
+  if (window.sdlWindow == nullptr) return {x, y};
+  Extent points;
+  SDL_GetWindowSize(window.sdlWindow, &points.width, &points.height);
+  const Extent drawable = DrawableExtent(window);
+  const int drawableX = points.width > 0 ? static_cast<int>(static_cast<long long>(x) * drawable.width / points.width) : x;
+  const int drawableY =
+      points.height > 0 ? static_cast<int>(static_cast<long long>(y) * drawable.height / points.height) : y;
+  return PicturePointAt(PictureExtent(window), PicturePlacement(window), drawableX, drawableY);
+}
+
+}  // namespace platform
+
+platform_test::WindowPicture platform_test::PresentedPicture() {
+  WindowPicture picture;
+  HWND__* window = platform::GameWindow();
+  if (window == nullptr) return picture;
+  HGLRC__* context = OffscreenContextOf(*window);
+  if (context == nullptr) return picture;
+  ComposeWindow(*context);
+  const platform::Extent drawable = platform::DrawableExtent(*window);
+  picture.width = drawable.width;
+  picture.height = drawable.height;
+  std::vector<uint8_t> bottomUp(static_cast<size_t>(drawable.width) * drawable.height * 3);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, drawable.width, drawable.height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+  const size_t rowBytes = static_cast<size_t>(drawable.width) * 3;
+  picture.rgb.reserve(bottomUp.size());
+  for (int row = drawable.height - 1; row >= 0; --row) {
+    const auto begin = bottomUp.begin() + static_cast<long>(row * rowBytes);
+    picture.rgb.insert(picture.rgb.end(), begin, begin + static_cast<long>(rowBytes));
+  }
+  gCalls.bindFramebuffer(GL_FRAMEBUFFER, context->offscreen.framebuffer);
+  return picture;
+}

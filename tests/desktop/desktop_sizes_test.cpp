@@ -1,0 +1,111 @@
+// The game on desktops of today's sizes, each on its own virtual X server: the window's whole factor, full screen
+// without a mode change, F1 between the two, and clicks landing on the same widgets at every size.
+#include <gtest/gtest.h>
+
+#include "app/gl_window.h"
+#include "app/input_state.h"
+#include "harness/harness.h"
+#include "harness/own_display.h"
+#include "platform/picture_options.h"
+#include "platform/test_hooks.h"
+
+namespace desktop_testing {
+namespace {
+
+struct Size {
+  int width;
+  int height;
+};
+
+bool WindowIs(bool fullScreen, Size size) {
+  const platform_test::WindowInfo window = platform_test::CurrentWindow();
+  return window.visible && window.fullScreen == fullScreen && window.windowWidth == size.width &&
+         window.windowHeight == size.height && window.clientWidth == 640 && window.clientHeight == 480;
+}
+
+TEST(DesktopSizes, TheWindowOpensAtTheLargestWholeFactorThatFitsTheDesktopUnlessOneIsChosen) {
+  struct Case {
+    Size screen;
+    int chosenScale;
+    Size window;
+  };
+  const Case cases[] = {
+      {{1920, 1080}, 0, {640, 480}},
+      {{2560, 1440}, 0, {1280, 960}},
+      {{3840, 2160}, 0, {1920, 1440}},
+      {{1920, 1080}, 2, {1280, 960}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen.width << " x " << c.screen.height << ", scale " << c.chosenScale);
+    harness::OwnDisplay display(c.screen.width, c.screen.height);
+    ASSERT_TRUE(display.Running()) << display.Problem();
+    harness::Game game;
+    platform::SetWindowScale(c.chosenScale);
+    game.AnswerBox(IDYES).Frames(2).Expect([&] { return WindowIs(false, c.window); }, "the window at its factor");
+    EXPECT_EQ(game.Run(), 0);
+  }
+}
+
+TEST(DesktopSizes, NoGivesFullScreenAtTheDisplaysResolutionWithoutTheFallbackBoxAndF1RoundTrips) {
+  harness::OwnDisplay display(1920, 1080);
+  ASSERT_TRUE(display.Running()) << display.Problem();
+  harness::Game game;
+  const auto barsAndPicture = [] {
+    const platform_test::WindowPicture picture = platform_test::PresentedPicture();
+    if (picture.width != 1920 || picture.height != 1080) return false;
+    const auto brightness = [&picture](int x, int y) {
+      const uint8_t* pixel = &picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3];
+      return pixel[0] + pixel[1] + pixel[2];
+    };
+    // The 1440 x 1080 picture between 240 pixels of black on either side.
+    return brightness(0, 540) == 0 && brightness(239, 1079) == 0 && brightness(1680, 0) == 0 &&
+           brightness(1919, 540) == 0 && brightness(300, 540) > 0 && brightness(1600, 200) > 0;
+  };
+  game.AnswerBox(IDNO)
+      .Wait(500)
+      .Expect([] { return WindowIs(true, {1920, 1080}) && gGlWindow.fullScreen; }, "full screen over the display")
+      .Expect(barsAndPicture, "the picture scaled between bars")
+      .Press(VK_F1)
+      .Expect([] { return WindowIs(false, {640, 480}) && !gGlWindow.fullScreen; }, "a window after F1")
+      .Press(VK_F1)
+      .Expect([] { return WindowIs(true, {1920, 1080}) && gGlWindow.fullScreen; }, "full screen again after F1")
+      .Expect(barsAndPicture, "the picture scaled between bars again");
+  EXPECT_EQ(game.Run(), 0);
+  EXPECT_EQ(platform_test::MessageBoxLog().size(), 1u) << "only the display question";
+}
+
+// The main menu's quit button, "Koniec", at (500, 420) of the picture, pressed through the window's own coordinates.
+TEST(DesktopSizes, ClicksLandOnTheSameWidgetAtEverySize) {
+  struct Case {
+    const char* what;
+    int answer;
+    int scale;
+    int x, y;
+  };
+  const Case cases[] = {
+      {"window at 1x", IDYES, 1, 500, 420},
+      {"window at 2x", IDYES, 2, 1000, 840},
+      {"window at 3x", IDYES, 3, 1500, 1260},
+      {"full screen at 2.25x with bars", IDNO, 0, 240 + 1125, 945},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    harness::OwnDisplay display(1920, 1080);
+    ASSERT_TRUE(display.Running()) << display.Problem();
+    harness::Game game;
+    platform::SetWindowScale(c.scale);
+    game.AnswerBox(c.answer)
+        .Wait(1000)
+        .Do([&] { platform_test::InjectWindowMouse(WM_MOUSEMOVE, c.x, c.y); }, "point at the quit button")
+        .Frames(1)
+        .Expect([] { return gInputState.mouse.x == 500 && gInputState.mouse.y == 420; }, "the picture's point")
+        .Do([&] { platform_test::InjectWindowMouse(WM_LBUTTONDOWN, c.x, c.y); }, "press")
+        .Frames(1)
+        .Do([&] { platform_test::InjectWindowMouse(WM_LBUTTONUP, c.x, c.y); }, "release")
+        .AwaitExit();
+    EXPECT_EQ(game.Run(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace desktop_testing

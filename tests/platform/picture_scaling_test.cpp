@@ -1,0 +1,234 @@
+// The game's picture in windows of other sizes: where it lands, how it is filtered, and where the pointer meets it.
+#include <GL/gl.h>
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "platform/picture_layout.h"
+#include "platform/picture_options.h"
+#include "platform/window_registry.h"
+#include "platform_fixture.h"
+
+namespace platform_testing {
+namespace {
+
+using platform::Extent;
+using platform::Placement;
+
+constexpr Extent PICTURE{CLIENT_WIDTH, CLIENT_HEIGHT};
+
+TEST(PictureLayout, TheLargestFourByThreeRectangleIsCentredBetweenBars) {
+  struct Case {
+    Extent drawable;
+    Placement placement;
+    int wholeFactor;
+  };
+  const Case cases[] = {
+      {{640, 480}, {0, 0, 640, 480}, 1},      {{1920, 1440}, {0, 0, 1920, 1440}, 3},
+      {{1920, 1080}, {240, 0, 1440, 1080}, 2}, {{1000, 600}, {100, 0, 800, 600}, 1},
+      {{800, 1000}, {0, 200, 800, 600}, 1},    {{641, 481}, {0, 0, 641, 480}, 1},
+      {{320, 240}, {0, 0, 320, 240}, 1},      {{0, 480}, {0, 0, 0, 0}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.drawable.width << " x " << c.drawable.height);
+    const Placement placement = platform::PlacePicture(PICTURE, c.drawable);
+    EXPECT_EQ(placement, c.placement);
+    EXPECT_EQ(platform::WholeFactorOf(PICTURE, placement), c.wholeFactor);
+  }
+}
+
+TEST(PictureLayout, PointsMapBackOntoThePictureAndClampToItsEdgeInTheBars) {
+  const Placement wide = platform::PlacePicture(PICTURE, {1920, 1080});
+  struct Case {
+    int x, y;
+    LONG pictureX, pictureY;
+  };
+  const Case cases[] = {
+      {240, 0, 0, 0},       {1679, 1079, 639, 479}, {960, 540, 320, 240}, {242, 2, 0, 0},
+      {243, 3, 1, 1},       {0, 500, 0, 222},       {1919, 0, 639, 0},    {-50, 2000, 0, 479},
+  };
+  for (const Case& c : cases) {
+    const POINT point = platform::PicturePointAt(PICTURE, wide, c.x, c.y);
+    EXPECT_EQ(point.x, c.pictureX) << c.x << ", " << c.y;
+    EXPECT_EQ(point.y, c.pictureY) << c.x << ", " << c.y;
+  }
+}
+
+TEST(PictureLayout, WindowsOpenAtTheLargestWholeFactorThatFitsMostOfTheUsableArea) {
+  struct Case {
+    Extent usable;
+    int factor;
+  };
+  const Case cases[] = {
+      {{1920, 1080}, 1}, {{1920, 1050}, 1}, {{2560, 1440}, 2}, {{2560, 1600}, 2},
+      {{3840, 2160}, 3}, {{1280, 1024}, 1}, {{640, 480}, 1},   {{0, 0}, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::WindowScaleFor(PICTURE, c.usable), c.factor) << c.usable.width << " x " << c.usable.height;
+  }
+}
+
+// Every pixel one of the seven colours whose channels are 0 or 255, none black, so any 8-bit or 5-6-5 window shows
+// it exactly, a blend of neighbours shows as a value in between, and the bars cannot be mistaken for the picture.
+class ScaledPictureTest : public PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    platform::SetWindowScale(1);
+    parts_ = MakeCurrentGlWindow();
+    ASSERT_NE(parts_.context, nullptr);
+    std::minstd_rand random(7);
+    pattern_.resize(static_cast<size_t>(CLIENT_WIDTH) * CLIENT_HEIGHT * 3);
+    for (size_t pixel = 0; pixel < pattern_.size(); pixel += 3) {
+      const unsigned colour = 1 + random() % 7;
+      for (unsigned channel = 0; channel < 3; ++channel) pattern_[pixel + channel] = (colour >> channel & 1) ? 255 : 0;
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glRasterPos2i(-1, -1);  // the bottom left, under the new context's identity matrices
+    glDrawPixels(CLIENT_WIDTH, CLIENT_HEIGHT, GL_RGB, GL_UNSIGNED_BYTE, pattern_.data());
+  }
+
+  // The presented window picture at that size, rows from the top.
+  platform_test::WindowPicture PresentAt(int width, int height) {
+    SDL_SetWindowSize(platform::FindWindow(parts_.window)->sdlWindow, width, height);
+    SwapBuffers(parts_.deviceContext);  // the driver takes the window's new size on the next frame
+    return platform_test::PresentedPicture();
+  }
+
+  // The pattern's pixel at (x, y) from the top.
+  const uint8_t* PatternAt(int x, int y) const {
+    return &pattern_[(static_cast<size_t>(CLIENT_HEIGHT - 1 - y) * CLIENT_WIDTH + x) * 3];
+  }
+
+  GlWindowParts parts_;
+  std::vector<uint8_t> pattern_;  // rows from the bottom, as glDrawPixels takes them
+};
+
+const uint8_t* PixelOf(const platform_test::WindowPicture& picture, int x, int y) {
+  return &picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3];
+}
+
+bool IsBlend(const uint8_t* pixel) {
+  for (int channel = 0; channel < 3; ++channel) {
+    if (pixel[channel] != 0 && pixel[channel] != 255) return true;
+  }
+  return false;
+}
+
+bool IsBlack(const uint8_t* pixel) { return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0; }
+
+TEST_F(ScaledPictureTest, AtWholeFactorsEveryPixelIsRepeatedWhateverTheScaling) {
+  for (const platform::Scaling scaling :
+       {platform::Scaling::Sharp, platform::Scaling::Smooth, platform::Scaling::Nearest}) {
+    platform::SetScaling(scaling);
+    for (const int factor : {1, 2, 3}) {
+      SCOPED_TRACE(testing::Message() << "factor " << factor << ", scaling " << static_cast<int>(scaling));
+      const platform_test::WindowPicture picture = PresentAt(CLIENT_WIDTH * factor, CLIENT_HEIGHT * factor);
+      ASSERT_EQ(picture.width, CLIENT_WIDTH * factor);
+      ASSERT_EQ(picture.height, CLIENT_HEIGHT * factor);
+      int differing = 0;
+      for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+          const uint8_t* got = PixelOf(picture, x, y);
+          const uint8_t* want = PatternAt(x / factor, y / factor);
+          if (got[0] != want[0] || got[1] != want[1] || got[2] != want[2]) {
+            if (differing++ == 0) ADD_FAILURE() << "first difference at " << x << ", " << y;
+          }
+        }
+      }
+      EXPECT_EQ(differing, 0);
+    }
+  }
+}
+
+// 1600 x 1200 is two and a half times the picture: sharp enlarges by two without blending, then blends the last half.
+TEST_F(ScaledPictureTest, AtOtherSizesThePictureKeepsItsProportionsAndEachScalingFiltersItsOwnWay) {
+  struct Case {
+    Extent window;
+    Placement placement;
+  };
+  const Case sizes[] = {{{1000, 600}, {100, 0, 800, 600}}, {{1600, 1300}, {0, 50, 1600, 1200}}};
+  for (const Case& size : sizes) {
+    int blends[3] = {};
+    for (const platform::Scaling scaling :
+         {platform::Scaling::Sharp, platform::Scaling::Smooth, platform::Scaling::Nearest}) {
+      SCOPED_TRACE(testing::Message() << size.window.width << " x " << size.window.height << ", scaling "
+                                      << static_cast<int>(scaling));
+      platform::SetScaling(scaling);
+      const platform_test::WindowPicture picture = PresentAt(size.window.width, size.window.height);
+      ASSERT_EQ(picture.width, size.window.width);
+      int& blended = blends[static_cast<int>(scaling)];
+      int misplaced = 0;
+      for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+          const Placement& p = size.placement;
+          const bool inside = x >= p.x && x < p.x + p.width && y >= p.y && y < p.y + p.height;
+          const uint8_t* pixel = PixelOf(picture, x, y);
+          if (IsBlack(pixel) == inside) ++misplaced;
+          if (inside && IsBlend(pixel)) ++blended;
+        }
+      }
+      EXPECT_EQ(misplaced, 0) << "black exactly in the bars";
+    }
+    EXPECT_EQ(blends[static_cast<int>(platform::Scaling::Nearest)], 0);
+    EXPECT_GT(blends[static_cast<int>(platform::Scaling::Smooth)], 0);
+    EXPECT_GT(blends[static_cast<int>(platform::Scaling::Sharp)], 0);
+  }
+}
+
+// Sharp scaling blends only where two enlarged pixels meet, so it stays much closer to the nearest-neighbour picture.
+TEST_F(ScaledPictureTest, SharpScalingStaysCloserToTheUnblendedPictureThanSmooth) {
+  const auto present = [this](platform::Scaling scaling) {
+    platform::SetScaling(scaling);
+    return PresentAt(1600, 1200);
+  };
+  const platform_test::WindowPicture nearest = present(platform::Scaling::Nearest);
+  const auto distance = [&nearest](const platform_test::WindowPicture& picture) {
+    long long sum = 0;
+    for (size_t i = 0; i < picture.rgb.size(); ++i) sum += std::abs(picture.rgb[i] - nearest.rgb[i]);
+    return sum;
+  };
+  const long long sharp = distance(present(platform::Scaling::Sharp));
+  const long long smooth = distance(present(platform::Scaling::Smooth));
+  EXPECT_LT(sharp * 3, smooth * 2);
+}
+
+TEST_F(ScaledPictureTest, TheGameKeepsDrawingAndReadingInPictureUnitsWhileTheWindowIsLarger) {
+  PresentAt(1280, 960);
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  EXPECT_EQ(viewport[2], CLIENT_WIDTH);
+  EXPECT_EQ(viewport[3], CLIENT_HEIGHT);
+  uint8_t corner[3] = {};
+  glReadPixels(CLIENT_WIDTH - 1, CLIENT_HEIGHT - 1, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, corner);
+  const uint8_t* want = PatternAt(CLIENT_WIDTH - 1, 0);
+  EXPECT_TRUE(corner[0] == want[0] && corner[1] == want[1] && corner[2] == want[2]);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(ScaledPictureTest, ResizingReportsThePicturesSizeAndPointerPositionsLandOnThePicture) {
+  TakeMessages(parts_.window);
+  const platform_test::WindowPicture picture = PresentAt(1920, 1080);
+  ASSERT_EQ(picture.width, 1920);
+  int sizes = 0;
+  for (const MSG& message : TakeMessages(parts_.window)) {
+    if (message.message != WM_SIZE) continue;
+    ++sizes;
+    EXPECT_EQ(message.lParam, MAKELPARAM(CLIENT_WIDTH, CLIENT_HEIGHT));
+  }
+  EXPECT_GT(sizes, 0);
+  platform_test::InjectWindowMouse(WM_MOUSEMOVE, 960, 540);
+  platform_test::InjectWindowMouse(WM_LBUTTONDOWN, 100, 1079);
+  platform_test::InjectWindowMouse(WM_RBUTTONUP, 1679, 0);
+  std::vector<std::pair<UINT, LPARAM>> got;
+  for (const MSG& message : TakeMessages(parts_.window)) got.emplace_back(message.message, message.lParam);
+  const std::vector<std::pair<UINT, LPARAM>> want = {
+      {WM_MOUSEMOVE, MAKELPARAM(320, 240)}, {WM_LBUTTONDOWN, MAKELPARAM(0, 479)}, {WM_RBUTTONUP, MAKELPARAM(639, 0)}};
+  EXPECT_EQ(got, want);
+}
+
+}  // namespace
+}  // namespace platform_testing
