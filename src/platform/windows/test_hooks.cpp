@@ -7,11 +7,11 @@ namespace platform_test {
 
 namespace {
 
-constexpr uint32_t kRepeatCountOne = 1;
-constexpr int kScanCodeShift = 16;
-constexpr int kExtendedShift = 24;
-constexpr uint32_t kWasDownBit = 1u << 30;
-constexpr uint32_t kReleaseBit = 1u << 31;
+constexpr uint32_t REPEAT_COUNT_ONE = 1;
+constexpr int SCAN_CODE_SHIFT = 16;
+constexpr int EXTENDED_SHIFT = 24;
+constexpr uint32_t WAS_DOWN_BIT = 1u << 30;
+constexpr uint32_t RELEASE_BIT = 1u << 31;
 
 // The E0-prefixed keys, which share their scan codes with keypad or left-hand keys.
 bool IsExtendedKey(int virtualKey) {
@@ -45,9 +45,9 @@ bool IsExtendedKey(int virtualKey) {
 // Codes no key gives get scan code 0, which has no name, as on Linux.
 LPARAM KeyMessageLParam(int virtualKey, bool release) {
   const UINT scanCode = MapVirtualKeyA(static_cast<UINT>(virtualKey), MAPVK_VK_TO_VSC) & 0xFF;
-  uint32_t lParam = kRepeatCountOne | (scanCode << kScanCodeShift);
-  if (IsExtendedKey(virtualKey)) lParam |= 1u << kExtendedShift;
-  if (release) lParam |= kWasDownBit | kReleaseBit;
+  uint32_t lParam = REPEAT_COUNT_ONE | (scanCode << SCAN_CODE_SHIFT);
+  if (IsExtendedKey(virtualKey)) lParam |= 1u << EXTENDED_SHIFT;
+  if (release) lParam |= WAS_DOWN_BIT | RELEASE_BIT;
   return static_cast<LPARAM>(lParam);
 }
 
