@@ -14,21 +14,25 @@ for group in "${@:-build}"; do
     packages+=("${group_packages[@]}")
   fi
 done
-missing() {
+missing_of() {
   for package in "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || echo "$package"
   done
 }
-mapfile -t missing_packages < <(missing "${packages[@]}")
-mapfile -t missing_lean_packages < <(missing "${lean_packages[@]}")
-if ((${#missing_packages[@]} + ${#missing_lean_packages[@]})); then
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update
-  if ((${#missing_packages[@]})); then
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y "${missing_packages[@]}"
-  fi
-  if ((${#missing_lean_packages[@]})); then
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing_lean_packages[@]}"
-  fi
+mapfile -t missing < <(missing_of "${packages[@]}")
+mapfile -t missing_lean < <(missing_of "${lean_packages[@]}")
+((${#missing[@]} + ${#missing_lean[@]})) || exit 0
+give_up() {
+  echo "Cannot install the missing Debian packages ($1); as root, run: apt-get install ${missing[*]} ${missing_lean[*]}" >&2
+  exit 1
+}
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || give_up "no sudo"
+  sudo -v || give_up "sudo refused"
+  sudo_cmd=(sudo)
 fi
+install() { "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "$@" || give_up "apt-get install failed"; }
+"${sudo_cmd[@]}" apt-get update || give_up "apt-get update failed"
+if ((${#missing[@]})); then install "${missing[@]}"; fi
+if ((${#missing_lean[@]})); then install --no-install-recommends "${missing_lean[@]}"; fi

@@ -145,8 +145,10 @@ void AddLabel(TextBatch& labels, int32_t left, int32_t y, int32_t width, const c
   labels.AddCentered(left, y, width, text, GLYPH_SET_SMALL, colour);
 }
 
+}  // namespace
+
 // Every label of the frame in one batch, so the text costs one state set-up and one draw.
-void DrawLabels() {
+void DrawMatchLabels() {
   static TextBatch labels;
   glEnable(GL_TEXTURE_2D);
   for (int32_t player = 0; player < 2; ++player) {
@@ -165,8 +167,6 @@ void DrawLabels() {
   }
   labels.Draw();
 }
-
-}  // namespace
 
 float HpPercent(const Tank& tank) { return static_cast<float>(tank.hp * 100) * 0.001f; }
 float EnergyPercent(const Tank& tank) { return static_cast<float>(tank.energy * 100) * 0.0001f; }
@@ -198,5 +198,5 @@ void RenderMatch() {
     DrawStatusBars(player, MATCH_HALF_LEFT[player]);
     DrawView(player, MATCH_HALF_LEFT[player]);
   }
-  DrawLabels();
+  DrawMatchLabels();
 }

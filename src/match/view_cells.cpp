@@ -70,7 +70,8 @@ class NoiseTexels final : public TexelSource {
 
 void DrawViewTerrain(int32_t view, int32_t firstCol, int32_t firstRow) {
   if (gViewCellsPath == VIEW_CELLS_TEXTURED) {
-    DrawViewTexels(view, firstCol, firstRow, TerrainTexels(firstCol, firstRow));
+    const CellBox changed = TakeChangedCells(view);
+    DrawViewTexels(view, firstCol, firstRow, TerrainTexels(firstCol, firstRow), &changed);
     return;
   }
   for (int32_t column = 0; column < gMatch.viewCols; ++column) {
@@ -84,7 +85,7 @@ void DrawViewTerrain(int32_t view, int32_t firstCol, int32_t firstRow) {
 // The static has no place on the map; it takes the texture's first texels.
 void DrawViewNoise(int32_t view) {
   if (gViewCellsPath == VIEW_CELLS_TEXTURED) {
-    DrawViewTexels(view, 0, 0, NoiseTexels());
+    DrawViewTexels(view, 0, 0, NoiseTexels(), nullptr);
     return;
   }
   for (int32_t column = 0; column < gMatch.viewCols; ++column) {

@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 
+#include "platform/silenced_stderr.h"
 #include "platform/test_hooks.h"
 
 namespace {
@@ -42,6 +43,9 @@ std::vector<std::string> gSoundLog;
 bool EnsureAudio() {
   if (gAudio != AudioState::Closed) return gAudio == AudioState::Open;
   gAudio = AudioState::Unavailable;
+  // Without a sound card the system's sound library explains at length on the console why it has none; silence is
+  // all the player should notice.
+  const platform::SilencedStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   constexpr int NO_CHANGES_ALLOWED = 0;
   if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_SAMPLES, nullptr, NO_CHANGES_ALLOWED) !=
