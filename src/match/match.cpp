@@ -104,7 +104,7 @@ bool EnterMatch() {
   // The frame's start, not its length: at the tick counter's steps the length is 0 on most frames, and every match
   // of a cell size would be played on the same earth and rock.
   SeedRandom(gFrameClock.frameStart);
-  FillTerrain(match);
+  FillTerrain(match, FillChunks(match));
   GrowRockBands(match);
   PlaceForts(match);
   NoteCellsChanged(0, 0, match.mapCols - 1, match.mapRows - 1);

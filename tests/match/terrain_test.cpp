@@ -6,6 +6,8 @@
 
 #include "app/gl_window.h"
 #include "match/match.h"
+#include "app/random.h"
+#include "match/terrain_fill.h"
 #include "match/terrain_map.h"
 #include "match_fixture.h"
 #include "platform/test_hooks.h"
@@ -87,6 +89,27 @@ TEST_F(TerrainTest, SeedAndSettingsPinTheMap) {
     SCOPED_TRACE(expected.cellSize);
     StartMatch(expected.cellSize, 16, 100000);
     EXPECT_EQ(MapChecksum(), expected.checksum) << std::hex << MapChecksum();
+  }
+}
+
+// The fill split across threads builds the very map of one pass and leaves the generator where one pass leaves it.
+TEST_F(TerrainTest, FillGivesTheSameMapInAnyNumberOfChunks) {
+  for (const SizeRow& row : SIZE_TABLE) {
+    StartMatch(row.cellSize);
+    for (const uint32_t seed : {16u, 40000u, 0xFFFFFFFFu}) {
+      SCOPED_TRACE(testing::Message() << "cellSize " << row.cellSize << ", seed " << seed);
+      SeedRandom(seed);
+      FillTerrain(gMatch, 1);
+      const uint64_t onePass = MapChecksum();
+      const uint32_t stateAfter = RandomState();
+      for (const int32_t chunks : {2, 7, 8}) {
+        SCOPED_TRACE(chunks);
+        SeedRandom(seed);
+        FillTerrain(gMatch, chunks);
+        EXPECT_EQ(MapChecksum(), onePass);
+        EXPECT_EQ(RandomState(), stateAfter);
+      }
+    }
   }
 }
 
