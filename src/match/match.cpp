@@ -51,7 +51,7 @@ void ComputeSizes(Match& match) {
 void ReportNoMemory(Match& match) {
   match.mapCols = 0;
   match.mapRows = 0;
-  MessageBoxA(nullptr, "Nedostatok pam\xE4te!", "Chyba", MB_ICONERROR);
+  GameMessageBox(nullptr, "Nedostatok pam\xE4te!", "Chyba", MB_ICONERROR);
   RequestQuit();
 }
 
@@ -101,7 +101,9 @@ bool EnterMatch() {
     ReportNoMemory(match);
     return true;
   }
-  SeedRandom(gFrameClock.frameDelta);
+  // The frame's start, not its length: at the tick counter's steps the length is 0 on most frames, and every match
+  // of a cell size would be played on the same earth and rock.
+  SeedRandom(gFrameClock.frameStart);
   FillTerrain(match, FillChunks(match));
   GrowRockBands(match);
   PlaceForts(match);
