@@ -198,7 +198,7 @@ Game& Game::AwaitExit() {
   return *this;
 }
 
-uint32_t Game::Now() const { return GetTickCount(); }
+uint32_t Game::Now() const { return GameTickCount(); }
 
 void Game::OnSwap() {
   ++swaps_;

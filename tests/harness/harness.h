@@ -71,6 +71,9 @@ namespace harness {
 
 // ---- Sandbox ------------------------------------------------------------------------------------------------------
 
+// A new, empty folder under the system's temporary folder, named <prefix>-<random number>; the caller removes it.
+std::filesystem::path MakeTempDirectory(const std::string& prefix);
+
 // What a sandbox starts with; by default the build's pictures and sounds and an empty profile file (which loads fine).
 // Chain the changes: harness::SandboxOptions().WithoutProfileFile().WithoutImage("Star.tga").
 struct SandboxOptions {
@@ -225,6 +228,9 @@ void ExpectPicture(const std::string& name, uint64_t pinned);
 
 // ---- The whole game -----------------------------------------------------------------------------------------------
 
+// Over SDL only: the script runs from the layer's swap hook and injects into its message queue.
+#ifndef _WIN32
+
 class Game {
  public:
   explicit Game(const SandboxOptions& options = {});
@@ -316,6 +322,8 @@ class Game {
   int swapsAfterScript_ = -1;  // -1 while the script runs
   bool inStep_ = false;
 };
+
+#endif  // _WIN32
 
 // ---- A GL scene without WinMain -----------------------------------------------------------------------------------
 

@@ -9,6 +9,8 @@
 #include "gfx/gl.h"
 #include "harness.h"
 
+#include <GL/glext.h>  // the framebuffer binding, which Windows' OpenGL 1.1 header leaves out
+
 namespace harness {
 namespace {
 constexpr int WIDTH = DISPLAY_MODE_WIDTH;

@@ -14,6 +14,36 @@ Bytes PatternRecord(uint8_t seed) {
   return record;
 }
 
+Bytes PatternFile(int records) {
+  Bytes bytes;
+  for (int r = 0; r < records; ++r) {
+    const Bytes record = PatternRecord(static_cast<uint8_t>(r));
+    bytes.insert(bytes.end(), record.begin(), record.end());
+  }
+  return bytes;
+}
+
+Bytes Slice(const Bytes& bytes, size_t begin, size_t length) {
+  return Bytes(bytes.begin() + begin, bytes.begin() + begin + length);
+}
+
+void ExpectBuiltinsOnly() {
+  ASSERT_EQ(gProfileStore.count, BUILTIN_PROFILES);
+  EXPECT_STREQ(gProfileStore.profiles[0].nickname, "UI Predator");
+  EXPECT_EQ(gProfileStore.profiles[0].avatar, 0);
+  EXPECT_EQ(gProfileStore.profiles[0].isComputer, 1);
+  EXPECT_STREQ(gProfileStore.profiles[1].nickname, "UI Robocop");
+  EXPECT_EQ(gProfileStore.profiles[1].avatar, 1);
+  EXPECT_EQ(gProfileStore.profiles[1].isComputer, 1);
+  for (int32_t slot = 0; slot < BUILTIN_PROFILES; ++slot) {
+    const Profile& builtin = gProfileStore.profiles[slot];
+    EXPECT_EQ(builtin.gamesPlayed, 0);
+    EXPECT_EQ(builtin.gamesWon, 0);
+    EXPECT_EQ(builtin.keys[KEY_FIRE], 'q');
+    EXPECT_EQ(builtin.keyNames[KEY_UP][0], 0);
+  }
+}
+
 Bytes UserSlotBytes() {
   Bytes bytes;
   for (int32_t slot = BUILTIN_PROFILES; slot < gProfileStore.count; ++slot) {

@@ -15,6 +15,9 @@ using harness::Bytes;
 using harness::ReadBytes;
 using harness::WriteBytes;
 
+constexpr size_t RECORD = sizeof(Profile);
+constexpr int32_t USER_ROOM = PROFILE_CAPACITY - BUILTIN_PROFILES;
+
 // A sandbox with nothing but an empty data folder, and the program-start profile store.
 class ProfileDirTest : public testing::Test {
  protected:
@@ -27,6 +30,14 @@ class ProfileDirTest : public testing::Test {
 
 // A record of arbitrary bytes in every field and padding byte, its texts still terminated.
 Bytes PatternRecord(uint8_t seed);
+
+// That many pattern records, seeded 0, 1, 2, ...
+Bytes PatternFile(int records);
+
+Bytes Slice(const Bytes& bytes, size_t begin, size_t length);
+
+// The store holds the two computer players as the game makes them, and nobody else.
+void ExpectBuiltinsOnly();
 
 // Copies the used user slots out of the store as the file would hold them.
 Bytes UserSlotBytes();
