@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "platform/game_location.h"
-#include "platform/message_box.h"
 #include "platform/picture_options.h"
+#include "platform/scripted_services.h"
 #include "platform/win32.h"
 
 namespace platform {

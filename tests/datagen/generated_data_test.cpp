@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/data_files.h"
+#include "datagen/audio.h"
 #include "tga_reader.h"
 
 namespace {
@@ -101,6 +103,44 @@ TEST(GeneratedPictures, TanksPointTheirBarrelToTheLeft) {
   }
 }
 
+struct Rgb {
+  int red, green, blue;
+};
+
+Rgb RgbAt(const CheckedTga& tga, int x, int rowFromTop) {
+  const int bytesPerPixel = tga.bitsPerPixel / 8;
+  const size_t at = (static_cast<size_t>(tga.height - 1 - rowFromTop) * tga.width + x) * bytesPerPixel;
+  return {tga.pixels[at + 2], tga.pixels[at + 1], tga.pixels[at]};
+}
+
+// The versus screen draws the ring frames opaque over its background, at these two places; the frames' edges must
+// vanish into what lies under them, at both places, in every frame.
+TEST(GeneratedPictures, RingFramesMeetTheBackgroundWithoutAnEdge) {
+  constexpr struct {
+    int x, y;
+  } RINGS[] = {{100, 220}, {420, 222}};
+  const auto background = ReadCheckedTga(DATA + "/" + PicturePath(IMG_BACKGROUND_PLAY));
+  ASSERT_TRUE(background.has_value());
+  for (int frame = 0; frame < RING_FRAME_COUNT; ++frame) {
+    SCOPED_TRACE(frame);
+    const auto ring = ReadCheckedTga(DATA + "/" + PicturePath(static_cast<ImageId>(IMG_RING_FIRST + frame)));
+    ASSERT_TRUE(ring.has_value());
+    int differing = 0;
+    for (int y = 0; y < ring->height; ++y) {
+      for (int x = 0; x < ring->width; ++x) {
+        if (x > 1 && x < ring->width - 2 && y > 1 && y < ring->height - 2) continue;  // the two outermost pixels
+        const Rgb own = RgbAt(*ring, x, y);
+        for (const auto& place : RINGS) {
+          const Rgb under = RgbAt(*background, place.x + x, place.y + y);
+          differing += std::abs(own.red - under.red) > 1 || std::abs(own.green - under.green) > 1 ||
+                       std::abs(own.blue - under.blue) > 1;
+        }
+      }
+    }
+    EXPECT_EQ(differing, 0);
+  }
+}
+
 struct WavInfo {
   int channels = 0;
   int sampleRate = 0;
@@ -130,12 +170,13 @@ TEST(GeneratedSounds, EffectsAreShortCleanPcmAndMusicLoopsHaveExactLengths) {
   struct ExpectedSound {
     const char* path;
     double minSeconds, maxSeconds;
+    float peakAtMost;  // of full scale, so that the mix of the music and two effects stays below it
   };
   std::vector<ExpectedSound> sounds;
-  for (const char* effect : EFFECT_FILES) sounds.push_back({effect, 0.1, 1.5});
+  for (const char* effect : EFFECT_FILES) sounds.push_back({effect, 0.1, 1.5, datagen::EFFECT_PEAK});
   for (const MusicFile& music : MUSIC_FILES) {
     const double seconds = music.loopLength / 1000.0;
-    sounds.push_back({music.path, seconds, seconds});
+    sounds.push_back({music.path, seconds, seconds, datagen::MUSIC_PEAK});
   }
   for (const ExpectedSound& expected : sounds) {
     SCOPED_TRACE(expected.path);
@@ -153,7 +194,7 @@ TEST(GeneratedSounds, EffectsAreShortCleanPcmAndMusicLoopsHaveExactLengths) {
       peak = std::max(peak, std::abs(static_cast<int>(s)));
     }
     EXPECT_GT(peak, 3000);
-    EXPECT_LT(peak, 32767);
+    EXPECT_LE(peak, std::lround(expected.peakAtMost * 32767));
     // Starting and stopping must not click.
     EXPECT_LT(std::abs(wav->samples.front()), 200);
     EXPECT_LT(std::abs(wav->samples.back()), 200);

@@ -22,7 +22,9 @@ class ProgramStartBeforeEachTest : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
+#ifndef _WIN32
+  setenv("SDL_AUDIODRIVER", "dummy", 0);  // the SDL layer's; the Windows build plays on whatever device there is
+#endif
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new ProgramStartBeforeEachTest);
   return RUN_ALL_TESTS();
