@@ -65,9 +65,9 @@ size_t DecodeUtf8(std::string_view text, size_t at, char32_t& codePoint) {
     codePoint = (codePoint << 6) | (continuation & 0x3F);
   }
   // A longer form than the character needs, a surrogate half or a value beyond Unicode is malformed too.
-  static constexpr char32_t kShortestForm[] = {0, 0, 0x80, 0x800, 0x10000};
+  static constexpr char32_t SHORTEST_FORM[] = {0, 0, 0x80, 0x800, 0x10000};
   const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-  if (codePoint < kShortestForm[length] || surrogate || codePoint > 0x10FFFF) return 0;
+  if (codePoint < SHORTEST_FORM[length] || surrogate || codePoint > 0x10FFFF) return 0;
   return length;
 }
 

@@ -16,11 +16,11 @@ namespace {
 
 // Only drivers that show a window to a person: given the choice, SDL would fall back to an invisible one, and the game
 // would run unseen until killed. SDL_VIDEODRIVER still names any driver.
-constexpr const char* kVisibleDrivers[] = {"x11", "wayland"};
+constexpr const char* VISIBLE_DRIVERS[] = {"x11", "wayland"};
 
 // An X server started a moment before the game may not accept connections yet, so the first start waits for it.
-constexpr int kServerStartTries = 30;
-constexpr Uint32 kServerStartPauseMs = 100;
+constexpr int SERVER_START_TRIES = 30;
+constexpr Uint32 SERVER_START_PAUSE_MS = 100;
 
 bool gVideoEverStarted = false;
 bool gWaitedForServer = false;
@@ -29,10 +29,10 @@ bool StartDriver(const char* driver) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
   const bool mayWait = std::strcmp(driver, "x11") == 0 && std::getenv("DISPLAY") != nullptr && !gWaitedForServer;
   if (mayWait) gWaitedForServer = true;
-  int triesLeft = mayWait ? kServerStartTries : 1;
+  int triesLeft = mayWait ? SERVER_START_TRIES : 1;
   while (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (--triesLeft == 0) return false;
-    SDL_Delay(kServerStartPauseMs);
+    SDL_Delay(SERVER_START_PAUSE_MS);
   }
   return true;
 }
@@ -45,7 +45,7 @@ bool StartVideo() {
     return false;
   }
   std::string reasons;
-  for (const char* driver : kVisibleDrivers) {
+  for (const char* driver : VISIBLE_DRIVERS) {
     if (StartDriver(driver)) return true;
     reasons += std::string(reasons.empty() ? "" : "; ") + driver + ": " + SDL_GetError();
   }
