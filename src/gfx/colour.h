@@ -1,4 +1,5 @@
-// A colour by its three 8-bit channels, the game's green, and the one call that makes a colour current for drawing.
+// A colour by its three 8-bit channels, the colours the game uses on many screens, and the one call that makes a
+// colour current for drawing.
 #pragma once
 
 #include <cstdint>
@@ -11,5 +12,8 @@ struct Colour {
 
 // The pointer's fill, and the green of enabled captions, headings, names and the loading text.
 constexpr Colour POINTER_GREEN = {84, 188, 44};
+
+// Headings and option texts on the menu screens, and the wins label of a match.
+constexpr Colour HEADING_BLUE = {100, 100, 200};
 
 void SetColour(const Colour& colour);

@@ -58,12 +58,20 @@ bool InView(const Tank& tank, const Projectile& shot) {
   return tank.x - halfCols <= shot.x && shot.x <= tank.x + halfCols && tank.y - halfRows <= shot.y &&
          shot.y <= tank.y + halfRows;
 }
+
+void CopyIntoViews(const Projectile& shot) {
+  for (int32_t view = 0; view < 2; ++view) {
+    if (InView(gMatch.tanks[view], shot)) gMatch.projectiles.inView[view].Push(shot);
+  }
+}
 }  // namespace
 
-void LaunchProjectile(int32_t x, int32_t y, int32_t direction, int32_t team) {
+bool LaunchProjectile(int32_t x, int32_t y, int32_t direction, int32_t team) {
   ProjectileQueue& flying = gMatch.projectiles.flying;
-  if (flying.Count() >= MAX_SHOTS_IN_FLIGHT) return;
+  if (flying.Count() >= MAX_SHOTS_IN_FLIGHT) return false;
+  const int32_t before = flying.Count();
   flying.Push(Projectile{x, y, SHOT_DAMAGE, direction, team});
+  return flying.Count() > before;
 }
 
 void UpdateProjectiles() {
@@ -77,15 +85,15 @@ void UpdateProjectiles() {
   system.inView[1].Clear();
   for (int32_t i = 0; i < shots; ++i) {
     Projectile shot = system.flying.Pop();
-    // At most one shot ends per tick; the ones behind it wait, unmoved and undrawn, for the next tick.
+    // At most one shot ends per tick; the ones behind it wait unmoved at the front for the next tick, and are drawn
+    // where they wait so that they do not blink.
     if (!StepProjectile(shot)) {
       CountEnded(shot);
+      for (int32_t waiting = 0; waiting < shots - i - 1; ++waiting) CopyIntoViews(system.flying.At(waiting));
       return;
     }
     system.flying.Push(shot);
-    for (int32_t view = 0; view < 2; ++view) {
-      if (InView(gMatch.tanks[view], shot)) system.inView[view].Push(shot);
-    }
+    CopyIntoViews(shot);
   }
 }
 

@@ -26,6 +26,7 @@ class ProjectileQueue {
   // Out of memory the shot is dropped; the game has no use for a half-made record.
   void Push(const Projectile& shot);
   Projectile Pop();  // the queue must not be empty
+  const Projectile& At(int32_t index) const { return *slots_[(head_ + index) % capacity_]; }  // 0 is the front
   int32_t Count() const { return count_; }
   void Clear();
 
@@ -47,7 +48,8 @@ struct ProjectileSystem {
 constexpr float SHOT_SPIN_AT_START = 1.0f;
 extern float gShotSpin;  // degrees, shared by every shot sprite
 
-void LaunchProjectile(int32_t x, int32_t y, int32_t direction, int32_t team);
+// False when the queue refuses the shot (MAX_SHOTS_IN_FLIGHT already fly, or no memory).
+bool LaunchProjectile(int32_t x, int32_t y, int32_t direction, int32_t team);
 void UpdateProjectiles();
 // One tick of one shot; false when it has ended (tank hit, crater, rock or wall).
 bool StepProjectile(Projectile& shot);

@@ -67,8 +67,8 @@ bool ReadRequest(Tank& tank) {
 void Fire(Tank& tank) {
   if (tank.shotsInFlight < MAX_TANK_SHOTS) {
     const Offset muzzle = Muzzle(tank.direction, gMatch.tankSize / 2);
-    tank.shotsInFlight += 1;
-    LaunchProjectile(tank.x + muzzle.dx, tank.y + muzzle.dy, tank.direction, tank.team);
+    // A shot the full queue refuses never ends, so counting it would take the gun away for good.
+    if (LaunchProjectile(tank.x + muzzle.dx, tank.y + muzzle.dy, tank.direction, tank.team)) tank.shotsInFlight += 1;
     tank.energy -= SHOT_ENERGY;
     PlayEffect(SFX_FIRE);
   }

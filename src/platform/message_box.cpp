@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <iterator>
@@ -99,7 +100,7 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   } else {
     answer = gScriptedAnswers ? NextScriptedAnswer() : ShowBox(owner, shownText, caption, type);
   }
-  gLog.push_back({shownText, caption != nullptr ? caption : "", type, answer});
+  gLog.push_back({shownText, caption != nullptr ? caption : "", type, answer, std::chrono::steady_clock::now()});
   return answer;
 }
 

@@ -1,7 +1,8 @@
 // The picture's framebuffer per GL context, and its copy into the window: scaled, filtered, between black bars.
 //
-// The copies are framebuffer blits, which neither blending, texturing, matrices nor the depth test touch; only the
-// scissor test does, so it is switched off around them and the game's GL state is left as it was.
+// Copies without blending are framebuffer blits, which neither blending, texturing, matrices nor the depth test touch;
+// only the scissor test does, so it is switched off around them, and the scissor box and clear colour the bars use are
+// put back. Blended enlargements are drawn by the sharp-scaling program, which keeps the game's GL state too.
 #include "platform/offscreen_frame.h"
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 
 #include "platform/gl_context.h"
 #include "platform/picture_options.h"
+#include "platform/sharp_scaling.h"
 #include "platform/test_hooks.h"
 #include "platform/window_registry.h"
 
@@ -21,6 +23,7 @@ struct FramebufferCalls {
   PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
   PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
   PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
+  PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D = nullptr;
   PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
   PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
   PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
@@ -43,6 +46,7 @@ bool LoadFramebufferCalls() {
   Load(gCalls.genFramebuffers, "glGenFramebuffers");
   Load(gCalls.bindFramebuffer, "glBindFramebuffer");
   Load(gCalls.framebufferRenderbuffer, "glFramebufferRenderbuffer");
+  Load(gCalls.framebufferTexture2D, "glFramebufferTexture2D");
   Load(gCalls.checkFramebufferStatus, "glCheckFramebufferStatus");
   Load(gCalls.genRenderbuffers, "glGenRenderbuffers");
   Load(gCalls.bindRenderbuffer, "glBindRenderbuffer");
@@ -50,7 +54,7 @@ bool LoadFramebufferCalls() {
   Load(gCalls.deleteRenderbuffers, "glDeleteRenderbuffers");
   Load(gCalls.deleteFramebuffers, "glDeleteFramebuffers");
   Load(gCalls.blitFramebuffer, "glBlitFramebuffer");
-  return gCalls.genFramebuffers && gCalls.bindFramebuffer && gCalls.framebufferRenderbuffer &&
+  return gCalls.genFramebuffers && gCalls.bindFramebuffer && gCalls.framebufferRenderbuffer && gCalls.framebufferTexture2D &&
          gCalls.checkFramebufferStatus && gCalls.genRenderbuffers && gCalls.bindRenderbuffer &&
          gCalls.renderbufferStorage && gCalls.deleteRenderbuffers && gCalls.deleteFramebuffers &&
          gCalls.blitFramebuffer;
@@ -65,48 +69,43 @@ GLuint MakeRenderbuffer(GLenum format, platform::Extent size) {
   return renderbuffer;
 }
 
-// A framebuffer with the colour (and optionally depth and stencil) renderbuffers attached; left bound.
-GLuint MakeFramebuffer(GLuint colour, GLuint depthStencil) {
-  GLuint framebuffer = 0;
-  gCalls.genFramebuffers(1, &framebuffer);
-  gCalls.bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  gCalls.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
-  if (depthStencil != 0) {
-    gCalls.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
-  }
-  return framebuffer;
+// The picture's colour, as a texture so that sharp scaling can read it; the game's texture binding stays.
+GLuint MakePictureTexture(GLenum format, platform::Extent size) {
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.width, size.height, 0, GL_RGB, GL_UNSIGNED_BYTE,
+               nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+  return texture;
 }
 
 // The picture's own framebuffer; a window without alpha bits gets none here either, so blending reads the same.
 bool MakePictureFramebuffer(platform::OffscreenFrame& frame, const HWND__& window) {
   const platform::Extent picture = platform::PictureExtent(window);
-  const GLenum colourFormat = window.pixelFormatRequest.alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
-  frame.colour = MakeRenderbuffer(colourFormat, picture);
+  frame.colour = MakePictureTexture(window.pixelFormatRequest.alphaBits > 0 ? GL_RGBA8 : GL_RGB8, picture);
   frame.depthStencil = MakeRenderbuffer(GL_DEPTH24_STENCIL8, picture);
-  frame.framebuffer = MakeFramebuffer(frame.colour, frame.depthStencil);
+  gCalls.genFramebuffers(1, &frame.framebuffer);
+  gCalls.bindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
+  gCalls.framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frame.colour, 0);
+  gCalls.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frame.depthStencil);
   if (gCalls.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     gCalls.bindFramebuffer(GL_FRAMEBUFFER, 0);
     gCalls.deleteFramebuffers(1, &frame.framebuffer);
-    const GLuint renderbuffers[] = {frame.colour, frame.depthStencil};
-    gCalls.deleteRenderbuffers(2, renderbuffers);
+    gCalls.deleteRenderbuffers(1, &frame.depthStencil);
+    glDeleteTextures(1, &frame.colour);
     return false;
   }
   // A new context's viewport is its window's size; here the window is as large as the picture.
   glViewport(0, 0, picture.width, picture.height);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   return true;
-}
-
-// The copy at the whole factor that sharp scaling starts from, remade when the factor changes.
-void PrepareWholeCopy(platform::OffscreenFrame& frame, platform::Extent picture, int factor) {
-  if (frame.wholeFactor == factor) return;
-  if (frame.wholeFramebuffer != 0) {
-    gCalls.deleteFramebuffers(1, &frame.wholeFramebuffer);
-    gCalls.deleteRenderbuffers(1, &frame.wholeColour);
-  }
-  frame.wholeColour = MakeRenderbuffer(GL_RGB8, {picture.width * factor, picture.height * factor});
-  frame.wholeFramebuffer = MakeFramebuffer(frame.wholeColour, 0);
-  frame.wholeFactor = factor;
 }
 
 struct GlRect {
@@ -135,32 +134,55 @@ void BlitPicture(platform::OffscreenFrame& frame, platform::Extent picture, cons
   const platform::Scaling scaling = platform::ChosenScaling();
   if (wholeMultiple || scaling == platform::Scaling::Nearest) {
     Blit(frame.framebuffer, 0, whole, target, GL_NEAREST);
-  } else if (scaling == platform::Scaling::Smooth || factor == 1) {
+    return;
+  }
+  // Smooth is sharp from a whole factor of 1. Without a program to run, both blend linearly from the picture.
+  const int unblendedFactor = scaling == platform::Scaling::Sharp ? factor : 1;
+  if (!platform::DrawSharp(frame.sharp, frame.colour, picture, unblendedFactor, target.x0, target.y0, placement.width,
+                           placement.height)) {
     Blit(frame.framebuffer, 0, whole, target, GL_LINEAR);
-  } else {
-    PrepareWholeCopy(frame, picture, factor);
-    const GlRect enlarged{0, 0, picture.width * factor, picture.height * factor};
-    Blit(frame.framebuffer, frame.wholeFramebuffer, whole, enlarged, GL_NEAREST);
-    Blit(frame.wholeFramebuffer, 0, enlarged, target, GL_LINEAR);
   }
 }
 
-// Clears the window's back buffer to black and copies the picture in; the window's framebuffer is left bound.
+// Blackens the bars: the four strips around the placement, any of them empty. The scissor test is on.
+void ClearBars(const platform::Placement& placement, platform::Extent drawable) {
+  const int right = placement.x + placement.width;
+  const int top = placement.y + placement.height;  // measured from the top, as the placement is
+  const GlRect bars[] = {
+      {0, 0, placement.x, drawable.height},
+      {right, 0, drawable.width, drawable.height},
+      {placement.x, drawable.height - placement.y, right, drawable.height},
+      {placement.x, 0, right, drawable.height - top},
+  };
+  for (const GlRect& bar : bars) {
+    if (bar.x1 <= bar.x0 || bar.y1 <= bar.y0) continue;
+    glScissor(bar.x0, bar.y0, bar.x1 - bar.x0, bar.y1 - bar.y0);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+}
+
+// Copies the picture into the window's back buffer with black bars; the window's framebuffer is left bound. Only the
+// bars are cleared, as the picture covers the rest.
 void ComposeWindow(HGLRC__& context) {
   HWND__& window = *context.window;
   const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+  GLint scissorBox[4];
+  glGetIntegerv(GL_SCISSOR_BOX, scissorBox);
   GLfloat clearColour[4];
   glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
-  glDisable(GL_SCISSOR_TEST);
   gCalls.bindFramebuffer(GL_FRAMEBUFFER, 0);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  const platform::Extent drawable = platform::DrawableExtent(window);
   const platform::Placement placement = platform::PicturePlacement(window);
+  glEnable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  ClearBars(placement, drawable);
+  glDisable(GL_SCISSOR_TEST);
   if (placement.width > 0 && placement.height > 0) {
-    BlitPicture(context.offscreen, platform::PictureExtent(window), placement, platform::DrawableExtent(window).height);
+    BlitPicture(context.offscreen, platform::PictureExtent(window), placement, drawable.height);
   }
   gCalls.bindFramebuffer(GL_FRAMEBUFFER, 0);
   glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+  glScissor(scissorBox[0], scissorBox[1], scissorBox[2], scissorBox[3]);
   if (scissored) glEnable(GL_SCISSOR_TEST);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/cursor.h"
+#include "platform/game_pads.h"
 #include "platform/win32.h"
 #include "platform/x_errors.h"
 
@@ -63,11 +64,14 @@ bool EnsureVideo() {
   if (VideoRunning()) return true;
   // Closing the window must arrive as WM_CLOSE only; a separate SDL_QUIT would ask the game to quit twice.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // A window that has not captured the mouse is told only of positions inside it, also while a button is held.
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
   if (!StartVideo()) return false;
   gVideoEverStarted = true;
   if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) CatchXErrors();
   SDL_StartTextInput();
   ApplyCursorVisibility();
+  StartPads();
   return true;
 }
 

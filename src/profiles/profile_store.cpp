@@ -32,11 +32,12 @@ bool IsUserSlotInUse(int32_t slot) { return slot >= BUILTIN_PROFILES && slot < g
 bool CreateProfile(const char* nickname, const int32_t keys[KEY_SLOT_COUNT], const char* const keyNames[KEY_SLOT_COUNT],
                    int32_t avatar) {
   if (gProfileStore.count >= PROFILE_CAPACITY) return false;
-  // isComputer is left as the slot holds it: 0 for every slot this program ever filled.
   Profile& profile = gProfileStore.profiles[gProfileStore.count];
   CopyProfileText(profile.nickname, NICKNAME_FIELD, nickname);
   profile.gamesWon = 0;
   profile.gamesPlayed = 0;
+  // The slot may still hold the computer flag of a record read from a file and then deleted.
+  profile.isComputer = 0;
   WriteBindings(profile, keys, keyNames, avatar);
   ++gProfileStore.count;
   return true;
@@ -46,7 +47,7 @@ bool ChangeProfile(int32_t slot, const char* nickname, const int32_t keys[KEY_SL
                    const char* const keyNames[KEY_SLOT_COUNT], int32_t avatar) {
   if (!IsUserSlotInUse(slot)) return false;
   Profile& profile = gProfileStore.profiles[slot];
-  if (nickname != nullptr) CopyProfileText(profile.nickname, NICKNAME_FIELD, nickname);
+  CopyProfileText(profile.nickname, NICKNAME_FIELD, nickname);
   WriteBindings(profile, keys, keyNames, avatar);
   return true;
 }

@@ -40,7 +40,6 @@ bool IsUserSlotInUse(int32_t slot);
 // and Delete refuse any slot outside the user slots in use (2 to count-1). Texts are cut to fit their fields.
 bool CreateProfile(const char* nickname, const int32_t keys[KEY_SLOT_COUNT], const char* const keyNames[KEY_SLOT_COUNT],
                    int32_t avatar);
-// nickname may be null to keep the stored one.
 bool ChangeProfile(int32_t slot, const char* nickname, const int32_t keys[KEY_SLOT_COUNT],
                    const char* const keyNames[KEY_SLOT_COUNT], int32_t avatar);
 bool DeleteProfile(int32_t slot);

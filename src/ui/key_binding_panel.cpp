@@ -5,6 +5,7 @@
 
 #include "app/input_state.h"
 #include "gfx/bitmap_font.h"
+#include "gfx/colour.h"
 #include "gfx/gl.h"
 
 namespace {
@@ -31,9 +32,14 @@ bool NameIsUsable(const TextField& field) {
   return field.caption[0] != '\0' && std::strcmp(field.caption, FIELD_PLACEHOLDER) != 0 && !field.editing;
 }
 
+// A waiting field still holds its old code, but its name is already blank and would be stored so.
+bool KeyIsWaiting(const KeyBindingPanel& panel) {
+  return panel.capturing >= 1 && panel.capturing <= KEY_SLOT_COUNT;
+}
+
 // A waiting field shows blank until a key arrives.
 void CaptureKey(KeyBindingPanel& panel) {
-  if (panel.capturing < 1 || panel.capturing > KEY_SLOT_COUNT) return;
+  if (!KeyIsWaiting(panel)) return;
   const int32_t slot = panel.capturing - 1;
   if (gInputState.lastKey > 0) {
     SetCaption(panel.keyFields[slot], gInputState.keyName);
@@ -75,7 +81,7 @@ void CheckBindings(KeyBindingPanel& panel, MenuButton& saveButton, bool editingE
     }
     if (i == KEY_SLOT_COUNT - 1 && !conflict) panel.complete = 1;
   }
-  if (!NameIsUsable(panel.nameField)) {
+  if (!NameIsUsable(panel.nameField) || KeyIsWaiting(panel)) {
     panel.complete = 0;
     ShowWidget(saveButton, false, false, true);
   }
@@ -83,7 +89,7 @@ void CheckBindings(KeyBindingPanel& panel, MenuButton& saveButton, bool editingE
 }
 
 void DrawHeadings() {
-  glColor3ub(100, 100, 200);
+  SetColour(HEADING_BLUE);
   PrintText(FIELD_LEFT, NAME_FIELD_TOP, NAME_HEADING, GLYPH_SET_LARGE);
   for (int32_t slot = 0; slot < KEY_SLOT_COUNT; ++slot) {
     PrintText(FIELD_LEFT, FIRST_KEY_FIELD_TOP + KEY_FIELD_SPACING * slot, KEY_HEADINGS[slot], GLYPH_SET_LARGE);

@@ -19,7 +19,7 @@ struct KeyBindingPanel : Panel {
   ClickLabel keyFields[KEY_SLOT_COUNT];   // in KeySlot order
   int32_t capturing = JUST_SHOWN;         // 1..5: the key field (numbered from 1) waiting for a key
   int32_t keyCodes[KEY_SLOT_COUNT] = {};  // virtual-key codes being edited; 0 = not bound
-  uint8_t complete = 0;                   // all five keys bound without a conflict
+  uint8_t complete = 0;                   // five distinct keys bound, none waiting, and a finished usable nickname
 
   KeyBindingPanel();
 };

@@ -70,11 +70,13 @@ void OpenChange(SettingsScene& scene) {
   scene.editingExisting = 1;
 }
 
-// The statistics stay; the nickname is taken only when it is not being typed.
+// Only a form that "Uloz profil" would take: a key in conflict or still waiting, or an unfinished nickname, would be
+// stored as a profile that cannot be played. The statistics stay.
 void StoreChange(SettingsScene& scene) {
   const KeyBindingPanel& form = scene.keyPanel;
-  const char* nickname = form.nameField.editing ? nullptr : form.nameField.caption;
-  ChangeProfile(SelectedSlot(scene), nickname, form.keyCodes, KeyNamesOf(form).names, form.avatarPicker.current);
+  if (!form.complete) return;
+  ChangeProfile(SelectedSlot(scene), form.nameField.caption, form.keyCodes, KeyNamesOf(form).names,
+                form.avatarPicker.current);
   const int32_t selected = scene.profileList.selected;
   const int32_t scroll = scene.profileList.scroll;
   ShowBrowse(scene, false);

@@ -26,9 +26,6 @@ constexpr int32_t FIRST_ROW_BASELINE = 113;
 
 constexpr ScrollArrows ARROWS = {310, 160};
 
-constexpr int32_t CAPTION_LEFT = 55;
-constexpr int32_t CAPTION_BASELINE = 90;
-
 int32_t MaxScroll() { return (ProfileRowCount() - PROFILE_ROWS_IN_VIEW) * PROFILE_ROW_HEIGHT; }
 
 void PickRow(ProfileList& list) {
@@ -93,9 +90,7 @@ bool UpdateProfileList(ProfileList& list) {
 void DrawProfileList(const ProfileList& list) {
   if (!list.visible) return;
   const int32_t left = list.x - list.slide;
-  DrawWidgetFace(IMG_PROFILE_LIST, LIST_QUAD_350X350, left, list.y);
-  SetColour(CAPTION_PANEL);
-  PrintText(left + CAPTION_LEFT, list.y + CAPTION_BASELINE, list.caption, GLYPH_SET_LARGE);
+  DrawPanelFace(IMG_PROFILE_LIST, LIST_QUAD_350X350, left, list.y, list.caption);
   if (list.slide == 0) {
     DrawClickLabel(list.newLabel);
     DrawClickLabel(list.deleteLabel);

@@ -9,6 +9,7 @@
 #include "app/shell.h"
 #include "audio/sound_player.h"
 #include "gfx/bitmap_font.h"
+#include "gfx/colour.h"
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
 #include "gfx/overlays.h"
@@ -39,7 +40,6 @@ constexpr int32_t ROW_WON_X = 480;
 
 constexpr ScrollArrows ARROWS = {UPDOWN_ARROWS_LEFT, UPDOWN_ARROWS_TOP};
 
-constexpr Colour HEADING_COLOUR = {100, 100, 200};
 constexpr Colour NAME_COLOUR = POINTER_GREEN;
 
 bool AllocateSnapshot(TgaImage& snapshot) {
@@ -87,11 +87,11 @@ void DrawProfilePicture(const Profile& profile, int32_t left, int32_t top, int32
 
 void DrawWinner(const Profile& winner) {
   DrawProfilePicture(winner, 280, 120, 80);
-  SetColour(HEADING_COLOUR);
+  SetColour(HEADING_BLUE);
   PrintCentered(0, 115, VIRTUAL_SCREEN_WIDTH, "VYTAZ:", GLYPH_SET_SMALL);
   SetColour(NAME_COLOUR);
   PrintCentered(0, 225, VIRTUAL_SCREEN_WIDTH, winner.nickname, GLYPH_SET_SMALL);
-  SetColour(HEADING_COLOUR);
+  SetColour(HEADING_BLUE);
   PrintText(300, 250, "Pocet hier:", GLYPH_SET_SMALL);
   PrintText(430, 250, "Pocet vyhier:", GLYPH_SET_SMALL);
 }
@@ -145,7 +145,7 @@ void RenderRankingView(const ResultsScene& scene) {
 }  // namespace
 
 ResultsScene::ResultsScene() {
-  InitWidget(okButton, 200, 40);
+  InitWidget(okButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
   ResetProfile(winner);
   for (Profile& profile : ranking) ResetProfile(profile);
   PlaceWidget(okButton, 440, 400, "OK");

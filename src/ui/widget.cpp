@@ -21,7 +21,11 @@ constexpr int32_t CURSOR_BLINK_MS = 500;
 constexpr char CURSOR_CHAR = '_';
 constexpr uint8_t CHAR_ENTER = 13;
 constexpr uint8_t CHAR_BACKSPACE = 8;
+constexpr uint8_t FIRST_TEXT_CHAR = 32;  // below it only control characters
 constexpr uint8_t LAST_7BIT_CHAR = 127;
+
+constexpr int32_t PANEL_CAPTION_LEFT = 55;
+constexpr int32_t PANEL_CAPTION_BASELINE = 90;
 
 constexpr int32_t SCROLL_ARROW_WIDTH = 20;
 constexpr int32_t SCROLL_ARROW_HEIGHT = 30;
@@ -42,7 +46,7 @@ struct ClickKind {
 constexpr ClickKind MENU_BUTTON_KIND = {false, 2, true, {3, 2, 180, 32}};
 constexpr ClickKind SMALL_BUTTON_KIND = {true, 5, true, {13, 16, 163, 43}};
 
-constexpr HitBox PANEL_HIT_BOX = {60, 90, 364, 322};
+constexpr HitBox PANEL_HIT_BOX = {60, 90, PANEL_WIDTH, PANEL_HEIGHT};
 constexpr HitBox MENU_PANEL_HIT_BOX = {5, 50, 210, 328};
 
 // frameDelta / divisor alone would drop the fraction every frame: at a thousand frames a second frameDelta is 0 or 1
@@ -120,14 +124,19 @@ void ClearTypedInput() {
   gInputState.lastKey = 0;
 }
 
+// Enter and Backspace are known by their key, or by their character when a release between two frames (or a frame
+// in which the field was not updated) cleared the key. Other control characters are dropped: they are not text.
 void TakeTypedChar(TextField& field) {
   const uint8_t typed = gInputState.lastChar;
   if (typed < 1 || typed > LAST_7BIT_CHAR) return;  // above 127 stays pending
-  if (gInputState.lastKey == CHAR_ENTER) {
+  const int32_t key = gInputState.lastKey;
+  if (key == CHAR_ENTER || typed == CHAR_ENTER) {
     StopEditing(field);
     ClearTypedInput();
-  } else if (gInputState.lastKey == CHAR_BACKSPACE) {
+  } else if (key == CHAR_BACKSPACE || typed == CHAR_BACKSPACE) {
     if (field.length > 0) EndCaptionAt(field, --field.length);
+    ClearTypedInput();
+  } else if (typed < FIRST_TEXT_CHAR) {
     ClearTypedInput();
   } else if (field.length < FieldCapacity(field)) {
     field.caption[field.length++] = static_cast<char>(typed);
@@ -370,12 +379,15 @@ void DrawSmallButton(const SmallButton& button) {
   PrintText(button.x + 28, top + 35, button.caption, GLYPH_SET_SMALL);
 }
 
+void DrawPanelFace(int32_t image, int32_t list, int32_t left, int32_t top, const char* caption) {
+  DrawWidgetFace(image, list, left, top);
+  SetColour(CAPTION_PANEL);
+  PrintText(left + PANEL_CAPTION_LEFT, top + PANEL_CAPTION_BASELINE, caption, GLYPH_SET_LARGE);
+}
+
 void DrawPanel(const Panel& panel) {
   if (!panel.visible) return;
-  const int32_t left = panel.x - panel.slide;
-  DrawWidgetFace(IMG_PANEL_LARGE, LIST_QUAD_364X322, left, panel.y);
-  SetColour(CAPTION_PANEL);
-  PrintText(left + 55, panel.y + 90, panel.caption, GLYPH_SET_LARGE);
+  DrawPanelFace(IMG_PANEL_LARGE, LIST_QUAD_364X322, panel.x - panel.slide, panel.y, panel.caption);
 }
 
 void DrawMenuPanel(const MenuPanel& panel) {

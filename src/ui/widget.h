@@ -21,6 +21,16 @@ struct Widget {
 // Every widget kind embeds this record first, by value: five int32, three flags and the caption with no padding.
 static_assert(sizeof(Widget) == 124);
 
+// Each kind's size as every screen gives it: the size of its face.
+constexpr int32_t MENU_BUTTON_WIDTH = 200;
+constexpr int32_t MENU_BUTTON_HEIGHT = 40;
+constexpr int32_t SMALL_BUTTON_WIDTH = 170;
+constexpr int32_t SMALL_BUTTON_HEIGHT = 90;
+constexpr int32_t PANEL_WIDTH = 364;
+constexpr int32_t PANEL_HEIGHT = 322;
+constexpr int32_t MENU_PANEL_WIDTH = 240;
+constexpr int32_t MENU_PANEL_HEIGHT = 333;
+
 struct MenuButton : Widget {};
 struct SmallButton : Widget {};
 struct Panel : Widget {};
@@ -94,6 +104,8 @@ bool TakeLeftPress();
 bool AdvanceSlide(Widget& widget, int32_t travel, uint32_t stepDivisor, bool swishesIn);
 // A widget's face: identity, translated to (left, top), the image on the shape list, blended.
 void DrawWidgetFace(int32_t image, int32_t list, int32_t left, int32_t top);
+// A panel's face and its caption in the panel colour, large, at the panel's caption place.
+void DrawPanelFace(int32_t image, int32_t list, int32_t left, int32_t top, const char* caption);
 
 bool UpdateMenuButton(MenuButton& button);
 void DrawMenuButton(const MenuButton& button);

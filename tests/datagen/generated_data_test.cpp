@@ -141,8 +141,10 @@ TEST(GeneratedSounds, EffectsAreShortCleanPcmAndMusicLoopsHaveExactLengths) {
     SCOPED_TRACE(expected.path);
     const auto wav = ReadWav(DATA + "/" + expected.path);
     ASSERT_TRUE(wav.has_value());
+    // The format the sound layer opens the device at, so that no file is converted when it first plays.
     EXPECT_EQ(wav->bitsPerSample, 16);
-    EXPECT_TRUE(wav->sampleRate == 22050 || wav->sampleRate == 44100);
+    EXPECT_EQ(wav->channels, 1);
+    EXPECT_EQ(wav->sampleRate, 22050);
     const size_t frames = wav->samples.size() / wav->channels;
     EXPECT_GE(frames, static_cast<size_t>(expected.minSeconds * wav->sampleRate));
     EXPECT_LE(frames, static_cast<size_t>(expected.maxSeconds * wav->sampleRate));

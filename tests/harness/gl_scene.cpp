@@ -12,14 +12,16 @@
 
 namespace harness {
 
-bool OpenWindowedGame(bool& windowMade) {
+bool OpenWindowedGame(bool& windowMade) { return OpenGame(false, windowMade); }
+
+bool OpenGame(bool fullScreen, bool& windowMade) {
   gGlWindow.className = WINDOW_CLASS_NAME;
   gGlWindow.title = WINDOW_TITLE;
   gGlWindow.width = DISPLAY_MODE_WIDTH;
   gGlWindow.height = DISPLAY_MODE_HEIGHT;
   gGlWindow.colourBits = DISPLAY_MODE_COLOUR_BITS;
-  gGlWindow.fullScreen = false;
-  gGlWindow.wantFullScreen = false;
+  gGlWindow.fullScreen = fullScreen;
+  gGlWindow.wantFullScreen = fullScreen;
   windowMade = false;
   if (!LoadImageBank() || !RegisterWindowClass() || !CreateGLWin()) return false;
   windowMade = true;

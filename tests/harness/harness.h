@@ -259,6 +259,8 @@ class Game {
 // window record, the images, the window class, the GL window, GLInit (so the main menu is the current scene), shown
 // and active. False at the first step that fails; windowMade says whether there is a window to destroy.
 bool OpenWindowedGame(bool& windowMade);
+// The same in either display mode; full screen falls back to a window as the game does when it is refused.
+bool OpenGame(bool fullScreen, bool& windowMade);
 
 // Fixture: a window and GL context set up by OpenWindowedGame in a sandbox, so the main menu is the current scene. Frames run UpdateScene and RenderScene with a chosen frameDelta; nothing is swapped.
 class GlSceneTest : public ::testing::Test {

@@ -1,6 +1,8 @@
 // Shots: distance per tick, the tick itself, hits by team, craters, walls, the limits and the sprite's spin.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "match/match.h"
 #include "match_fixture.h"
 
@@ -141,7 +143,27 @@ TEST_F(ProjectileTest, CratersOpenOnlyEarthNearTheStruckCell) {
   }
 }
 
-TEST_F(ProjectileTest, OnlyOneShotEndsPerTickAndTheOnesBehindItWait) {
+// Every shot still flying must be drawn, where it is, by each view whose box holds it, also after a tick cut short.
+void ExpectEveryFlyingShotInItsViews() {
+  ProjectileSystem& shots = gMatch.projectiles;
+  for (int32_t i = 0; i < shots.flying.Count(); ++i) {
+    const Projectile& shot = shots.flying.At(i);
+    for (int32_t view = 0; view < 2; ++view) {
+      const Tank& tank = gMatch.tanks[view];
+      const bool inBox =
+          std::abs(shot.x - tank.x) <= gMatch.viewCols / 2 && std::abs(shot.y - tank.y) <= gMatch.viewRows / 2;
+      int32_t copies = 0;
+      for (int32_t j = 0; j < shots.inView[view].Count(); ++j) {
+        const Projectile& copy = shots.inView[view].At(j);
+        copies += copy.x == shot.x && copy.y == shot.y;
+      }
+      EXPECT_EQ(copies, inBox ? 1 : 0) << "shot at " << shot.x << "," << shot.y << " in view " << view;
+    }
+  }
+}
+
+TEST_F(ProjectileTest, OnlyOneShotEndsPerTickAndTheOnesBehindItWaitInView) {
+  PlaceTank(gMatch.tanks[1], x0 + 10, y0);  // blue's view holds the two right-hand shots, not the left one
   SetKind(x0 - 10, y0 - 21, CELL_ROCK);
   SetKind(x0 - 5, y0 - 21, CELL_ROCK);
   LaunchProjectile(x0 - 20, y0 - 20, DIR_UP, 1);  // flies on
@@ -152,20 +174,20 @@ TEST_F(ProjectileTest, OnlyOneShotEndsPerTickAndTheOnesBehindItWait) {
   Tick(16);
   ASSERT_EQ(shots.flying.Count(), 2);
   EXPECT_EQ(gMatch.tanks[1].shotsInFlight, 2);
-  EXPECT_EQ(shots.inView[0].Count(), 1);
-  std::vector<Projectile> left = Drain(shots.flying);
-  EXPECT_EQ(left[0].x, x0 - 5);
-  EXPECT_EQ(left[0].y, y0 - 20);  // not moved
-  EXPECT_EQ(left[1].x, x0 - 20);
-  EXPECT_EQ(left[1].y, y0 - 22);
-  for (const Projectile& shot : left) shots.flying.Push(shot);
+  EXPECT_EQ(shots.flying.At(0).x, x0 - 5);
+  EXPECT_EQ(shots.flying.At(0).y, y0 - 20);  // not moved
+  EXPECT_EQ(shots.flying.At(1).x, x0 - 20);
+  EXPECT_EQ(shots.flying.At(1).y, y0 - 22);
+  EXPECT_EQ(shots.inView[0].Count(), 2);
+  EXPECT_EQ(shots.inView[1].Count(), 1);
+  ExpectEveryFlyingShotInItsViews();
   Tick(16);
   ASSERT_EQ(shots.flying.Count(), 1);
-  EXPECT_EQ(shots.inView[0].Count(), 0);  // rebuilt, and the tick ended before the survivor
-  EXPECT_EQ(Only().y, y0 - 22);
+  EXPECT_EQ(Only().y, y0 - 22);  // the survivor waited behind the shot that ended
+  ExpectEveryFlyingShotInItsViews();
   Tick(16);
   EXPECT_EQ(Only().y, y0 - 24);
-  EXPECT_EQ(shots.inView[0].Count(), 1);
+  ExpectEveryFlyingShotInItsViews();
 }
 
 TEST_F(ProjectileTest, ViewCopiesHoldTheShotsWithinHalfAViewOfEachTank) {

@@ -254,6 +254,29 @@ TEST_F(TankTest, TwentyFirstShotIsNotLaunchedButRestartsTheCooldown) {
   EXPECT_FLOAT_EQ(red().fireTimer, 150);
 }
 
+TEST_F(TankTest, ShotsTheFullQueueRefusesDoNotTakeTheGunAway) {
+  const int32_t column = x0 - 60;
+  for (int32_t shot = 0; shot < MAX_SHOTS_IN_FLIGHT; ++shot) LaunchProjectile(column, y0 - 20, DIR_UP, 1);
+  for (int32_t tap = 0; tap < 20; ++tap) {
+    PressKey(RED_FIRE);
+    Frame(40);
+    ReleaseKey(RED_FIRE);
+    Frame(40);
+  }
+  EXPECT_EQ(gMatch.projectiles.flying.Count(), MAX_SHOTS_IN_FLIGHT);
+  EXPECT_EQ(red().shotsInFlight, 0);
+  EXPECT_EQ(red().energy, 10000 - 20 * 120);  // the refused shots still cost their energy
+  SetKind(column, y0 - 21, CELL_ROCK);
+  while (gMatch.projectiles.flying.Count() > 0) {
+    AdvanceClock(16);
+    UpdateProjectiles();
+  }
+  PressKey(RED_FIRE);
+  Frame(40);
+  EXPECT_EQ(gMatch.projectiles.flying.Count(), 1);
+  EXPECT_EQ(red().shotsInFlight, 1);
+}
+
 TEST_F(TankTest, UnboundAndOutOfRangeKeysAreNeverDown) {
   Profile& profile = gProfileStore.players[0];
   const int32_t codes[KEY_SLOT_COUNT] = {0, -7, 256, 100000, 0};

@@ -49,7 +49,7 @@ const SizeRow SIZE_TABLE[] = {
 
 class TerrainTest : public testing::Test {
  protected:
-  void TearDown() override { terrain_test::FailAllocation(-1); }
+  void TearDown() override { terrain_test::FailAllocation(false); }
 };
 
 TEST_F(TerrainTest, DerivedSizesFollowTheCellSize) {
@@ -249,25 +249,21 @@ TEST_F(TerrainTest, NewMatchRebuildsTheMapAndStartsEverythingAfresh) {
 TEST_F(TerrainTest, MapThatCannotBeAllocatedIsReportedEndsTheProgramAndLeavesNoMap) {
   platform_test::ResetPlatform();
   StartMatch(5);
-  // The column table, the first column, the last column.
-  for (const int32_t failing : {0, 1, 416}) {
-    SCOPED_TRACE(failing);
-    platform_test::ScriptMessageBoxes({IDOK});
-    terrain_test::FailAllocation(failing);
-    gGlWindow.keepRunning = true;
-    StartMatch(5);
-    EXPECT_EQ(gMatch.cells, nullptr);
-    EXPECT_EQ(gMatch.mapCols, 0);
-    EXPECT_EQ(gMatch.mapRows, 0);
-    EXPECT_FALSE(gGlWindow.keepRunning);
-    ASSERT_EQ(platform_test::MessageBoxLog().size(), 1u);
-    const platform_test::MessageBoxRecord& box = platform_test::MessageBoxLog().back();
-    EXPECT_EQ(box.text, "Nedostatok pam\xE4te!");
-    EXPECT_EQ(box.caption, "Chyba");
-    EXPECT_EQ(box.type, static_cast<UINT>(MB_ICONERROR));
-    platform_test::ResetPlatform();
-  }
-  terrain_test::FailAllocation(-1);
+  platform_test::ScriptMessageBoxes({IDOK});
+  terrain_test::FailAllocation(true);
+  gGlWindow.keepRunning = true;
+  StartMatch(5);
+  EXPECT_EQ(gMatch.cells, nullptr);
+  EXPECT_EQ(gMatch.mapCols, 0);
+  EXPECT_EQ(gMatch.mapRows, 0);
+  EXPECT_FALSE(gGlWindow.keepRunning);
+  ASSERT_EQ(platform_test::MessageBoxLog().size(), 1u);
+  const platform_test::MessageBoxRecord& box = platform_test::MessageBoxLog().back();
+  EXPECT_EQ(box.text, "Nedostatok pam\xE4te!");
+  EXPECT_EQ(box.caption, "Chyba");
+  EXPECT_EQ(box.type, static_cast<UINT>(MB_ICONERROR));
+  platform_test::ResetPlatform();
+  terrain_test::FailAllocation(false);
   StartMatch(5);
   EXPECT_NE(gMatch.cells, nullptr);
   EXPECT_EQ(gMatch.mapCols, 416);

@@ -2,6 +2,7 @@
 // samples reaching an audio driver.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -124,6 +125,28 @@ TEST_F(SoundTest, WithoutAnAudioDeviceEverySoundIsSilentAndTheDeviceIsNotTriedAg
 
   platform_test::ResetPlatform();  // a fresh layer opens the device again
   EXPECT_TRUE(PlaySoundA("Data/Sound/mouseover.wav", nullptr, SND_ASYNC));
+}
+
+// The sound library's own complaints about a missing card stay off the console; the game goes on silent.
+TEST_F(SoundTest, AFailingSoundCardPrintsNothing) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("AUDIODEV", "durnavel_no_such_card", 1);
+  const fs::path console = root_ / "stderr.txt";
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int captured = open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(captured, STDERR_FILENO);
+  const BOOL played = PlaySoundA("Data/Sound/mouseover.wav", nullptr, SND_ASYNC);
+  std::fputs("still heard", stderr);
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  close(captured);
+  unsetenv("AUDIODEV");
+
+  EXPECT_FALSE(played);
+  std::ifstream in(console);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "still heard");
 }
 
 TEST_F(SoundTest, PlayedSamplesReachTheAudioDriver) {

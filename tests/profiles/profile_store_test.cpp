@@ -18,9 +18,10 @@ class ProfileStoreTest : public testing::Test {
 
 }  // namespace
 
-TEST_F(ProfileStoreTest, CreateAppendsAFreshProfileAndKeepsTheSlotsComputerFlag) {
+TEST_F(ProfileStoreTest, CreateAppendsAFreshHumanProfileWhateverTheSlotHeld) {
   Profile& slot = gProfileStore.profiles[2];
   slot.gamesWon = 7;
+  slot.isComputer = 1;
   slot.padding[0] = 0x77;
   Create("Jano");
   EXPECT_EQ(gProfileStore.count, 3);
@@ -58,8 +59,8 @@ TEST_F(ProfileStoreTest, ChangeReplacesBindingsAndKeepsStatistics) {
   const int32_t keys[KEY_SLOT_COUNT] = {87, 83, 65, 68, 81};
   const char* const names[KEY_SLOT_COUNT] = {"W", "S", "A", "D", "Konflikt!"};
 
-  ASSERT_TRUE(ChangeProfile(2, nullptr, keys, names, 8));
-  EXPECT_STREQ(slot.nickname, "Jano");
+  ASSERT_TRUE(ChangeProfile(2, "Fero", keys, names, 8));
+  EXPECT_STREQ(slot.nickname, "Fero");
   EXPECT_EQ(slot.keys[KEY_FIRE], 81);
   EXPECT_STREQ(slot.keyNames[KEY_FIRE], "Konflikt!");
   EXPECT_EQ(slot.avatar, 8);

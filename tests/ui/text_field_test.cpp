@@ -7,6 +7,7 @@
 #include "app/frame_clock.h"
 #include "app/input_state.h"
 #include "audio/sound_player.h"
+#include "harness/harness.h"
 #include "ui/widget.h"
 #include "ui_driver.h"
 
@@ -74,26 +75,33 @@ TEST_F(TextFieldTest, TypedControlKeys) {
     const char* before;
     int32_t key;
     uint8_t character;
+    bool releasedBeforeTheFrame;  // the key-up cleared the key code, only the character is left
     const char* after;
     bool stillEditing;
     bool inputTaken;
   };
   const Case cases[] = {
-      {"backspace removes the last character", "ab", VK_BACK, 8, "a", true, true},
-      {"backspace on an empty field does nothing", "", VK_BACK, 8, "", true, true},
-      {"enter finishes the edit", "ab", VK_RETURN, 13, "ab", false, true},
-      {"tab is stored like a letter", "ab", 9, 9, "ab\t", true, true},
-      {"a character above 127 is left pending", "ab", 0xDE, 0xE1, "ab", true, false},
+      {"backspace removes the last character", "ab", VK_BACK, 8, false, "a", true, true},
+      {"backspace on an empty field does nothing", "", VK_BACK, 8, false, "", true, true},
+      {"enter finishes the edit", "ab", VK_RETURN, 13, false, "ab", false, true},
+      {"backspace pressed and released in one frame", "ab", VK_BACK, 8, true, "a", true, true},
+      {"enter pressed and released in one frame", "ab", VK_RETURN, 13, true, "ab", false, true},
+      {"tab is not text", "ab", 9, 9, false, "ab", true, true},
+      {"escape pressed and released is not text", "ab", 27, 27, true, "ab", true, true},
+      {"a character above 127 is left pending", "ab", 0xDE, 0xE1, false, "ab", true, false},
   };
   for (const Case& c : cases) {
     SetUp();
     Click();
     Type(c.before);
     TypeKey(c.key, c.character);
+    if (c.releasedBeforeTheFrame) harness::Key(c.key, false);
     UpdateTextField(field);
     EXPECT_EQ(Text(), c.after) << c.name;
     EXPECT_EQ(field.editing, c.stillEditing) << c.name;
     EXPECT_EQ(gInputState.lastChar == 0, c.inputTaken) << c.name;
+    UpdateTextField(field);
+    EXPECT_EQ(Text(), c.after) << c.name << ": the press acts once";
   }
 }
 

@@ -204,6 +204,56 @@ TEST_F(ProfileEditorTest, ChangeCanBeCancelledOrStoredAndKeepsTheStatistics) {
   EXPECT_STREQ(gProfileStore.profiles[slot].nickname, "bob") << "a nickname still being typed is not stored";
 }
 
+TEST_F(ProfileEditorTest, ChangeOfAFormThatCouldNotBeSavedIsRefused) {
+  struct Case {
+    const char* what;
+    void (*spoil)();
+  };
+  const Case cases[] = {
+      {"fire key in conflict", [] { BindKey(5, VK_UP); }},
+      {"fire key still waiting", [] { Click(KeyField(5)); }},
+      {"nickname emptied", [] { Click(NAME_FIELD); PressKey(VK_RETURN); }},
+      {"nickname still being typed", [] { Click(NAME_FIELD); TypeText("zz"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    const int32_t slot = AddUserProfile("boris", 2, 7, 3);
+    OpenProfiles();
+    Profile before;
+    std::memcpy(&before, &gProfileStore.profiles[slot], sizeof before);
+    Click(CHANGE_BUTTON);
+    MoveMouse(NAME_FIELD);
+    SettleSlides();
+    c.spoil();
+    Click(CHANGE_BUTTON);
+    EXPECT_EQ(CurrentEditorState(), EditorState::Change);
+    EXPECT_EQ(std::memcmp(&before, &gProfileStore.profiles[slot], sizeof before), 0) << "the slot byte for byte";
+  }
+}
+
+TEST_F(ProfileEditorTest, BackspaceAndEnterMissedOffTheFormStillEditAndStoreNoControlCharacters) {
+  OpenProfiles();
+  OpenNewProfileForm();
+  Click(NAME_FIELD);
+  TypeText("janko");
+  constexpr Point OFF_THE_FORM = {450, 200};
+  // Each key goes down and up while the form is not looking; only its character is left when the pointer returns.
+  for (const int key : {VK_BACK, VK_TAB, VK_ESCAPE, VK_RETURN}) {
+    MoveMouse(OFF_THE_FORM);
+    PressKey(key);
+    MoveMouse(NAME_FIELD);
+    Frames(2);
+  }
+  EXPECT_FALSE(Form().nameField.editing) << "the missed Enter still commits";
+  EXPECT_STREQ(Form().nameField.caption, "jank");
+  BindAllKeys();
+  SettleSlides();
+  ASSERT_TRUE(SaveButtonInPlace());
+  Click(CHANGE_BUTTON);
+  EXPECT_STREQ(gProfileStore.profiles[BUILTIN_PROFILES].nickname, "jank");
+}
+
 TEST_F(ProfileEditorTest, ForeignNicknameLongerThanTheFieldIsCutWhenLoaded) {
   const int32_t slot = AddUserProfile("x");
   const std::string longName(NICKNAME_FIELD - 1, 'n');  // only a file from elsewhere holds such a name

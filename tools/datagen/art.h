@@ -35,4 +35,7 @@ Image MakeStar();
 Image MakeRingFrame(int frame);  // 0..6
 Image MakeAvatar(const ArtFonts& fonts, AvatarKind kind);
 
+// The square desktop icon, `size` pixels wide.
+Image MakeIcon(int size);
+
 }  // namespace datagen

@@ -135,6 +135,15 @@ std::vector<uint8_t> ToTgaPixels(const Image& image, int bytesPerPixel) {
   return out;
 }
 
+std::vector<uint8_t> ToRgbaBytes(const Image& image) {
+  std::vector<uint8_t> out;
+  out.reserve(image.pixels.size() * 4);
+  for (const Rgba& c : image.pixels) {
+    for (const float channel : {c.r, c.g, c.b, c.a}) out.push_back(ToByte(channel));
+  }
+  return out;
+}
+
 bool SaveTga(const Image& image, const std::string& path, int bytesPerPixel, TgaCompression compression) {
   return WriteBinaryFile(path, BuildTgaFile(ToTgaPixels(image, bytesPerPixel), image.width, image.height,
                                             bytesPerPixel, compression));

@@ -99,6 +99,9 @@ void DrawImage(Image& target, const Image& source, float left, float top, float 
 // Pixels as stored in the file: B,G,R(,A) bytes, bottom row first.
 std::vector<uint8_t> ToTgaPixels(const Image& image, int bytesPerPixel);
 
+// Straight RGBA bytes, rows top down.
+std::vector<uint8_t> ToRgbaBytes(const Image& image);
+
 // Gives every fully transparent pixel the colour of the nearest visible one, so texture filtering
 // at the edge of a shape does not pull in a dark fringe.
 void BleedColourIntoTransparent(Image& image);

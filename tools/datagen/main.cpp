@@ -1,5 +1,5 @@
-// Writes all pictures and sounds of the game, and an empty profile file when none exists, under the data folder given
-// on the command line.
+// Writes all pictures and sounds of the game, and an empty profile file when none exists, under the data folder, and
+// the desktop icons under the icon folder given on the command line.
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -13,6 +13,7 @@
 #include "font_sheet.h"
 #include "fonts.h"
 #include "image.h"
+#include "png_file.h"
 #include "profile_seed.h"
 #include "wav_file.h"
 
@@ -101,6 +102,23 @@ bool WriteSound(const std::filesystem::path& root, const char* file, std::vector
   return false;
 }
 
+constexpr int ICON_SIZES[] = {48, 64, 128, 256};
+
+// In the layout of the desktop's icon theme: <size>x<size>/apps/durnavel.png.
+bool WriteIcons(const std::filesystem::path& root) {
+  bool ok = true;
+  for (const int size : ICON_SIZES) {
+    const std::string square = std::to_string(size) + "x" + std::to_string(size);
+    const std::filesystem::path path = root / square / "apps" / "durnavel.png";
+    std::filesystem::create_directories(path.parent_path());
+    if (!WritePng(path.string(), ToRgbaBytes(MakeIcon(size)), size, size)) {
+      std::fprintf(stderr, "datagen: cannot write %s\n", path.string().c_str());
+      ok = false;
+    }
+  }
+  return ok;
+}
+
 bool WriteAll(const std::filesystem::path& root) {
   FontLibrary library;
   const TypeFace sans(library, SANS_PATH);
@@ -135,9 +153,11 @@ bool WriteAll(const std::filesystem::path& root) {
 }  // namespace datagen
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: durnavel_datagen <data folder>\n");
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: durnavel_datagen <data folder> <icon folder>\n");
     return 2;
   }
-  return datagen::WriteAll(argv[1]) ? 0 : 1;
+  const bool data = datagen::WriteAll(argv[1]);
+  const bool icons = datagen::WriteIcons(argv[2]);
+  return data && icons ? 0 : 1;
 }

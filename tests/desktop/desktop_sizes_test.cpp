@@ -5,11 +5,11 @@
 #include "app/gl_window.h"
 #include "app/input_state.h"
 #include "harness/harness.h"
-#include "own_display.h"
+#include "harness/own_display.h"
 #include "platform/picture_options.h"
 #include "platform/test_hooks.h"
 
-namespace screens_testing {
+namespace desktop_testing {
 namespace {
 
 struct Size {
@@ -37,7 +37,7 @@ TEST(DesktopSizes, TheWindowOpensAtTheLargestWholeFactorThatFitsTheDesktopUnless
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.screen.width << " x " << c.screen.height << ", scale " << c.chosenScale);
-    OwnDisplay display(c.screen.width, c.screen.height);
+    harness::OwnDisplay display(c.screen.width, c.screen.height);
     ASSERT_TRUE(display.Running()) << display.Problem();
     harness::Game game;
     platform::SetWindowScale(c.chosenScale);
@@ -47,7 +47,7 @@ TEST(DesktopSizes, TheWindowOpensAtTheLargestWholeFactorThatFitsTheDesktopUnless
 }
 
 TEST(DesktopSizes, NoGivesFullScreenAtTheDisplaysResolutionWithoutTheFallbackBoxAndF1RoundTrips) {
-  OwnDisplay display(1920, 1080);
+  harness::OwnDisplay display(1920, 1080);
   ASSERT_TRUE(display.Running()) << display.Problem();
   harness::Game game;
   const auto barsAndPicture = [] {
@@ -90,7 +90,7 @@ TEST(DesktopSizes, ClicksLandOnTheSameWidgetAtEverySize) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    OwnDisplay display(1920, 1080);
+    harness::OwnDisplay display(1920, 1080);
     ASSERT_TRUE(display.Running()) << display.Problem();
     harness::Game game;
     platform::SetWindowScale(c.scale);
@@ -108,4 +108,4 @@ TEST(DesktopSizes, ClicksLandOnTheSameWidgetAtEverySize) {
 }
 
 }  // namespace
-}  // namespace screens_testing
+}  // namespace desktop_testing
