@@ -5,8 +5,7 @@
 // Run from the build directory (the one holding Data/), under a display:
 //   soak/durnavel_soak [minutes of game time per run, 60] [cell sizes, all four when none]
 //   soak/durnavel_soak --one-match [cell size]   (one match to one win, drawn now and then: for a memory checker)
-// Prints frames, matches and rounds per run and the heap in use at the start of its matches, from the first that
-// follows a result on.
+// Prints frames, matches and rounds per run and the heap in use at the start of its matches that follow a result.
 #include <malloc.h>
 
 #include <cstdint>
@@ -33,15 +32,17 @@ int32_t gRenderEvery = 0;
 constexpr uint64_t GAME_MS_PER_MINUTE = 60000;
 // The two computer opponents can hold each other in a stand-off that no rule ends: after this long without a decided
 // round the match is left with Escape, as a person watching would.
-constexpr uint64_t ROUND_TIME_LIMIT_MS = 20ull * GAME_MS_PER_MINUTE;
+uint64_t gRoundTimeLimitMs = 5 * GAME_MS_PER_MINUTE;
 // Never a frame longer than the full loss of one frame: one shot's damage to a tank or a fort.
 constexpr int32_t SHOT_DAMAGE = 50;
 // A frame's energy loss stays far below this: a shot, a turn and one step of digging.
 constexpr int32_t ENERGY_FLOOR = -2000;
 // Every cell of the map is compared with its last seen state at least once in this many frames.
 constexpr int64_t CELLS_PER_FRAME = 250000;
-// The heap in use may grow this much across the matches of a run.
-constexpr long MEMORY_SLACK_KB = 4096;
+// The heap in use may differ this much across the matches of a run: the GL renderer keeps pools of a size that depends
+// on what was drawn before (steps of up to 10 MB were seen), while a map or a results snapshot lost per match at cell
+// sizes 1 and 2 grows it by 20 MB or more in a few matches.
+constexpr long MEMORY_SLACK_KB = 16384;
 
 [[noreturn]] void Broken(const std::string& what) {
   std::fprintf(stderr, "soak: %s\n", what.c_str());
@@ -170,8 +171,11 @@ struct RunFigures {
   int32_t matches = 0;
   int32_t abandoned = 0;
   int32_t rounds = 0;
-  long firstMatchKb = 0;
-  long lastMatchKb = 0;
+  std::vector<long> heapKb;  // at the start of every match that follows a finished one
+
+  long FirstKb() const { return heapKb.empty() ? 0 : heapKb.front(); }
+  long LastKb() const { return heapKb.empty() ? 0 : heapKb.back(); }
+  bool HeapFlat() const { return heapKb.size() < 3 || heapKb.back() - heapKb[1] <= MEMORY_SLACK_KB; }
 };
 
 void LeaveMatch(RunFigures& figures) {
@@ -189,12 +193,9 @@ void PlayMatch(int32_t cellSize, bool destructibleForts, std::mt19937& lengths, 
   StartComputerMatch(cellSize, destructibleForts);
   Require(gMatch.cells != nullptr && gSceneManager.current == SCENE_MATCH, "the match did not start");
   // Measured where matches stand alike: the map built, and the results screen of an earlier match of this run, with
-  // its snapshot of a map of this size, left.
-  if (figures.matches > 0) {
-    const long heap = HeapInUseKb();
-    if (figures.firstMatchKb == 0) figures.firstMatchKb = heap;
-    figures.lastMatchKb = heap;
-  }
+  // its snapshot of a map of this size, left. The first such measure may still hold what the run before left in the
+  // GL renderer's pools, so the comparison starts at the second.
+  if (figures.matches > 0) figures.heapKb.push_back(HeapInUseKb());
   TerrainWatch terrain;
   terrain.Start();
   int32_t wins = 0;
@@ -219,7 +220,7 @@ void PlayMatch(int32_t cellSize, bool destructibleForts, std::mt19937& lengths, 
       sinceRound = 0;
     }
     wins = nowWins;
-    if (sinceRound > ROUND_TIME_LIMIT_MS) {
+    if (sinceRound > gRoundTimeLimitMs) {
       terrain.CheckAll();
       LeaveMatch(figures);
       return;
@@ -252,7 +253,8 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) cellSizes.push_back(std::atoi(argv[i]));
   if (oneMatch) {
     gWinsNeeded = 1;
-    gRenderEvery = 100;
+    gRenderEvery = 250;
+    gRoundTimeLimitMs = 3 * GAME_MS_PER_MINUTE;
   }
   if (cellSizes.empty()) cellSizes.assign(std::begin(ALL_CELL_SIZES), std::end(ALL_CELL_SIZES));
   bool windowMade = false;
@@ -269,14 +271,19 @@ int main(int argc, char** argv) {
     for (const bool destructible : {true, false}) {
       if (oneMatch && !destructible) continue;
       const RunFigures run = Soak(cellSize, destructible, gameMs, lengths);
-      if (firstKb == 0) firstKb = run.firstMatchKb;
-      std::printf("cell size %2d, forts %-14s: %8llu frames, %3d matches (%d left in a stand-off), %4d rounds; "
-                  "heap in use at the start of the first match after a result %ld kB, of the last %ld kB\n",
+      if (firstKb == 0) firstKb = run.FirstKb();
+      std::printf("cell size %2d, forts %-14s: %7llu frames, %2d matches (%d left in a stand-off), %3d rounds; heap "
+                  "in use at the start of the matches after a result: %ld kB first, %ld kB last (%zu measures)\n",
                   cellSize, destructible ? "destructible" : "indestructible",
                   static_cast<unsigned long long>(run.frames), run.matches + run.abandoned, run.abandoned,
-                  run.rounds, run.firstMatchKb, run.lastMatchKb);
+                  run.rounds, run.FirstKb(), run.LastKb(), run.heapKb.size());
       std::fflush(stdout);
-      memoryFlat = memoryFlat && run.lastMatchKb - run.firstMatchKb <= MEMORY_SLACK_KB;
+      if (!run.HeapFlat()) {
+        std::printf("  heap in use at each measure (kB):");
+        for (const long kb : run.heapKb) std::printf(" %ld", kb);
+        std::printf("\n");
+        memoryFlat = false;
+      }
     }
   }
   std::printf("heap in use: %ld kB at the first measure, %ld kB at the end\n", firstKb, HeapInUseKb());
