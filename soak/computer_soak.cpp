@@ -8,6 +8,7 @@
 // Prints frames, matches and rounds per run and the heap in use at the start of its matches that follow a result.
 #include <malloc.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,9 +31,9 @@ int32_t gWinsNeeded = 3;
 // The soak only updates; the single match of a memory check draws every so many frames too.
 int32_t gRenderEvery = 0;
 constexpr uint64_t GAME_MS_PER_MINUTE = 60000;
-// The two computer opponents can hold each other in a stand-off that no rule ends: after this long without a decided
-// round the match is left with Escape, as a person watching would.
-uint64_t gRoundTimeLimitMs = 5 * GAME_MS_PER_MINUTE;
+// The two computer opponents can hold each other in a stand-off that no rule ends, side by side with neither moving nor
+// hit: after this long without a change of place or hit points the match is left with Escape, as a person would.
+uint64_t gStandOffMs = 2 * GAME_MS_PER_MINUTE;
 // Never a frame longer than the full loss of one frame: one shot's damage to a tank or a fort.
 constexpr int32_t SHOT_DAMAGE = 50;
 // A frame's energy loss stays far below this: a shot, a turn and one step of digging.
@@ -178,6 +179,12 @@ struct RunFigures {
   bool HeapFlat() const { return heapKb.size() < 3 || heapKb.back() - heapKb[1] <= MEMORY_SLACK_KB; }
 };
 
+// What changes while a match goes anywhere: where the tanks are and the hit points of tanks and forts.
+std::array<int32_t, 8> Standing() {
+  const Tank* tanks = gMatch.tanks;
+  return {tanks[0].x, tanks[0].y, tanks[1].x, tanks[1].y, tanks[0].hp, tanks[1].hp, gMatch.forts[0].hp, gMatch.forts[1].hp};
+}
+
 void LeaveMatch(RunFigures& figures) {
   harness::Key(VK_ESCAPE, true);
   harness::Frame(16);
@@ -199,11 +206,12 @@ void PlayMatch(int32_t cellSize, bool destructibleForts, std::mt19937& lengths, 
   TerrainWatch terrain;
   terrain.Start();
   int32_t wins = 0;
-  uint64_t sinceRound = 0;
+  uint64_t unchanged = 0;
   while (gSceneManager.current == SCENE_MATCH) {
+    const std::array<int32_t, 8> before = Standing();
     const uint32_t length = NextFrameLength(lengths);
     harness::Frame(length);
-    sinceRound += length;
+    unchanged = Standing() == before ? unchanged + length : 0;
     ++figures.frames;
     if (gRenderEvery > 0 && figures.frames % gRenderEvery == 0) RenderScene();
     if (gSceneManager.current != SCENE_MATCH) break;
@@ -217,10 +225,9 @@ void PlayMatch(int32_t cellSize, bool destructibleForts, std::mt19937& lengths, 
         Require(tank.hp == TANK_FULL_HP && tank.energy == TANK_FULL_ENERGY, "a new round without fresh tanks");
       }
       ++figures.rounds;
-      sinceRound = 0;
     }
     wins = nowWins;
-    if (sinceRound > gRoundTimeLimitMs) {
+    if (unchanged > gStandOffMs) {
       terrain.CheckAll();
       LeaveMatch(figures);
       return;
@@ -254,7 +261,6 @@ int main(int argc, char** argv) {
   if (oneMatch) {
     gWinsNeeded = 1;
     gRenderEvery = 250;
-    gRoundTimeLimitMs = 3 * GAME_MS_PER_MINUTE;
   }
   if (cellSizes.empty()) cellSizes.assign(std::begin(ALL_CELL_SIZES), std::end(ALL_CELL_SIZES));
   bool windowMade = false;

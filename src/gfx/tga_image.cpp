@@ -92,8 +92,8 @@ void ReleasePixels(TgaImage& image) {
 bool AllocatePixels(TgaImage& image, uint64_t byteCount) {
   ReleasePixels(image);
   if (byteCount == 0 || byteCount > MAX_PIXEL_BYTES || byteCount > SIZE_MAX) return false;
-  // GLU's mipmap builder reads rows in whole 4-byte words, up to 3 bytes past the last pixel of a picture whose size
-  // is not a multiple of 4; those bytes are there, and zero.
+  // GLU's mipmap builder reads up to 3 bytes past the last pixel of some pictures (the 256 x 60 buttons among them);
+  // those bytes are there, and zero.
   image.pixels = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(byteCount) + GLU_READ_SLACK));
   if (image.pixels == nullptr) return false;
   std::memset(image.pixels + byteCount, 0, GLU_READ_SLACK);

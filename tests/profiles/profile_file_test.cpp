@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <string_view>
 
 #include "platform/test_hooks.h"
 #include "profile_test_support.h"
@@ -154,7 +155,10 @@ TEST_F(ProfileFileTest, AFileThatFailsToLoadIsSetAsideBeforeTheSave) {
   const fs::path backup = DataDir() / "profiles.dat.bak";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // Root writes into a read-only folder all the same.
+    if (std::string_view(c.name) == "read-only folder" && geteuid() == 0) continue;
     ResetProfileStore();
+    if (fs::exists(DataDir())) fs::permissions(DataDir(), fs::perms::owner_all);
     fs::remove_all(DataDir());
     fs::create_directory(DataDir());
     if (!c.place(ProfileFile(), old)) continue;
@@ -227,7 +231,8 @@ TEST_F(ProfileFileTest, RandomFilesLoadSafely) {
   }
 }
 
-// Each way a save can fail, even for root: the result is false, the old file keeps its bytes and no new file is left.
+// Each way a save can fail (all but the read-only folder even for root): the result is false, the old file keeps its
+// bytes and no new file is left.
 TEST_F(ProfileFileTest, FailedSaveKeepsTheOldFile) {
   struct Case {
     const char* name;
@@ -239,11 +244,16 @@ TEST_F(ProfileFileTest, FailedSaveKeepsTheOldFile) {
       {"disk full at close", 3, [](const fs::path& data) { fs::create_symlink("/dev/full", data / "profiles.dat.new"); }},
       {"disk full while writing", USER_ROOM,
        [](const fs::path& data) { fs::create_symlink("/dev/full", data / "profiles.dat.new"); }},
+      {"read-only folder", 3,
+       [](const fs::path& data) { fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec); }},
   };
   const Bytes old = PatternFile(2);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // Root writes into a read-only folder all the same.
+    if (std::string_view(c.name) == "read-only folder" && geteuid() == 0) continue;
     ResetProfileStore();
+    if (fs::exists(DataDir())) fs::permissions(DataDir(), fs::perms::owner_all);
     fs::remove_all(DataDir());
     fs::create_directory(DataDir());
     WriteBytes(ProfileFile(), PatternFile(c.records));
@@ -254,6 +264,7 @@ TEST_F(ProfileFileTest, FailedSaveKeepsTheOldFile) {
     EXPECT_FALSE(SaveProfiles());
     EXPECT_EQ(ReadBytes(ProfileFile()), old);
     EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(DataDir() / "profiles.dat.new")));
+    fs::permissions(DataDir(), fs::perms::owner_all);
   }
 }
 
