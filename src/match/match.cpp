@@ -101,8 +101,10 @@ bool EnterMatch() {
     ReportNoMemory(match);
     return true;
   }
-  SeedRandom(gFrameClock.frameDelta);
-  FillTerrain(match);
+  // The frame's start, not its length: at the tick counter's steps the length is 0 on most frames, and every match
+  // of a cell size would be played on the same earth and rock.
+  SeedRandom(gFrameClock.frameStart);
+  FillTerrain(match, FillChunks(match));
   GrowRockBands(match);
   PlaceForts(match);
   NoteCellsChanged(0, 0, match.mapCols - 1, match.mapRows - 1);

@@ -34,27 +34,18 @@ PadSlot* SlotOf(SDL_JoystickID id) {
   return nullptr;
 }
 
+// The SDL button of each pad input, in PadInput order.
+constexpr SDL_GameControllerButton PAD_BUTTONS[platform::PAD_INPUT_COUNT] = {
+    SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+    SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B,
+    SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y,
+};
+
 std::optional<platform::PadInput> InputOfButton(Uint8 button) {
-  switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-      return platform::PadInput::Up;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-      return platform::PadInput::Down;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-      return platform::PadInput::Left;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-      return platform::PadInput::Right;
-    case SDL_CONTROLLER_BUTTON_A:
-      return platform::PadInput::A;
-    case SDL_CONTROLLER_BUTTON_B:
-      return platform::PadInput::B;
-    case SDL_CONTROLLER_BUTTON_X:
-      return platform::PadInput::X;
-    case SDL_CONTROLLER_BUTTON_Y:
-      return platform::PadInput::Y;
-    default:
-      return std::nullopt;
+  for (int input = 0; input < platform::PAD_INPUT_COUNT; ++input) {
+    if (PAD_BUTTONS[input] == button) return static_cast<platform::PadInput>(input);
   }
+  return std::nullopt;
 }
 
 // The two directions of one stick axis, and which of them the value gives.
@@ -146,6 +137,8 @@ void TranslateAxis(const SDL_ControllerAxisEvent& event) {
 }  // namespace
 
 namespace platform {
+
+SDL_GameControllerButton ButtonOfPadInput(PadInput input) { return PAD_BUTTONS[static_cast<int>(input)]; }
 
 void StartPads() {
   if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);

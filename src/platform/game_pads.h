@@ -7,9 +7,14 @@
 
 #include <SDL.h>
 
+#include "platform/pad_keys.h"
+
 struct HWND__;
 
 namespace platform {
+
+// The controller button that gives a pad input (the stick gives the directions too).
+SDL_GameControllerButton ButtonOfPadInput(PadInput input);
 
 // Starts SDL's game-controller support (with the video); without it there are simply no pads.
 void StartPads();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/gl_context.h"
+#include "platform/gl_entry_points.h"
 #include "platform/picture_options.h"
 #include "platform/sharp_scaling.h"
 #include "platform/test_hooks.h"
@@ -18,54 +19,12 @@
 
 namespace {
 
-// The framebuffer-object calls, which an OpenGL 1.1 library does not export; null when the context lacks them.
-struct FramebufferCalls {
-  PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
-  PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
-  PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
-  PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D = nullptr;
-  PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
-  PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
-  PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
-  PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
-  PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers = nullptr;
-  PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
-  PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
-};
-
-FramebufferCalls gCalls;
-
-template <typename Function>
-void Load(Function& function, const char* name) {
-  function = reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
-}
-
-// For the current context; false when it has no framebuffer objects.
-bool LoadFramebufferCalls() {
-  if (!SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) return false;
-  Load(gCalls.genFramebuffers, "glGenFramebuffers");
-  Load(gCalls.bindFramebuffer, "glBindFramebuffer");
-  Load(gCalls.framebufferRenderbuffer, "glFramebufferRenderbuffer");
-  Load(gCalls.framebufferTexture2D, "glFramebufferTexture2D");
-  Load(gCalls.checkFramebufferStatus, "glCheckFramebufferStatus");
-  Load(gCalls.genRenderbuffers, "glGenRenderbuffers");
-  Load(gCalls.bindRenderbuffer, "glBindRenderbuffer");
-  Load(gCalls.renderbufferStorage, "glRenderbufferStorage");
-  Load(gCalls.deleteRenderbuffers, "glDeleteRenderbuffers");
-  Load(gCalls.deleteFramebuffers, "glDeleteFramebuffers");
-  Load(gCalls.blitFramebuffer, "glBlitFramebuffer");
-  return gCalls.genFramebuffers && gCalls.bindFramebuffer && gCalls.framebufferRenderbuffer && gCalls.framebufferTexture2D &&
-         gCalls.checkFramebufferStatus && gCalls.genRenderbuffers && gCalls.bindRenderbuffer &&
-         gCalls.renderbufferStorage && gCalls.deleteRenderbuffers && gCalls.deleteFramebuffers &&
-         gCalls.blitFramebuffer;
-}
-
 GLuint MakeRenderbuffer(GLenum format, platform::Extent size) {
   GLuint renderbuffer = 0;
-  gCalls.genRenderbuffers(1, &renderbuffer);
-  gCalls.bindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-  gCalls.renderbufferStorage(GL_RENDERBUFFER, format, size.width, size.height);
-  gCalls.bindRenderbuffer(GL_RENDERBUFFER, 0);
+  platform::Gl().genRenderbuffers(1, &renderbuffer);
+  platform::Gl().bindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+  platform::Gl().renderbufferStorage(GL_RENDERBUFFER, format, size.width, size.height);
+  platform::Gl().bindRenderbuffer(GL_RENDERBUFFER, 0);
   return renderbuffer;
 }
 
@@ -91,14 +50,14 @@ bool MakePictureFramebuffer(platform::OffscreenFrame& frame, const HWND__& windo
   const platform::Extent picture = platform::PictureExtent(window);
   frame.colour = MakePictureTexture(window.pixelFormatRequest.alphaBits > 0 ? GL_RGBA8 : GL_RGB8, picture);
   frame.depthStencil = MakeRenderbuffer(GL_DEPTH24_STENCIL8, picture);
-  gCalls.genFramebuffers(1, &frame.framebuffer);
-  gCalls.bindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
-  gCalls.framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frame.colour, 0);
-  gCalls.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frame.depthStencil);
-  if (gCalls.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    gCalls.bindFramebuffer(GL_FRAMEBUFFER, 0);
-    gCalls.deleteFramebuffers(1, &frame.framebuffer);
-    gCalls.deleteRenderbuffers(1, &frame.depthStencil);
+  platform::Gl().genFramebuffers(1, &frame.framebuffer);
+  platform::Gl().bindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
+  platform::Gl().framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frame.colour, 0);
+  platform::Gl().framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frame.depthStencil);
+  if (platform::Gl().checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    platform::Gl().bindFramebuffer(GL_FRAMEBUFFER, 0);
+    platform::Gl().deleteFramebuffers(1, &frame.framebuffer);
+    platform::Gl().deleteRenderbuffers(1, &frame.depthStencil);
     glDeleteTextures(1, &frame.colour);
     return false;
   }
@@ -119,9 +78,9 @@ GlRect FromBottom(const platform::Placement& placement, int drawableHeight) {
 }
 
 void Blit(GLuint from, GLuint to, const GlRect& source, const GlRect& target, GLenum filter) {
-  gCalls.bindFramebuffer(GL_READ_FRAMEBUFFER, from);
-  gCalls.bindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  gCalls.blitFramebuffer(source.x0, source.y0, source.x1, source.y1, target.x0, target.y0, target.x1, target.y1,
+  platform::Gl().bindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  platform::Gl().bindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  platform::Gl().blitFramebuffer(source.x0, source.y0, source.x1, source.y1, target.x0, target.y0, target.x1, target.y1,
                          GL_COLOR_BUFFER_BIT, filter);
 }
 
@@ -170,7 +129,7 @@ void ComposeWindow(HGLRC__& context) {
   glGetIntegerv(GL_SCISSOR_BOX, scissorBox);
   GLfloat clearColour[4];
   glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
-  gCalls.bindFramebuffer(GL_FRAMEBUFFER, 0);
+  platform::Gl().bindFramebuffer(GL_FRAMEBUFFER, 0);
   const platform::Extent drawable = platform::DrawableExtent(window);
   const platform::Placement placement = platform::PicturePlacement(window);
   glEnable(GL_SCISSOR_TEST);
@@ -180,7 +139,7 @@ void ComposeWindow(HGLRC__& context) {
   if (placement.width > 0 && placement.height > 0) {
     BlitPicture(context.offscreen, platform::PictureExtent(window), placement, drawable.height);
   }
-  gCalls.bindFramebuffer(GL_FRAMEBUFFER, 0);
+  platform::Gl().bindFramebuffer(GL_FRAMEBUFFER, 0);
   glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
   glScissor(scissorBox[0], scissorBox[1], scissorBox[2], scissorBox[3]);
   if (scissored) glEnable(GL_SCISSOR_TEST);
@@ -201,13 +160,14 @@ void BindOffscreenFrame(HGLRC__& context) {
   OffscreenFrame& frame = context.offscreen;
   if (frame.unavailable) return;
   if (!frame.made) {
-    if (!LoadFramebufferCalls() || !MakePictureFramebuffer(frame, *context.window)) {
+    platform::LoadGlEntryPoints();
+    if (!platform::Gl().framebuffers || !MakePictureFramebuffer(frame, *context.window)) {
       frame.unavailable = true;
       return;
     }
     frame.made = true;
   }
-  gCalls.bindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
+  platform::Gl().bindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
 }
 
 bool PresentWindow(HWND__& window) {
@@ -215,7 +175,7 @@ bool PresentWindow(HWND__& window) {
   HGLRC__* context = OffscreenContextOf(window);
   if (context != nullptr) ComposeWindow(*context);
   SDL_GL_SwapWindow(window.sdlWindow);
-  if (context != nullptr) gCalls.bindFramebuffer(GL_FRAMEBUFFER, context->offscreen.framebuffer);
+  if (context != nullptr) platform::Gl().bindFramebuffer(GL_FRAMEBUFFER, context->offscreen.framebuffer);
   return true;
 }
 
@@ -268,6 +228,6 @@ platform_test::WindowPicture platform_test::PresentedPicture() {
     const auto begin = bottomUp.begin() + static_cast<long>(row * rowBytes);
     picture.rgb.insert(picture.rgb.end(), begin, begin + static_cast<long>(rowBytes));
   }
-  gCalls.bindFramebuffer(GL_FRAMEBUFFER, context->offscreen.framebuffer);
+  platform::Gl().bindFramebuffer(GL_FRAMEBUFFER, context->offscreen.framebuffer);
   return picture;
 }

@@ -6,8 +6,7 @@
 // picture pixels meet. The picture texture is read with linear filtering for that.
 #include "platform/sharp_scaling.h"
 
-#include <SDL.h>
-#include <SDL_opengl.h>
+#include "platform/gl_entry_points.h"
 
 namespace {
 
@@ -42,74 +41,37 @@ void main() {
 }
 )";
 
-struct ProgramCalls {
-  PFNGLCREATESHADERPROC createShader = nullptr;
-  PFNGLSHADERSOURCEPROC shaderSource = nullptr;
-  PFNGLCOMPILESHADERPROC compileShader = nullptr;
-  PFNGLGETSHADERIVPROC getShaderiv = nullptr;
-  PFNGLDELETESHADERPROC deleteShader = nullptr;
-  PFNGLCREATEPROGRAMPROC createProgram = nullptr;
-  PFNGLATTACHSHADERPROC attachShader = nullptr;
-  PFNGLLINKPROGRAMPROC linkProgram = nullptr;
-  PFNGLGETPROGRAMIVPROC getProgramiv = nullptr;
-  PFNGLDELETEPROGRAMPROC deleteProgram = nullptr;
-  PFNGLUSEPROGRAMPROC useProgram = nullptr;
-  PFNGLGETUNIFORMLOCATIONPROC getUniformLocation = nullptr;
-  PFNGLUNIFORM1IPROC uniform1i = nullptr;
-  PFNGLUNIFORM1FPROC uniform1f = nullptr;
-  PFNGLUNIFORM2FPROC uniform2f = nullptr;
-};
-
-ProgramCalls gCalls;
-
-template <typename Function>
-bool Load(Function& function, const char* name) {
-  function = reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
-  return function != nullptr;
-}
-
-bool LoadProgramCalls() {
-  return Load(gCalls.createShader, "glCreateShader") && Load(gCalls.shaderSource, "glShaderSource") &&
-         Load(gCalls.compileShader, "glCompileShader") && Load(gCalls.getShaderiv, "glGetShaderiv") &&
-         Load(gCalls.deleteShader, "glDeleteShader") && Load(gCalls.createProgram, "glCreateProgram") &&
-         Load(gCalls.attachShader, "glAttachShader") && Load(gCalls.linkProgram, "glLinkProgram") &&
-         Load(gCalls.getProgramiv, "glGetProgramiv") && Load(gCalls.deleteProgram, "glDeleteProgram") &&
-         Load(gCalls.useProgram, "glUseProgram") && Load(gCalls.getUniformLocation, "glGetUniformLocation") &&
-         Load(gCalls.uniform1i, "glUniform1i") && Load(gCalls.uniform1f, "glUniform1f") &&
-         Load(gCalls.uniform2f, "glUniform2f");
-}
-
 GLuint CompiledShader(GLenum kind, const char* source) {
-  const GLuint shader = gCalls.createShader(kind);
-  gCalls.shaderSource(shader, 1, &source, nullptr);
-  gCalls.compileShader(shader);
+  const GLuint shader = platform::Gl().createShader(kind);
+  platform::Gl().shaderSource(shader, 1, &source, nullptr);
+  platform::Gl().compileShader(shader);
   GLint compiled = GL_FALSE;
-  gCalls.getShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  platform::Gl().getShaderiv(shader, GL_COMPILE_STATUS, &compiled);
   if (compiled == GL_TRUE) return shader;
-  gCalls.deleteShader(shader);
+  platform::Gl().deleteShader(shader);
   return 0;
 }
 
 // 0 when the context has no programs or refuses this one.
 GLuint MakeProgram() {
-  if (!LoadProgramCalls()) return 0;
+  if (!platform::Gl().programs) return 0;
   const GLuint vertex = CompiledShader(GL_VERTEX_SHADER, VERTEX_SHADER);
   const GLuint fragment = CompiledShader(GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
   GLuint program = 0;
   if (vertex != 0 && fragment != 0) {
-    program = gCalls.createProgram();
-    gCalls.attachShader(program, vertex);
-    gCalls.attachShader(program, fragment);
-    gCalls.linkProgram(program);
+    program = platform::Gl().createProgram();
+    platform::Gl().attachShader(program, vertex);
+    platform::Gl().attachShader(program, fragment);
+    platform::Gl().linkProgram(program);
     GLint linked = GL_FALSE;
-    gCalls.getProgramiv(program, GL_LINK_STATUS, &linked);
+    platform::Gl().getProgramiv(program, GL_LINK_STATUS, &linked);
     if (linked != GL_TRUE) {
-      gCalls.deleteProgram(program);
+      platform::Gl().deleteProgram(program);
       program = 0;
     }
   }
-  if (vertex != 0) gCalls.deleteShader(vertex);
-  if (fragment != 0) gCalls.deleteShader(fragment);
+  if (vertex != 0) platform::Gl().deleteShader(vertex);
+  if (fragment != 0) platform::Gl().deleteShader(fragment);
   return program;
 }
 
@@ -153,11 +115,11 @@ bool DrawSharp(SharpProgram& sharp, unsigned pictureTexture, Extent picture, int
   glPushAttrib(GL_ALL_ATTRIB_BITS);
   PrepareQuadState(x, y, width, height);
   glBindTexture(GL_TEXTURE_2D, pictureTexture);
-  gCalls.useProgram(sharp.program);
-  gCalls.uniform1i(gCalls.getUniformLocation(sharp.program, "picture"), 0);
-  gCalls.uniform2f(gCalls.getUniformLocation(sharp.program, "pictureSize"), static_cast<float>(picture.width),
+  platform::Gl().useProgram(sharp.program);
+  platform::Gl().uniform1i(platform::Gl().getUniformLocation(sharp.program, "picture"), 0);
+  platform::Gl().uniform2f(platform::Gl().getUniformLocation(sharp.program, "pictureSize"), static_cast<float>(picture.width),
                    static_cast<float>(picture.height));
-  gCalls.uniform1f(gCalls.getUniformLocation(sharp.program, "factor"), static_cast<float>(factor));
+  platform::Gl().uniform1f(platform::Gl().getUniformLocation(sharp.program, "factor"), static_cast<float>(factor));
   const float right = static_cast<float>(picture.width);
   const float top = static_cast<float>(picture.height);
   glBegin(GL_QUADS);
@@ -170,7 +132,7 @@ bool DrawSharp(SharpProgram& sharp, unsigned pictureTexture, Extent picture, int
   glTexCoord2f(0, top);
   glVertex2f(-1, 1);
   glEnd();
-  gCalls.useProgram(static_cast<GLuint>(previousProgram));
+  platform::Gl().useProgram(static_cast<GLuint>(previousProgram));
   RestoreMatrices();
   glPopAttrib();
   return true;

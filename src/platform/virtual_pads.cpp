@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/game_pads.h"
 #include "platform/sdl_video.h"
 #include "platform/test_hooks.h"
 
@@ -19,26 +20,11 @@ std::vector<SDL_Joystick*> gPads;  // by id; null once unplugged
 
 SDL_Joystick* PadOf(int pad) { return pad >= 0 && pad < static_cast<int>(gPads.size()) ? gPads[pad] : nullptr; }
 
+// The test controls are the pad inputs, in the same order.
+static_assert(static_cast<int>(platform_test::PadControl::Y) == static_cast<int>(platform::PadInput::Y));
+
 SDL_GameControllerButton ButtonOf(platform_test::PadControl control) {
-  switch (control) {
-    case platform_test::PadControl::Up:
-      return SDL_CONTROLLER_BUTTON_DPAD_UP;
-    case platform_test::PadControl::Down:
-      return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
-    case platform_test::PadControl::Left:
-      return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
-    case platform_test::PadControl::Right:
-      return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
-    case platform_test::PadControl::A:
-      return SDL_CONTROLLER_BUTTON_A;
-    case platform_test::PadControl::B:
-      return SDL_CONTROLLER_BUTTON_B;
-    case platform_test::PadControl::X:
-      return SDL_CONTROLLER_BUTTON_X;
-    case platform_test::PadControl::Y:
-      return SDL_CONTROLLER_BUTTON_Y;
-  }
-  return SDL_CONTROLLER_BUTTON_INVALID;
+  return platform::ButtonOfPadInput(static_cast<platform::PadInput>(control));
 }
 
 void Unplug(SDL_Joystick*& joystick) {

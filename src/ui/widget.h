@@ -89,7 +89,7 @@ struct ScrollArrows {
 };
 // Held, not clicked: one unit per frame, down towards maxScroll, up towards 0.
 void ScrollWithArrows(const ScrollArrows& arrows, int32_t& scroll, int32_t maxScroll);
-// The two shaded arrows of LIST_UPDOWN_ARROWS, moved to the pair's place; leaves the colour white.
+// The two shaded arrows of LIST_UPDOWN_ARROWS at the pair's place; leaves the colour white.
 void DrawScrollArrows(const ScrollArrows& arrows);
 
 // The caption colour of the kinds that colour by state: grey when disabled, orange under the pointer, green otherwise.

@@ -50,6 +50,7 @@ TEST(DesktopSizes, NoGivesFullScreenAtTheDisplaysResolutionWithoutTheFallbackBox
   harness::OwnDisplay display(1920, 1080);
   ASSERT_TRUE(display.Running()) << display.Problem();
   harness::Game game;
+  platform::SetWindowScale(2);  // so F1 goes between two scaled pictures
   const auto barsAndPicture = [] {
     const platform_test::WindowPicture picture = platform_test::PresentedPicture();
     if (picture.width != 1920 || picture.height != 1080) return false;
@@ -66,7 +67,7 @@ TEST(DesktopSizes, NoGivesFullScreenAtTheDisplaysResolutionWithoutTheFallbackBox
       .Expect([] { return WindowIs(true, {1920, 1080}) && gGlWindow.fullScreen; }, "full screen over the display")
       .Expect(barsAndPicture, "the picture scaled between bars")
       .Press(VK_F1)
-      .Expect([] { return WindowIs(false, {640, 480}) && !gGlWindow.fullScreen; }, "a window after F1")
+      .Expect([] { return WindowIs(false, {1280, 960}) && !gGlWindow.fullScreen; }, "a 2x window after F1")
       .Press(VK_F1)
       .Expect([] { return WindowIs(true, {1920, 1080}) && gGlWindow.fullScreen; }, "full screen again after F1")
       .Expect(barsAndPicture, "the picture scaled between bars again");
