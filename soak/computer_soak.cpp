@@ -40,10 +40,11 @@ constexpr int32_t SHOT_DAMAGE = 50;
 constexpr int32_t ENERGY_FLOOR = -2000;
 // Every cell of the map is compared with its last seen state at least once in this many frames.
 constexpr int64_t CELLS_PER_FRAME = 250000;
-// The heap in use may differ this much across the matches of a run: the GL renderer keeps pools of a size that depends
-// on what was drawn before (steps of up to 10 MB were seen), while a map or a results snapshot lost per match at cell
-// sizes 1 and 2 grows it by 20 MB or more in a few matches.
-constexpr long MEMORY_SLACK_KB = 16384;
+// Between two matches the heap in use may grow by this much without counting as a step up.
+constexpr long MEMORY_STEP_KB = 256;
+// The GL renderer keeps pools whose size depends on what it drew before, so the heap may step up once in a run (steps
+// of up to 28 MB were seen); memory lost with every match steps it up between most matches.
+constexpr size_t MEMORY_STEPS_ALLOWED = 1;
 
 [[noreturn]] void Broken(const std::string& what) {
   std::fprintf(stderr, "soak: %s\n", what.c_str());
@@ -176,7 +177,11 @@ struct RunFigures {
 
   long FirstKb() const { return heapKb.empty() ? 0 : heapKb.front(); }
   long LastKb() const { return heapKb.empty() ? 0 : heapKb.back(); }
-  bool HeapFlat() const { return heapKb.size() < 3 || heapKb.back() - heapKb[1] <= MEMORY_SLACK_KB; }
+  bool HeapFlat() const {
+    size_t steps = 0;
+    for (size_t i = 1; i < heapKb.size(); ++i) steps += heapKb[i] - heapKb[i - 1] > MEMORY_STEP_KB;
+    return steps <= MEMORY_STEPS_ALLOWED;
+  }
 };
 
 // What changes while a match goes anywhere: where the tanks are and the hit points of tanks and forts.
@@ -200,8 +205,7 @@ void PlayMatch(int32_t cellSize, bool destructibleForts, std::mt19937& lengths, 
   StartComputerMatch(cellSize, destructibleForts);
   Require(gMatch.cells != nullptr && gSceneManager.current == SCENE_MATCH, "the match did not start");
   // Measured where matches stand alike: the map built, and the results screen of an earlier match of this run, with
-  // its snapshot of a map of this size, left. The first such measure may still hold what the run before left in the
-  // GL renderer's pools, so the comparison starts at the second.
+  // its snapshot of a map of this size, left.
   if (figures.matches > 0) figures.heapKb.push_back(HeapInUseKb());
   TerrainWatch terrain;
   terrain.Start();
