@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/failure_injection.h"
 #include "platform/game_location.h"
+#include "platform/scripted_services.h"
 #include "platform/win32.h"
 
 namespace {

@@ -52,7 +52,8 @@ void MakePadProfile(harness::Game& game, const char* nickname, int pad) {
         .Do([=] { platform_test::SetPadControl(pad, control, false); }, "release it")
         .Frames(1);
   }
-  game.MoveMouse(265, 134).Wait(600).Screenshot(std::string("pad_profile_") + nickname).Click(BUTTON_X, SAVE_Y).Wait(600);
+  game.MoveMouse(265, 134).Wait(600).Screenshot(std::string("pad_profile_") + nickname);
+  game.Click(BUTTON_X, SAVE_Y).Wait(600);
 }
 
 TEST(PadMatch, TwoPadsBoundInTheEditorDriveTheTwoTanksAndUnpluggingOneLetsItsKeyGo) {

@@ -198,6 +198,13 @@ Game& Game::Screenshot(const std::string& name) {
   });
 }
 
+Game& Game::ExpectPicture(const std::string& name, uint64_t pinned) {
+  return Add("expect picture " + name, [name, pinned] {
+    harness::ExpectPicture(name, pinned);
+    return true;
+  });
+}
+
 Game& Game::AwaitExit() {
   Add("the game ends by itself", [frames = 0]() mutable {
     ExpectQuitWithin(++frames, "into AwaitExit");
@@ -207,7 +214,7 @@ Game& Game::AwaitExit() {
   return *this;
 }
 
-uint32_t Game::Now() const { return GetTickCount(); }
+uint32_t Game::Now() const { return GameTickCount(); }
 
 void Game::OnSwap() {
   ++swaps_;

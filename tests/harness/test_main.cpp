@@ -2,7 +2,9 @@
 // the program-start state, whatever ran before it in the process.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <dlfcn.h>
+#endif
 
 #include <cstdlib>
 
@@ -27,12 +29,14 @@ class ProgramStartBeforeEachTest : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) && !defined(_WIN32)
   // The GL stack unloads its driver when a display connection closes, and the leak report could then no longer name
   // the driver's allocations to suppress them; loaded here for good, it stays.
   dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
 #endif
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
+#ifndef _WIN32
+  setenv("SDL_AUDIODRIVER", "dummy", 0);  // the SDL layer's; the Windows build plays on whatever device there is
+#endif
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new ProgramStartBeforeEachTest);
   return RUN_ALL_TESTS();

@@ -19,7 +19,7 @@ uint32_t MonotonicMilliseconds() {
 // The up-time in milliseconds as of the last of the system timer's 64 ticks a second: at most 16 ms behind.
 void ExpectSystemTicks() {
   const uint32_t before = MonotonicMilliseconds();
-  const uint32_t ticks = GetTickCount();
+  const uint32_t ticks = GameTickCount();
   const uint32_t after = MonotonicMilliseconds();
   EXPECT_LE(ticks, after);
   EXPECT_GE(ticks + 16, before) << "ticks " << ticks << ", up-time " << before;
@@ -29,25 +29,25 @@ TEST_F(TicksAndCursorTest, SystemTicksAreTheUpTimeInStepsOfTheSystemTimer) {
   ExpectSystemTicks();
   // Every value read over a quarter of a second lies on the timer's grid: k ticks give floor(k * 1000 / 64) ms.
   const uint32_t first = GetTickCount();
-  uint32_t last = first;
   int32_t offTheGrid = 0;
   for (const uint32_t end = MonotonicMilliseconds() + 250; MonotonicMilliseconds() < end;) {
-    last = GetTickCount();
-    const uint64_t timerTicks = (uint64_t{last} * 64 + 999) / 1000;
-    offTheGrid += timerTicks * 1000 / 64 != last;
+    const uint32_t now = GetTickCount();
+    const uint64_t timerTicks = (uint64_t{now} * 64 + 999) / 1000;
+    offTheGrid += timerTicks * 1000 / 64 != now;
   }
   EXPECT_EQ(offTheGrid, 0);
-  EXPECT_GE(last - first, 250u - 16u);
+  // Read after the loop: the loop's last read may come from before the process was paused on a busy machine.
+  EXPECT_GE(GetTickCount() - first, 250u - 16u);
 }
 
 TEST_F(TicksAndCursorTest, ManualTicksWrapAtTwoToTheThirtyTwo) {
   platform_test::UseManualTicks(0xFFFFFFF0u);
-  EXPECT_EQ(GetTickCount(), 0xFFFFFFF0u);
+  EXPECT_EQ(GameTickCount(), 0xFFFFFFF0u);
   platform_test::AdvanceTicks(0x20);
-  EXPECT_EQ(GetTickCount(), 0x10u);
-  EXPECT_EQ(GetTickCount() - 0xFFFFFFF0u, 0x20u);  // the frame clock's difference survives the wrap
+  EXPECT_EQ(GameTickCount(), 0x10u);
+  EXPECT_EQ(GameTickCount() - 0xFFFFFFF0u, 0x20u);  // the frame clock's difference survives the wrap
   platform_test::SetTicks(5);
-  EXPECT_EQ(GetTickCount(), 5u);
+  EXPECT_EQ(GameTickCount(), 5u);
   platform_test::UseSystemTicks();
   ExpectSystemTicks();
 }

@@ -1,19 +1,17 @@
 // Scratch directories and profile-file byte helpers shared by the profile tests.
 #include "profile_test_support.h"
 
-#include <unistd.h>
-
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
+#include "harness/harness.h"
 #include "platform/test_hooks.h"
 
 void ProfileDirTest::SetUp() {
   previousDir_ = std::filesystem::current_path();
-  std::string pattern = (std::filesystem::temp_directory_path() / "profiles-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  scratch_ = pattern;
+  scratch_ = harness::MakeTempDirectory("profiles");
+  ASSERT_FALSE(scratch_.empty());
   std::filesystem::create_directory(DataDir());
   std::filesystem::current_path(scratch_);
   ResetProfileStore();
@@ -47,6 +45,36 @@ Bytes PatternRecord(uint8_t seed) {
   profile.nickname[seed % NICKNAME_FIELD] = 0;
   memcpy(record.data(), &profile, sizeof(profile));
   return record;
+}
+
+Bytes PatternFile(int records) {
+  Bytes bytes;
+  for (int r = 0; r < records; ++r) {
+    const Bytes record = PatternRecord(static_cast<uint8_t>(r));
+    bytes.insert(bytes.end(), record.begin(), record.end());
+  }
+  return bytes;
+}
+
+Bytes Slice(const Bytes& bytes, size_t begin, size_t length) {
+  return Bytes(bytes.begin() + begin, bytes.begin() + begin + length);
+}
+
+void ExpectBuiltinsOnly() {
+  ASSERT_EQ(gProfileStore.count, BUILTIN_PROFILES);
+  EXPECT_STREQ(gProfileStore.profiles[0].nickname, "UI Predator");
+  EXPECT_EQ(gProfileStore.profiles[0].avatar, 0);
+  EXPECT_EQ(gProfileStore.profiles[0].isComputer, 1);
+  EXPECT_STREQ(gProfileStore.profiles[1].nickname, "UI Robocop");
+  EXPECT_EQ(gProfileStore.profiles[1].avatar, 1);
+  EXPECT_EQ(gProfileStore.profiles[1].isComputer, 1);
+  for (int32_t slot = 0; slot < BUILTIN_PROFILES; ++slot) {
+    const Profile& builtin = gProfileStore.profiles[slot];
+    EXPECT_EQ(builtin.gamesPlayed, 0);
+    EXPECT_EQ(builtin.gamesWon, 0);
+    EXPECT_EQ(builtin.keys[KEY_FIRE], 'q');
+    EXPECT_EQ(builtin.keyNames[KEY_UP][0], 0);
+  }
 }
 
 Bytes UserSlotBytes() {

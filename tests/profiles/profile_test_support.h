@@ -12,6 +12,9 @@
 
 using Bytes = std::vector<uint8_t>;
 
+constexpr size_t RECORD = sizeof(Profile);
+constexpr int32_t USER_ROOM = PROFILE_CAPACITY - BUILTIN_PROFILES;
+
 class ProfileDirTest : public testing::Test {
  protected:
   void SetUp() override;
@@ -30,6 +33,14 @@ void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
 
 // A record of arbitrary bytes in every field and padding byte, its texts still terminated.
 Bytes PatternRecord(uint8_t seed);
+
+// That many pattern records, seeded 0, 1, 2, ...
+Bytes PatternFile(int records);
+
+Bytes Slice(const Bytes& bytes, size_t begin, size_t length);
+
+// The store holds the two computer players as the game makes them, and nobody else.
+void ExpectBuiltinsOnly();
 
 // Copies the used user slots out of the store as the file would hold them.
 Bytes UserSlotBytes();

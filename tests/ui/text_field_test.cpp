@@ -8,15 +8,13 @@
 #include "app/input_state.h"
 #include "audio/sound_player.h"
 #include "harness/harness.h"
+#include "platform/win32.h"
 #include "ui/widget.h"
 #include "ui_driver.h"
 
 using namespace ui_test;
 
 namespace {
-
-constexpr int32_t VK_RETURN = 13;
-constexpr int32_t VK_BACK = 8;
 
 class TextFieldTest : public testing::Test {
  protected:
