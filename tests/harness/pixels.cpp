@@ -1,8 +1,11 @@
 // Reading the drawn picture back: single pixels in virtual-screen coordinates and PNG screenshots.
 #include <gtest/gtest.h>
 
+#if DURNAVEL_HAVE_PNG
 #include <png.h>
+#endif
 
+#include <iostream>
 #include <ostream>
 
 #include "app/shell.h"
@@ -52,6 +55,7 @@ std::filesystem::path SaveScreenshot(const std::string& name) {
   const std::filesystem::path directory = std::filesystem::path(DURNAVEL_BINARY_DIR) / "screenshots";
   std::filesystem::create_directories(directory);
   const std::filesystem::path path = directory / (name + ".png");
+#if DURNAVEL_HAVE_PNG
   const std::vector<uint8_t> bottomUp = ReadRgb(0, 0, WIDTH, HEIGHT);
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
@@ -63,6 +67,10 @@ std::filesystem::path SaveScreenshot(const std::string& name) {
   if (!png_image_write_to_file(&image, path.c_str(), 0, bottomUp.data(), ROW_STRIDE, nullptr)) {
     ADD_FAILURE() << "cannot write " << path << ": " << image.message;
   }
+#else
+  // The cross build has no PNG library; the pictures are still checked by their pixels and hashes.
+  std::cout << "no screenshot in this build: " << path << "\n";
+#endif
   return path;
 }
 
