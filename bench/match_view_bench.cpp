@@ -176,7 +176,6 @@ int main(int argc, char** argv) {
   if (frames <= 0 || rounds <= 0 || !OpenWindow()) return EXIT_FAILURE;
   gSoundPlayer.soundOn = false;
   gSoundPlayer.musicOn = false;
-  LoadProfiles();
 
   Samples samples[std::size(CELL_SIZES)];
   std::vector<double> labelsGlyphLists, labelsOneDraw, labelsRatio;
@@ -219,7 +218,6 @@ int main(int argc, char** argv) {
               Median(labelsGlyphLists),
               Median(labelsOneDraw), Median(labelsRatio));
   SwitchScene(SCENE_MAIN_MENU);
-  ReleaseGlResources();
-  DestroyGLWin();
+  CloseGameWindow();
   return EXIT_SUCCESS;
 }

@@ -103,8 +103,7 @@ bool OpenWindow(const SetUp& setUp) {
 }
 
 void CloseWindow() {
-  ReleaseGlResources();
-  DestroyGLWin();
+  CloseGameWindow();
   UnregisterClassA(gGlWindow.className, gGlWindow.instance);
 }
 

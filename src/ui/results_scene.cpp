@@ -138,6 +138,7 @@ void RenderRankingView(const ResultsScene& scene) {
   DrawImageQuad(ImageTexture(IMG_TITLE), 110, 30, 530, 130);
   DrawMenuButton(scene.okButton);
   if (gProfileStore.count > RANKING_ROWS_IN_VIEW) DrawScrollArrows(ARROWS);
+  glLoadIdentity();  // the button's face and the arrows leave their translation behind
   DrawWinner(scene.winner);
   DrawRankingRows(scene);
 }

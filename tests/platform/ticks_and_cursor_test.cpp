@@ -31,12 +31,12 @@ TEST_F(TicksAndCursorTest, SystemTicksAreTheUpTimeInStepsOfTheSystemTimer) {
   const uint32_t first = GetTickCount();
   int32_t offTheGrid = 0;
   for (const uint32_t end = MonotonicMilliseconds() + 250; MonotonicMilliseconds() < end;) {
-    const uint32_t last = GetTickCount();
-    const uint64_t timerTicks = (uint64_t{last} * 64 + 999) / 1000;
-    offTheGrid += timerTicks * 1000 / 64 != last;
+    const uint32_t now = GetTickCount();
+    const uint64_t timerTicks = (uint64_t{now} * 64 + 999) / 1000;
+    offTheGrid += timerTicks * 1000 / 64 != now;
   }
   EXPECT_EQ(offTheGrid, 0);
-  // Read again: the last read in the loop may be old by the time a busy machine gets back to the loop's test.
+  // Read after the loop: the loop's last read may come from before the process was paused on a busy machine.
   EXPECT_GE(GetTickCount() - first, 250u - 16u);
 }
 
