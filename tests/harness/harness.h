@@ -176,10 +176,13 @@ void TypeText(const std::string& text);
 
 // ---- Sound effects played ----------------------------------------------------------------------------------------
 
+// Over SDL only: they read the layer's sound log, and on Windows the sounds go straight to the system.
+#ifndef _WIN32
 // The effect ids (SFX_...) played since the test began or since ForgetEffects, in order.
 std::vector<int32_t> PlayedEffects();
 int32_t CountEffect(int32_t id);
 void ForgetEffects();
+#endif  // _WIN32
 
 // ---- Profiles --------------------------------------------------------------------------------------------------------
 
