@@ -115,10 +115,12 @@ Rgb RgbAt(const CheckedTga& tga, int x, int rowFromTop) {
 
 // The versus screen draws the ring frames opaque over its background, at these two places; the frames' edges must
 // vanish into what lies under them, at both places, in every frame.
+struct RingPlace {
+  int x, y;
+};
+
 TEST(GeneratedPictures, RingFramesMeetTheBackgroundWithoutAnEdge) {
-  constexpr struct {
-    int x, y;
-  } RINGS[] = {{100, 220}, {420, 222}};
+  constexpr RingPlace RINGS[] = {{100, 220}, {420, 222}};
   const auto background = ReadCheckedTga(DATA + "/" + PicturePath(IMG_BACKGROUND_PLAY));
   ASSERT_TRUE(background.has_value());
   for (int frame = 0; frame < RING_FRAME_COUNT; ++frame) {

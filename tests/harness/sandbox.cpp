@@ -49,6 +49,18 @@ void LinkDataFolder(const std::string& name, const fs::path& dataRoot, const std
 }
 }  // namespace
 
+Bytes ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& path, const Bytes& bytes) {
+  if (path.has_parent_path()) fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  EXPECT_TRUE(out.good()) << "cannot write " << path;
+}
+
 fs::path MakeTempDirectory(const std::string& prefix) {
   std::mt19937 names(std::random_device{}());
   for (int attempt = 0; attempt < 100; ++attempt) {
@@ -76,15 +88,11 @@ Sandbox::~Sandbox() {
 
 fs::path Sandbox::ProfilePath() const { return root_ / "Data" / "profiles.dat"; }
 
-void Sandbox::WriteProfileFile(const std::vector<uint8_t>& bytes) const {
-  std::ofstream out(ProfilePath(), std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+void Sandbox::WriteProfileFile(const std::vector<uint8_t>& bytes) const { WriteBytes(ProfilePath(), bytes); }
 
 std::optional<std::vector<uint8_t>> Sandbox::ReadProfileFile() const {
-  std::ifstream in(ProfilePath(), std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!fs::exists(ProfilePath())) return std::nullopt;
+  return ReadBytes(ProfilePath());
 }
 
 void Sandbox::RemoveProfileFile() const { fs::remove(ProfilePath()); }

@@ -1,40 +1,7 @@
-// Scratch directories and profile-file byte helpers shared by the profile tests.
+// Profile-file byte helpers shared by the profile tests.
 #include "profile_test_support.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
-
-#include "harness/harness.h"
-#include "platform/test_hooks.h"
-
-void ProfileDirTest::SetUp() {
-  previousDir_ = std::filesystem::current_path();
-  scratch_ = harness::MakeTempDirectory("profiles");
-  ASSERT_FALSE(scratch_.empty());
-  std::filesystem::create_directory(DataDir());
-  std::filesystem::current_path(scratch_);
-  ResetProfileStore();
-}
-
-void ProfileDirTest::TearDown() {
-  for (const auto step : {platform_test::SaveStep::Write, platform_test::SaveStep::Sync, platform_test::SaveStep::Close,
-                          platform_test::SaveStep::Rename}) {
-    platform_test::SetSaveFault(step, platform_test::SaveFault::None);
-  }
-  std::filesystem::current_path(previousDir_);
-  std::filesystem::remove_all(scratch_);
-}
-
-Bytes ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 Bytes PatternRecord(uint8_t seed) {
   Bytes record(sizeof(Profile));
