@@ -46,7 +46,9 @@ void ResetScenes() {
 
 void ResetGlobals() {
   platform_test::ResetPlatform();
+#ifndef _WIN32
   ForgetEffects();  // of an empty log: every effect from here on counts
+#endif
   gInputState = InputState{};
   ResetInput();
   gFrameClock = FrameClock{};
