@@ -107,7 +107,7 @@ WindowPicture PresentedPicture();
 void InjectWindowMouse(UINT message, int x, int y);
 
 // Every sound command the layer received, in order: "mci:play Data/Sound/title.wav", "mci:stop ...",
-// "playsound:Data/Sound/mouseover.wav".
+// "playsound:Data/Sound/mouseover.wav". Past 100000 entries the older half is dropped.
 const std::vector<std::string>& SoundLog();
 
 // The sounds the mixer is playing right now, named as in their command: the PlaySoundA sound first, then the MCI

@@ -210,9 +210,11 @@ inline bool SameColour(const Colour& a, const Colour& b) {
 // True when each channel differs by at most `tolerance` (the 16-bit modes round colours).
 bool Near(const Rgb& actual, const Rgb& expected, int tolerance = 8);
 
-// Where PixelAt and SaveScreenshot read; the back buffer unless told otherwise. It holds the frame being drawn in a
-// GlSceneTest, and in a Game script the frame just swapped: Mesa's software renderer under Xvfb swaps by copying, so
-// the back buffer keeps the picture, while its front buffer reads back black.
+// Where PixelAt and SaveScreenshot read; the back buffer unless told otherwise. While the layer draws the game into
+// its offscreen 640 x 480 picture (whenever the GL context can), they read that picture whichever is chosen: it holds
+// the frame being drawn in a GlSceneTest, and in a Game script the frame just swapped. Drawn straight into the window,
+// Mesa's software renderer under Xvfb swaps by copying, so the back buffer keeps the picture, while its front buffer
+// reads back black. platform_test::PresentedPicture shows the window's own pixels, scaled.
 enum class PixelSource { Front, Back };
 void ReadPixelsFrom(PixelSource source);
 

@@ -69,6 +69,22 @@ TEST_F(ProfileFileTest, AFileThatFailsToLoadIsSetAsideBeforeTheSave) {
   }
 }
 
+// Root writes into a read-only folder all the same, so only an ordinary user sees this save fail.
+TEST_F(ProfileFileTest, ASaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
+  const Bytes old = PatternFile(2);
+  WriteBytes(ProfileFile(), old);
+  ASSERT_TRUE(LoadProfiles());
+  ASSERT_TRUE(DeleteProfile(BUILTIN_PROFILES));
+  fs::permissions(DataDir(), fs::perms::owner_read | fs::perms::owner_exec);
+  const bool saved = SaveProfiles();
+  const int reason = errno;
+  fs::permissions(DataDir(), fs::perms::owner_all);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(reason, EACCES);
+  EXPECT_EQ(ReadBytes(ProfileFile()), old);
+}
+
 // A fault at each step of the save, and a kill -9 there as a crash or a power loss would give: the old file survives
 // whole, a failed save says why, and the next save after a crash succeeds and cleans up.
 TEST_F(ProfileFileTest, AKillAtAnyStepOfTheSaveKeepsTheOldFile) {
