@@ -61,6 +61,10 @@ start_to_menu() {
 echo "== start the installed game as the desktop entry's window action does"
 start_to_menu "$(sed -n '/^\[Desktop Action window\]/,/^\[/s/^Exec=//p' /usr/share/applications/durnavel.desktop)" installed
 
+echo "== the end-to-end journeys through the menus and the failed starts, played on the installed game"
+DURNAVEL_GAME=/usr/games/durnavel "$build_dir/tests/test_e2e" \
+  --gtest_filter='JourneyTest.TheQuestion*:JourneyTest.ANewProfile*:BadStartTest.*'
+
 echo "== start a relocated install"
 relocated=$(mktemp -d)
 cmake --install "$build_dir/package" --prefix "$relocated/somewhere" >/dev/null
