@@ -1,16 +1,20 @@
-// Frames per second of a computer-against-computer match per cell size: textured, per-cell and a floor frame.
+// Frames per second of a computer-against-computer match per cell size: textured, per-cell and a floor frame; and where
+// a frame's time goes: the views' texel diffing and upload, and the labels.
 //
 // The floor frame is the desk picture and a swap on the same renderer.
 //
 // Run from the build directory (the one holding Data/), under a display:
 //   bench/bench_match_view_bench [frames per measurement] [rounds]
-// Every round measures every configuration once, interleaved, and the best round of each is reported, so that other
-// work on a shared machine disturbs the figures less.
+// Every round measures every configuration once, interleaved; each figure is the median over the rounds, and each
+// ratio the median of the rounds' own ratios, so that other work on a shared machine disturbs both sides of a ratio
+// alike.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
+#include <vector>
 
 #include "app/frame_clock.h"
 #include "app/gl_window.h"
@@ -18,11 +22,13 @@
 #include "app/scene_manager.h"
 #include "app/shell.h"
 #include "audio/sound_player.h"
+#include "gfx/bitmap_font.h"
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
 #include "gfx/virtual_screen.h"
 #include "harness/harness.h"
 #include "match/match.h"
+#include "match/match_view.h"
 #include "match/view_cells.h"
 #include "platform/win32.h"
 #include "profiles/profile_store.h"
@@ -91,13 +97,75 @@ double MatchFramesPerSecond(int32_t cellSize, int32_t path, int32_t frames) {
   return FramesPerSecond(frames, MatchFrame);
 }
 
-struct Figures {
-  double floor = 0;
-  double textured = 0;
-  double perCell = 0;
-};
+double Median(std::vector<double> samples) {
+  std::sort(samples.begin(), samples.end());
+  return samples[samples.size() / 2];
+}
 
-void KeepBest(double& best, double measured) { best = std::max(best, measured); }
+double MsPerFrame(int32_t frames, const std::function<void()>& frame) {
+  glFinish();
+  const auto start = std::chrono::steady_clock::now();
+  for (int32_t i = 0; i < frames; ++i) frame();
+  glFinish();
+  const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+  return elapsed.count() / frames;
+}
+
+// A floor frame with more drawn on the desk: its cost above the floor frame is the cost of what was added. Short runs
+// of both alternate, and the median of the differences of neighbouring runs is taken, so a busy moment of the machine
+// falls on both sides of a difference or is outvoted.
+template <typename Draw>
+double MsAboveFloor(int32_t frames, Draw draw) {
+  constexpr int32_t RUN = 5;
+  int32_t frame = 0;
+  const auto extended = [&draw, &frame] {
+    glLoadIdentity();
+    DrawImageQuad(ImageTexture(IMG_DESK2), 0, 0, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT);
+    draw(frame++);
+    glFlush();
+    SwapBuffers(gGlWindow.deviceContext);
+  };
+  extended();
+  std::vector<double> differences;
+  for (int32_t run = 0; run < std::max(1, frames / RUN); ++run) {
+    const double floorMs = MsPerFrame(RUN, FloorFrame);
+    differences.push_back(MsPerFrame(RUN, extended) - floorMs);
+  }
+  return Median(differences);
+}
+
+// Both views' terrain, each at its tank, as RenderMatch draws it: standing still, or scrolling one cell right and
+// down every frame (which exposes one new column and one new row).
+double ViewTerrainMs(int32_t cellSize, int32_t frames, bool scrolling) {
+  gViewCellsPath = VIEW_CELLS_TEXTURED;
+  StartScriptedMatch(cellSize);
+  return MsAboveFloor(frames, [scrolling](int32_t i) {
+    const int32_t step = scrolling ? i % gMatch.viewCols : 0;
+    glDisable(GL_TEXTURE_2D);
+    for (int32_t view = 0; view < 2; ++view) {
+      const Tank& tank = gMatch.tanks[view];
+      glLoadIdentity();
+      glTranslatef(static_cast<GLfloat>(MATCH_HALF_LEFT[view]), MATCH_VIEW_TOP, 0);
+      DrawViewTerrain(view, tank.x - gMatch.viewCols / 2 + step, tank.y - gMatch.viewRows / 2 + step);
+    }
+    glEnable(GL_TEXTURE_2D);
+  });
+}
+
+double LabelsMs(int32_t path, int32_t frames) {
+  gTextBatchPath = path;
+  const double ms = MsAboveFloor(frames, [](int32_t) {
+    glLoadIdentity();
+    DrawMatchLabels();
+  });
+  gTextBatchPath = TEXT_BATCH_ONE_DRAW;
+  return ms;
+}
+
+struct Samples {
+  std::vector<double> floor, textured, perCell, texturedPerPerCell, texturedCostPerFloor;
+  std::vector<double> viewsStill, viewsScrolling;
+};
 
 }  // namespace
 
@@ -108,27 +176,48 @@ int main(int argc, char** argv) {
   if (frames <= 0 || rounds <= 0 || !OpenWindow()) return EXIT_FAILURE;
   gSoundPlayer.soundOn = false;
   gSoundPlayer.musicOn = false;
-  LoadProfiles();
 
-  Figures figures[std::size(CELL_SIZES)];
+  Samples samples[std::size(CELL_SIZES)];
+  std::vector<double> labelsGlyphLists, labelsOneDraw, labelsRatio;
   for (int32_t round = 0; round < rounds; ++round) {
     for (size_t size = 0; size < std::size(CELL_SIZES); ++size) {
-      KeepBest(figures[size].floor, FramesPerSecond(frames, FloorFrame));
-      KeepBest(figures[size].textured, MatchFramesPerSecond(CELL_SIZES[size], VIEW_CELLS_TEXTURED, frames));
-      KeepBest(figures[size].perCell, MatchFramesPerSecond(CELL_SIZES[size], VIEW_CELLS_PER_CELL, frames));
+      Samples& s = samples[size];
+      const double floor = FramesPerSecond(frames, FloorFrame);
+      const double textured = MatchFramesPerSecond(CELL_SIZES[size], VIEW_CELLS_TEXTURED, frames);
+      const double perCell = MatchFramesPerSecond(CELL_SIZES[size], VIEW_CELLS_PER_CELL, frames);
+      s.floor.push_back(floor);
+      s.textured.push_back(textured);
+      s.perCell.push_back(perCell);
+      s.texturedPerPerCell.push_back(textured / perCell);
+      s.texturedCostPerFloor.push_back(floor / textured);
+      s.viewsStill.push_back(ViewTerrainMs(CELL_SIZES[size], frames, false));
+      s.viewsScrolling.push_back(ViewTerrainMs(CELL_SIZES[size], frames, true));
     }
+    const double glyphLists = LabelsMs(TEXT_BATCH_GLYPH_LISTS, frames);
+    const double oneDraw = LabelsMs(TEXT_BATCH_ONE_DRAW, frames);
+    labelsGlyphLists.push_back(glyphLists);
+    labelsOneDraw.push_back(oneDraw);
+    labelsRatio.push_back(oneDraw / glyphLists);
   }
 
-  std::printf("%d frames per measurement, best of %d rounds, %s\n", frames, rounds,
+  std::printf("%d frames per measurement, median of %d interleaved rounds, %s\n", frames, rounds,
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   std::printf("cellSize  floor fps  textured fps  per-cell fps  textured/per-cell  textured cost/floor cost\n");
   for (size_t size = 0; size < std::size(CELL_SIZES); ++size) {
-    const Figures& f = figures[size];
-    std::printf("%8d  %9.1f  %12.1f  %12.1f  %17.1f  %24.2f\n", CELL_SIZES[size], f.floor, f.textured, f.perCell,
-                f.textured / f.perCell, f.floor / f.textured);
+    const Samples& s = samples[size];
+    std::printf("%8d  %9.1f  %12.1f  %12.1f  %17.1f  %24.2f\n", CELL_SIZES[size], Median(s.floor), Median(s.textured),
+                Median(s.perCell), Median(s.texturedPerPerCell), Median(s.texturedCostPerFloor));
   }
+  std::printf("\nviews' terrain (texel diffing, upload and the two quads), ms per frame above the floor frame\n");
+  std::printf("cellSize  standing still  scrolling a cell a frame\n");
+  for (size_t size = 0; size < std::size(CELL_SIZES); ++size) {
+    const Samples& s = samples[size];
+    std::printf("%8d  %14.3f  %24.3f\n", CELL_SIZES[size], Median(s.viewsStill), Median(s.viewsScrolling));
+  }
+  std::printf("\nlabels, ms per frame above the floor frame: glyph lists %.3f, one batch %.3f, batch/lists %.2f\n",
+              Median(labelsGlyphLists),
+              Median(labelsOneDraw), Median(labelsRatio));
   SwitchScene(SCENE_MAIN_MENU);
-  ReleaseGlResources();
-  DestroyGLWin();
+  CloseGameWindow();
   return EXIT_SUCCESS;
 }

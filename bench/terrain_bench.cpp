@@ -1,9 +1,20 @@
-// Times EnterMatch per cell size against a bare loop with the same random draws and byte writes, and reports peak memory.
+// Times EnterMatch per cell size against a bare loop with the same random draws and byte writes, and reports memory.
+//
+// Rounds interleave the two, and each figure is the median over the rounds; the ratio is the median of each round's
+// own ratio, so a busy moment of the shared machine disturbs both sides of it alike. The first EnterMatch of a process
+// also pays for paging the map in; it is measured in a fresh child process per round, against the floor run right
+// after it in the same child.
+//
+// Run from the build directory:
+//   bench/bench_terrain_bench [rounds]
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "app/frame_clock.h"
@@ -14,6 +25,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr int DEFAULT_ROUNDS = 15;
+constexpr int32_t CELL_SIZES[] = {1, 2, 5, 10};
 
 double Median(std::vector<double> samples) {
   std::sort(samples.begin(), samples.end());
@@ -33,6 +47,14 @@ Cell RawCell(uint32_t a, uint32_t b, uint32_t c) {
 struct Floor {
   int32_t cols, rows, viewCols, viewRows, fortSize;
   std::vector<Cell> cells;
+
+  Floor()
+      : cols(gMatch.mapCols),
+        rows(gMatch.mapRows),
+        viewCols(gMatch.viewCols),
+        viewRows(gMatch.viewRows),
+        fortSize(gMatch.forts[0].size),
+        cells(static_cast<size_t>(cols) * rows, Cell{}) {}
 
   Cell& At(int32_t x, int32_t y) { return cells[static_cast<size_t>(x) * rows + y]; }
 
@@ -82,46 +104,107 @@ struct Floor {
     }
     SeedRandom(s);  // keeps the chain observable, so none of it is optimised away
   }
+
+  double TimedRun(uint32_t seed) {
+    const Clock::time_point start = Clock::now();
+    Run(seed);
+    return MsSince(start);
+  }
 };
 
-long PeakKilobytes() {
+double TimedEnterMatch(int32_t cellSize, int run) {
+  gMatch.cellSize = cellSize;
+  gFrameClock.frameDelta = 16 + run;
+  gFrameClock.frameStart = 100000 + 977 * run;
+  const Clock::time_point start = Clock::now();
+  EnterMatch();
+  return MsSince(start);
+}
+
+struct Pair {
+  double enter;
+  double floor;
+};
+
+// In a child process: the first EnterMatch there (cellSize 1), then the floor of that map.
+bool FirstEntry(int run, Pair& pair) {
+  int channel[2];
+  if (pipe(channel) != 0) return false;
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    close(channel[0]);
+    Pair measured{};
+    measured.enter = TimedEnterMatch(1, run);
+    Floor floor;
+    measured.floor = floor.TimedRun(16 + run);
+    const bool sent = write(channel[1], &measured, sizeof measured) == sizeof measured;
+    _exit(sent ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  close(channel[1]);
+  const bool received = read(channel[0], &pair, sizeof pair) == sizeof pair;
+  close(channel[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return received && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+double PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void PrintRow(const char* label, const char* map, const std::vector<Pair>& pairs) {
+  std::vector<double> enter, floor, ratio;
+  for (const Pair& pair : pairs) {
+    enter.push_back(pair.enter);
+    floor.push_back(pair.floor);
+    ratio.push_back(pair.enter / pair.floor);
+  }
+  std::printf("%-18s %-10s %14.3f %10.3f %8.2f\n", label, map, Median(enter), Median(floor), Median(ratio));
 }
 
 }  // namespace
 
-int main() {
-  std::printf("%-9s %-12s %-14s %-10s %s\n", "cellSize", "map", "EnterMatch ms", "floor ms", "ratio");
-  const long peakBefore = PeakKilobytes();
-  long peakAfterLargest = 0;
-  for (const int32_t cellSize : {1, 2, 5, 10}) {
-    const int runs = cellSize == 1 ? 15 : 41;
-    gMatch.cellSize = cellSize;
-    std::vector<double> enter;
-    for (int run = 0; run < runs; ++run) {
-      gFrameClock.frameDelta = 16 + run;
-      gFrameClock.frameStart = 100000 + 977 * run;
-      const Clock::time_point start = Clock::now();
-      EnterMatch();
-      enter.push_back(MsSince(start));
-    }
-    if (cellSize == 1) peakAfterLargest = PeakKilobytes();
-    Floor floor{gMatch.mapCols, gMatch.mapRows, gMatch.viewCols, gMatch.viewRows, gMatch.forts[0].size, {}};
-    floor.cells.assign(static_cast<size_t>(floor.cols) * floor.rows, Cell{});
-    std::vector<double> bare;
-    for (int run = 0; run < runs; ++run) {
-      const Clock::time_point start = Clock::now();
-      floor.Run(16 + run);
-      bare.push_back(MsSince(start));
-    }
-    const double enterMs = Median(enter);
-    const double floorMs = Median(bare);
-    std::printf("%-9d %4dx%-7d %-14.3f %-10.3f %.2f\n", cellSize, gMatch.mapCols, gMatch.mapRows, enterMs, floorMs,
-                enterMs / floorMs);
+int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::atoi(argv[1]) : DEFAULT_ROUNDS;
+  if (rounds <= 0) return EXIT_FAILURE;
+  std::vector<Pair> first;
+  for (int run = 0; run < rounds; ++run) {
+    Pair pair{};
+    if (!FirstEntry(run, pair)) return EXIT_FAILURE;
+    first.push_back(pair);
   }
-  std::printf("peak resident memory: %.1f MB before any map, %.1f MB after the cellSize 1 builds\n", peakBefore / 1024.0,
-              peakAfterLargest / 1024.0);
-  return 0;
+
+  const double peakBefore = PeakMegabytes();
+  // One floor block per cell size, made once, so that no round's allocation disturbs the next round's map.
+  std::vector<Floor> floors;
+  for (const int32_t cellSize : CELL_SIZES) {
+    TimedEnterMatch(cellSize, 0);
+    floors.emplace_back();
+  }
+  std::vector<Pair> later[std::size(CELL_SIZES)];
+  for (int run = 0; run < rounds; ++run) {
+    for (size_t size = 0; size < std::size(CELL_SIZES); ++size) {
+      const double enter = TimedEnterMatch(CELL_SIZES[size], run);
+      later[size].push_back({enter, floors[size].TimedRun(16 + run)});
+    }
+  }
+
+  std::printf("median of %d interleaved rounds; ratio: median of each round's EnterMatch / floor\n", rounds);
+  std::printf("%-18s %-10s %14s %10s %8s\n", "cellSize", "map", "EnterMatch ms", "floor ms", "ratio");
+  PrintRow("1, first entry", "2080x2400", first);
+  for (size_t size = 0; size < std::size(CELL_SIZES); ++size) {
+    char label[16];
+    char map[16];
+    std::snprintf(label, sizeof label, "%d", CELL_SIZES[size]);
+    gMatch.cellSize = CELL_SIZES[size];
+    EnterMatch();
+    std::snprintf(map, sizeof map, "%dx%d", gMatch.mapCols, gMatch.mapRows);
+    PrintRow(label, map, later[size]);
+  }
+  std::printf("peak resident memory: %.1f MB before any map in this process, %.1f MB after the builds\n", peakBefore,
+              PeakMegabytes());
+  return EXIT_SUCCESS;
 }

@@ -11,5 +11,5 @@ int main(int argc, char** argv) {
       platform::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
   if (commandLine.exitCode) return *commandLine.exitCode;
   platform::ApplyCommandLine(commandLine);
-  return WinMain(nullptr, nullptr, nullptr, 0);
+  return ProcessExitCode(WinMain(nullptr, nullptr, nullptr, 0));
 }

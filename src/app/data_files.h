@@ -1,8 +1,8 @@
 // The one list of the game's data files: the generator writes each of them, the build knows them by it, the game and
-// the tests read them from it. A new picture or sound is one row here (and its art in tools/datagen).
+// the tests read them from it. A new picture or sound is one row here, besides its id and its art (CONTRIBUTING.md).
 //
-// Paths are relative to the data folder; each quoted path is read by tools/datagen/CMakeLists.txt as well, so a path
-// is written in quotes on one line and nowhere else in this file.
+// Paths are relative to the data folder and start with Image/ or Sound/. tools/datagen/CMakeLists.txt reads every such
+// quoted path in this file as one of the generator's outputs, so each is written in quotes once, on one line.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,9 @@
 
 // The state before the first seeding.
 constexpr uint32_t RANDOM_STATE_AT_START = 1;
+// Each draw: state = state * RANDOM_MULTIPLIER + RANDOM_INCREMENT (mod 2^32).
+constexpr uint32_t RANDOM_MULTIPLIER = 214013u;
+constexpr uint32_t RANDOM_INCREMENT = 2531011u;
 
 // Sets the 32-bit state.
 void SeedRandom(uint32_t seed);
@@ -17,23 +20,32 @@ uint32_t RandomState();
 
 // The one formula, on a state the caller holds.
 inline int32_t AdvanceRandom(uint32_t& state) {
-  state = state * 214013u + 2531011u;
+  state = state * RANDOM_MULTIPLIER + RANDOM_INCREMENT;
   return static_cast<int32_t>((state >> 16) & 0x7FFFu);
 }
 
-// Borrows the generator for a hot loop so that its state can live in a register, and hands the state back when it goes
-// out of scope. It draws exactly what DrawRandom would; nothing may call DrawRandom while one is alive.
-class LocalRandom {
+// The state `draws` draws after `state`, in a few dozen steps however many: the formula composed with itself.
+uint32_t JumpRandom(uint32_t state, uint64_t draws);
+
+// A state of its own that draws exactly as DrawRandom would from it, without touching the process-wide generator.
+class RandomStream {
  public:
-  LocalRandom() : state_(RandomState()) {}
-  ~LocalRandom() { SeedRandom(state_); }
-  LocalRandom(const LocalRandom&) = delete;
-  LocalRandom& operator=(const LocalRandom&) = delete;
+  explicit RandomStream(uint32_t state) : state_(state) {}
+  RandomStream(const RandomStream&) = delete;
+  RandomStream& operator=(const RandomStream&) = delete;
 
   int32_t Draw() { return AdvanceRandom(state_); }
   // low + (draw mod span): the "low to low + span - 1" ranges of the game.
   int32_t Range(int32_t low, uint32_t span) { return low + static_cast<int32_t>(static_cast<uint32_t>(Draw()) % span); }
 
- private:
+ protected:
   uint32_t state_;
+};
+
+// Borrows the generator for a hot loop so that its state can live in a register, and hands the state back when it goes
+// out of scope. It draws exactly what DrawRandom would; nothing may call DrawRandom while one is alive.
+class LocalRandom : public RandomStream {
+ public:
+  LocalRandom() : RandomStream(RandomState()) {}
+  ~LocalRandom() { SeedRandom(state_); }
 };

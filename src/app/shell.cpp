@@ -42,24 +42,50 @@ void RunMessageLoop() {
 
 // One window in one display mode, from creation to teardown. A window that cannot be made ends the outer loop.
 void RunOneWindow() {
+  switch (OpenGameWindow()) {
+    case WindowOpening::NO_WINDOW:
+      ReportStartFailure("Chyba CreateGLWin !");
+      gGlWindow.keepRunning = false;
+      return;
+    case WindowOpening::NO_GL:
+      ReportStartFailure("Chyba GLInit !");
+      RequestQuit();
+      break;
+    case WindowOpening::OPENED:
+      RunMessageLoop();
+      break;
+  }
+  CloseGameWindow();
+}
+}  // namespace
+
+void DescribeGameWindow(HINSTANCE instance) {
+  gGlWindow.className = WINDOW_CLASS_NAME;
+  gGlWindow.title = WINDOW_TITLE;
+  gGlWindow.instance = instance;
+  gGlWindow.width = gDisplaySettings.width;
+  gGlWindow.height = gDisplaySettings.height;
+  gGlWindow.colourBits = gDisplaySettings.colourBits;
+}
+
+void ChooseFullScreen(bool fullScreen) {
+  gGlWindow.fullScreen = fullScreen;
+  gGlWindow.wantFullScreen = fullScreen;
+}
+
+WindowOpening OpenGameWindow() {
   gGlWindow.fullScreen = gGlWindow.wantFullScreen;
-  if (!CreateGLWin()) {
-    ReportStartFailure("Chyba CreateGLWin !");
-    gGlWindow.keepRunning = false;
-    return;
-  }
-  if (GLInit()) {
-    ShowWindow(gGlWindow.window, SW_SHOW);
-    gGlWindow.active = true;
-    RunMessageLoop();
-  } else {
-    ReportStartFailure("Chyba GLInit !");
-    RequestQuit();
-  }
+  if (!CreateGLWin()) return WindowOpening::NO_WINDOW;
+  if (!GLInit()) return WindowOpening::NO_GL;
+  ShowWindow(gGlWindow.window, SW_SHOW);
+  gGlWindow.active = true;
+  return WindowOpening::OPENED;
+}
+
+void CloseGameWindow() {
   ReleaseGlResources();
   DestroyGLWin();
 }
-}  // namespace
 
 void RequestQuit() {
   // To the window, not the thread: the pump only takes the game window's messages.
@@ -72,25 +98,18 @@ void RequestDisplayToggle() { PostMessageA(gGlWindow.window, WM_TOGGLE_DISPLAY, 
 void PresentFrame() { SwapBuffers(gGlWindow.deviceContext); }
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-  gGlWindow.className = WINDOW_CLASS_NAME;
-  gGlWindow.title = WINDOW_TITLE;
-  gGlWindow.instance = instance;
-  gGlWindow.fullScreen = true;
   if (!LoadResources()) {
     ReportStartFailure("Zlyhala inicializ\xE1" "cia !");
     return EXIT_START_FAILED;
   }
-  gGlWindow.width = gDisplaySettings.width;
-  gGlWindow.height = gDisplaySettings.height;
-  gGlWindow.colourBits = gDisplaySettings.colourBits;
-  if (AskForWindowMode()) gGlWindow.fullScreen = false;
+  DescribeGameWindow(instance);
+  ChooseFullScreen(!AskForWindowMode());
   if (!RegisterWindowClass()) {
     ReportStartFailure("Registr\xE1" "cia okna zlyhala!");
     ReleaseResources();
     return EXIT_START_FAILED;
   }
   SeedRandom(GetTickCount());
-  gGlWindow.wantFullScreen = gGlWindow.fullScreen;
   gGlWindow.keepRunning = true;
   do {
     RunOneWindow();

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/win32.h"
+
 #include "gfx/virtual_screen.h"
 
 // The full-screen display mode, which is also the window's client size: one pixel per unit of the virtual screen.
@@ -28,6 +30,18 @@ bool LoadResources();
 bool ReleaseResources();
 // What must go before a window and its rendering context are destroyed; always true.
 bool ReleaseGlResources();
+
+// WinMain's start-up and window steps, in its order; the test harness and the benchmarks open the game with them too.
+// After LoadResources: the window record's class, title and instance, and the display mode's size and colour depth.
+void DescribeGameWindow(HINSTANCE instance);
+// The mode the next window opens in.
+void ChooseFullScreen(bool fullScreen);
+enum class WindowOpening { OPENED, NO_WINDOW, NO_GL };
+// Creates the window in the chosen mode and runs GLInit; when both work the window is shown and active (frames run).
+// NO_GL leaves a window to close; NO_WINDOW leaves nothing.
+WindowOpening OpenGameWindow();
+// The per-window release and the window's teardown.
+void CloseGameWindow();
 
 // Ends the program: posts WM_QUIT to the game window and clears keepRunning.
 void RequestQuit();

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "gfx/colour.h"
 #include "gfx/gl.h"
 
 enum GlyphSet : uint8_t {
@@ -26,3 +28,41 @@ void DeleteFont();
 // Characters outside 32 to 127 draw as a space.
 void PrintText(int32_t x, int32_t y, const char* text, uint8_t set);
 void PrintCentered(int32_t x, int32_t y, int32_t width, const char* text, uint8_t set);
+
+// Texts drawn together: one state set-up and one vertex-array draw for all their glyphs, each text in its own colour,
+// with the same pixels as PrintCentered would give for each text in turn. The glyph-list path stays as the reference
+// the batch is checked against.
+enum TextBatchPath : int32_t {
+  TEXT_BATCH_ONE_DRAW = 0,
+  TEXT_BATCH_GLYPH_LISTS = 1,  // each text through PrintCentered
+};
+
+extern int32_t gTextBatchPath;
+
+class TextBatch {
+ public:
+  void AddCentered(int32_t x, int32_t y, int32_t width, const char* text, uint8_t set, const Colour& colour);
+  // Draws every text added and empties the batch. Afterwards, as after PrintCentered, blending is off, the font's
+  // texture is bound and the last text's colour is current.
+  void Draw();
+
+ private:
+  struct Text {
+    GLfloat x;
+    int32_t y;
+    std::vector<uint8_t> glyphs;  // each character already inside its glyph set
+    uint8_t set;
+    Colour colour;
+  };
+  struct Vertex {
+    GLfloat s, t;
+    GLubyte colour[4];
+    GLfloat x, y;
+  };
+
+  void DrawWithGlyphLists() const;
+  void DrawInOneCall();
+
+  std::vector<Text> texts_;
+  std::vector<Vertex> vertices_;
+};

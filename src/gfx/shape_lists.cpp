@@ -45,23 +45,6 @@ void ColouredVertex(GLubyte red, GLubyte green, GLubyte blue, Point point) {
   glVertex2i(point.x, point.y);
 }
 
-// In absolute screen positions; leaves the colour white for whatever the results screen draws next.
-void UpDownArrows() {
-  glDisable(GL_TEXTURE_2D);
-  glBegin(GL_TRIANGLES);
-  constexpr GLint LEFT = UPDOWN_ARROWS_LEFT;
-  constexpr GLint TOP = UPDOWN_ARROWS_TOP;
-  ColouredVertex(255, 170, 54, {LEFT + 10, TOP});
-  ColouredVertex(247, 94, 37, {LEFT, TOP + 30});
-  ColouredVertex(150, 0, 0, {LEFT + 20, TOP + 30});
-  ColouredVertex(247, 94, 37, {LEFT + 20, TOP + 40});
-  ColouredVertex(150, 0, 0, {LEFT, TOP + 40});
-  ColouredVertex(255, 170, 54, {LEFT + 10, TOP + 70});
-  glEnd();
-  glColor3ub(255, 255, 255);
-  glEnable(GL_TEXTURE_2D);
-}
-
 void Compile(int32_t list, void (*draw)()) {
   glNewList(gShapeLists.base + static_cast<GLuint>(list), GL_COMPILE);
   draw();
@@ -81,8 +64,22 @@ bool BuildShapeLists() {
   Compile(LIST_ARROW_RIGHT, [] { Arrow({{50, 13}, {0, 0}, {10, 13}, {0, 25}}); });
   Compile(LIST_QUAD_350X350, [] { TexturedQuad(0, 0, 350, 350); });
   Compile(LIST_QUAD_CENTRED_16, [] { TexturedQuad(-8, -8, 8, 8); });
-  Compile(LIST_UPDOWN_ARROWS, UpDownArrows);
+  Compile(LIST_UPDOWN_ARROWS, [] { DrawUpDownArrows(UPDOWN_ARROWS_LEFT, UPDOWN_ARROWS_TOP); });
   return true;
+}
+
+void DrawUpDownArrows(int32_t left, int32_t top) {
+  glDisable(GL_TEXTURE_2D);
+  glBegin(GL_TRIANGLES);
+  ColouredVertex(255, 170, 54, {left + 10, top});
+  ColouredVertex(247, 94, 37, {left, top + 30});
+  ColouredVertex(150, 0, 0, {left + 20, top + 30});
+  ColouredVertex(247, 94, 37, {left + 20, top + 40});
+  ColouredVertex(150, 0, 0, {left, top + 40});
+  ColouredVertex(255, 170, 54, {left + 10, top + 70});
+  glEnd();
+  glColor3ub(255, 255, 255);
+  glEnable(GL_TEXTURE_2D);
 }
 
 void DeleteShapeLists() { glDeleteLists(gShapeLists.base, SHAPE_LIST_NAMES); }

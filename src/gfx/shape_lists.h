@@ -33,3 +33,6 @@ extern ShapeLists gShapeLists;
 bool BuildShapeLists();
 void DeleteShapeLists();
 void CallShapeList(int32_t list);
+// The pair of shaded scroll arrows that LIST_UPDOWN_ARROWS holds, drawn at once with the up arrow's box at (left, top)
+// in the current matrix; leaves the colour white.
+void DrawUpDownArrows(int32_t left, int32_t top);

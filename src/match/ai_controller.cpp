@@ -261,10 +261,13 @@ void AiChase(AiController& ai) {
   if (ai.y < ai.enemyY - half) ai.moveY = MOVE_DOWN;
 }
 
+// The column and row bands are the lines whose shots strike the enemy's footprint: enemy - half to enemy + half - 1.
+// One line short on the low side, they kept a tank half a tank to the left of or above the enemy from firing where its
+// chase stands still, and two computer tanks could face each other for ever.
 bool AiLineOfFire(const AiController& ai) {
   const int32_t half = HalfTank();
-  if (StrictlyBetween(ai.enemyX - half, ai.x, ai.enemyX + half)) return true;
-  if (StrictlyBetween(ai.enemyY - half, ai.y, ai.enemyY + half)) return true;
+  if (StrictlyBetween(ai.enemyX - half - 1, ai.x, ai.enemyX + half)) return true;
+  if (StrictlyBetween(ai.enemyY - half - 1, ai.y, ai.enemyY + half)) return true;
   const int32_t dx = std::abs(ai.x - ai.enemyX);
   const int32_t dy = std::abs(ai.y - ai.enemyY);
   return StrictlyBetween(dy - half + 1, dx, dy + half - 1);

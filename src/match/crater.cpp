@@ -2,6 +2,7 @@
 #include "match/crater.h"
 
 #include "match/cell_paint.h"
+#include "match/changed_cells.h"
 #include "match/match.h"
 
 namespace {
@@ -28,7 +29,9 @@ void BlastCrater(int32_t x, int32_t y) {
         if (Odd(random.Draw())) dy -= 1;
         if (Odd(random.Draw())) dy += 1;
         Cell& cell = gMatch.cells[x + dx][y + dy];
-        if (cell.kind == CELL_DIRT) PaintOpen(cell, random);
+        if (cell.kind != CELL_DIRT) continue;
+        PaintOpen(cell, random);
+        NoteCellsChanged(x + dx, y + dy, x + dx, y + dy);
       }
     }
   }

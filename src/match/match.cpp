@@ -5,6 +5,7 @@
 #include "app/random.h"
 #include "app/shell.h"
 #include "audio/sound_player.h"
+#include "match/changed_cells.h"
 #include "match/match_view.h"
 #include "match/terrain_fill.h"
 #include "match/terrain_map.h"
@@ -20,7 +21,7 @@ constexpr int32_t STEP_UNITS = 10;    // screen units a tank covers per action s
 constexpr float DIG_TIME_PER_FACE = 200;  // ms to dig one full face of fresh earth
 
 void ReleaseMap(Match& match) {
-  FreeTerrain(match.cells, match.mapCols);
+  FreeTerrain(match.cells);
   match.cells = nullptr;
   match.mapCols = 0;
   match.mapRows = 0;
@@ -100,10 +101,13 @@ bool EnterMatch() {
     ReportNoMemory(match);
     return true;
   }
-  SeedRandom(gFrameClock.frameDelta);
-  FillTerrain(match);
+  // The frame's start, not its length: at the tick counter's steps the length is 0 on most frames, and every match
+  // of a cell size would be played on the same earth and rock.
+  SeedRandom(gFrameClock.frameStart);
+  FillTerrain(match, FillChunks(match));
   GrowRockBands(match);
   PlaceForts(match);
+  NoteCellsChanged(0, 0, match.mapCols - 1, match.mapRows - 1);
   PrepareTanks(match);
   match.wins[0] = 0;
   match.wins[1] = 0;

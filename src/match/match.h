@@ -43,8 +43,8 @@ struct Match {
 extern Match gMatch;
 
 // The match module as the program starts: a newly constructed match (start settings, no map, and the timers that run on
-// from match to match at their start values), the shot spin, the textured view path and no view textures. For tests:
-// the game itself never goes back.
+// from match to match at their start values), the shot spin, the textured view path, no view textures and no failing
+// map allocation. For tests: the game itself never goes back.
 void ResetMatchModule();
 
 // Builds a new map from the settings and places the forts and tanks. A map that cannot be allocated is reported, the

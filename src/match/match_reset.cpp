@@ -3,6 +3,7 @@
 
 #include "match/match.h"
 #include "match/projectile.h"
+#include "match/terrain_map.h"
 #include "match/view_cells.h"
 #include "match/view_texture.h"
 
@@ -14,4 +15,5 @@ void ResetMatchModule() {
   gShotSpin = SHOT_SPIN_AT_START;
   gViewCellsPath = VIEW_CELLS_PATH_AT_START;
   DeleteViewTextures();
+  terrain_test::FailAllocation(false);
 }

@@ -141,31 +141,32 @@ void DrawView(int32_t player, int32_t left) {
   glLoadIdentity();
 }
 
-void PrintLabel(int32_t left, int32_t y, int32_t width, const char* text) {
-  PrintCentered(left, y, width, text, GLYPH_SET_SMALL);
-}
-
-void DrawLabels() {
-  glEnable(GL_TEXTURE_2D);
-  SetColour(HEADING_BLUE);
-  for (int32_t player = 0; player < 2; ++player) {
-    char text[32];
-    std::snprintf(text, sizeof text, "Wins: %d", gMatch.wins[player]);
-    PrintLabel(MATCH_HALF_LEFT[player], WINS_LABEL_Y, MATCH_VIEW_WIDTH, text);
-  }
-  SetColour(LABEL_COLOUR);
-  for (int32_t left : MATCH_HALF_LEFT) {
-    if (gMatch.destructibleForts) {
-      PrintLabel(left, HP_LABEL_Y, SPLIT_BAR_WIDTH, "TANK HP");
-      PrintLabel(left + FORT_BAR_OFFSET, HP_LABEL_Y, SPLIT_BAR_WIDTH, "FORT HP");
-    } else {
-      PrintLabel(left, HP_LABEL_Y, MATCH_VIEW_WIDTH, "TANK HP");
-    }
-    PrintLabel(left, ENERGY_LABEL_Y, MATCH_VIEW_WIDTH, "ENERGY");
-  }
+void AddLabel(TextBatch& labels, int32_t left, int32_t y, int32_t width, const char* text, const Colour& colour) {
+  labels.AddCentered(left, y, width, text, GLYPH_SET_SMALL, colour);
 }
 
 }  // namespace
+
+// Every label of the frame in one batch, so the text costs one state set-up and one draw.
+void DrawMatchLabels() {
+  static TextBatch labels;
+  glEnable(GL_TEXTURE_2D);
+  for (int32_t player = 0; player < 2; ++player) {
+    char text[32];
+    std::snprintf(text, sizeof text, "Wins: %d", gMatch.wins[player]);
+    AddLabel(labels, MATCH_HALF_LEFT[player], WINS_LABEL_Y, MATCH_VIEW_WIDTH, text, HEADING_BLUE);
+  }
+  for (int32_t left : MATCH_HALF_LEFT) {
+    if (gMatch.destructibleForts) {
+      AddLabel(labels, left, HP_LABEL_Y, SPLIT_BAR_WIDTH, "TANK HP", LABEL_COLOUR);
+      AddLabel(labels, left + FORT_BAR_OFFSET, HP_LABEL_Y, SPLIT_BAR_WIDTH, "FORT HP", LABEL_COLOUR);
+    } else {
+      AddLabel(labels, left, HP_LABEL_Y, MATCH_VIEW_WIDTH, "TANK HP", LABEL_COLOUR);
+    }
+    AddLabel(labels, left, ENERGY_LABEL_Y, MATCH_VIEW_WIDTH, "ENERGY", LABEL_COLOUR);
+  }
+  labels.Draw();
+}
 
 float HpPercent(const Tank& tank) { return static_cast<float>(tank.hp * 100) * 0.001f; }
 float EnergyPercent(const Tank& tank) { return static_cast<float>(tank.energy * 100) * 0.0001f; }
@@ -197,5 +198,5 @@ void RenderMatch() {
     DrawStatusBars(player, MATCH_HALF_LEFT[player]);
     DrawView(player, MATCH_HALF_LEFT[player]);
   }
-  DrawLabels();
+  DrawMatchLabels();
 }

@@ -21,3 +21,6 @@ float FortHpPercent(const Fort& fort);
 // At most 25 % energy a burst of static starts with one chance in max(5, trunc(percent)) per frame and runs on while
 // the view's noise timer lasts. Runs the timer and answers whether the view shows static this frame.
 bool RunViewNoise(int32_t view, float energyPercent);
+
+// The labels under the views (round wins, and the names of the bars), with texturing on; the last step of RenderMatch.
+void DrawMatchLabels();

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "match/cell_paint.h"
+#include "match/changed_cells.h"
 #include "match/match.h"
 
 namespace {
@@ -40,6 +41,7 @@ void Dig(Tank& tank, OneCellMove move, float& cost) {
     Cell& cell = LeadingCell(tank, move, m);
     if (cell.kind == CELL_OPEN) continue;
     PaintOpen(cell, random);
+    NoteCellChanged(cell);
     tank.digTimer += gMatch.digTimePerCell;
     cost += gMatch.digEnergyPerCell;
   }

@@ -1,36 +1,27 @@
-// Column-by-column allocation of the terrain, with a seam that lets tests make one allocation fail.
+// The terrain in one block, with a seam that lets tests make the allocation fail.
 #include "match/terrain_map.h"
 
 #include <cstdlib>
 
 namespace {
-int32_t gFailingAllocation = -1;
-
-void* Allocate(int32_t index, size_t bytes) {
-  if (index == gFailingAllocation) return nullptr;
-  return std::malloc(bytes);
-}
+bool gFailAllocation = false;
 }  // namespace
 
 Cell** AllocateTerrain(int32_t cols, int32_t rows) {
-  Cell** cells = static_cast<Cell**>(Allocate(0, sizeof(Cell*) * static_cast<size_t>(cols)));
-  if (cells == nullptr) return nullptr;
-  for (int32_t x = 0; x < cols; ++x) {
-    cells[x] = static_cast<Cell*>(Allocate(1 + x, sizeof(Cell) * static_cast<size_t>(rows)));
-    if (cells[x] == nullptr) {
-      FreeTerrain(cells, x);
-      return nullptr;
-    }
-  }
-  return cells;
+  static_assert(alignof(Cell*) % alignof(Cell) == 0, "the cells start right after the pointer table");
+  const size_t tableBytes = sizeof(Cell*) * static_cast<size_t>(cols);
+  const size_t columnCells = static_cast<size_t>(rows);
+  if (gFailAllocation) return nullptr;
+  void* block = std::malloc(tableBytes + sizeof(Cell) * columnCells * static_cast<size_t>(cols));
+  if (block == nullptr) return nullptr;
+  Cell** table = static_cast<Cell**>(block);
+  Cell* first = reinterpret_cast<Cell*>(static_cast<char*>(block) + tableBytes);
+  for (int32_t x = 0; x < cols; ++x) table[x] = first + columnCells * static_cast<size_t>(x);
+  return table;
 }
 
-void FreeTerrain(Cell** cells, int32_t cols) {
-  if (cells == nullptr) return;
-  for (int32_t x = cols - 1; x >= 0; --x) std::free(cells[x]);
-  std::free(cells);
-}
+void FreeTerrain(Cell** cells) { std::free(cells); }
 
 namespace terrain_test {
-void FailAllocation(int32_t index) { gFailingAllocation = index; }
+void FailAllocation(bool fail) { gFailAllocation = fail; }
 }  // namespace terrain_test

@@ -23,20 +23,31 @@ void DrawCellRect(int32_t column, int32_t row, GLubyte red, GLubyte green, GLuby
 
 GLubyte NoiseGrey() { return static_cast<GLubyte>(DrawRandom() % NOISE_GREYS); }
 
-// The map from column firstCol and row firstRow on. The cell's fourth byte is its kind and the texel's is alpha; done
-// on whole words, which the compiler vectorises.
+Texel OpaqueTexel(const Cell& cell) {
+  static_assert(std::endian::native == std::endian::little, "a Cell's fourth byte is the top of a little-endian word");
+  Texel texel;
+  std::memcpy(&texel, &cell, sizeof texel);
+  return texel | OPAQUE_TEXEL;
+}
+
+// Whole words at a time: the cell's fourth byte is its kind and the texel's is alpha. The inner loop has a fixed
+// count and the two arrays cannot overlap, so the compiler turns it into vector instructions even at -O2.
+void CopyOpaque(const Cell* __restrict cells, int32_t count, Texel* __restrict out) {
+  constexpr int32_t BLOCK = 8;
+  int32_t i = 0;
+  for (; i + BLOCK <= count; i += BLOCK) {
+    for (int32_t k = 0; k < BLOCK; ++k) out[i + k] = OpaqueTexel(cells[i + k]);
+  }
+  for (; i < count; ++i) out[i] = OpaqueTexel(cells[i]);
+}
+
+// The map from column firstCol and row firstRow on.
 class TerrainTexels final : public TexelSource {
  public:
   TerrainTexels(int32_t firstCol, int32_t firstRow) : firstCol_(firstCol), firstRow_(firstRow) {}
 
   void Fill(int32_t column, int32_t firstRow, int32_t count, Texel* out) const override {
-    static_assert(std::endian::native == std::endian::little, "a Cell's fourth byte is the top of a little-endian word");
-    const Cell* cells = gMatch.cells[firstCol_ + column] + firstRow_ + firstRow;
-    for (int32_t i = 0; i < count; ++i) {
-      Texel texel;
-      std::memcpy(&texel, cells + i, sizeof texel);
-      out[i] = texel | OPAQUE_TEXEL;
-    }
+    CopyOpaque(gMatch.cells[firstCol_ + column] + firstRow_ + firstRow, count, out);
   }
 
  private:
@@ -59,7 +70,8 @@ class NoiseTexels final : public TexelSource {
 
 void DrawViewTerrain(int32_t view, int32_t firstCol, int32_t firstRow) {
   if (gViewCellsPath == VIEW_CELLS_TEXTURED) {
-    DrawViewTexels(view, firstCol, firstRow, TerrainTexels(firstCol, firstRow));
+    const CellBox changed = TakeChangedCells(view);
+    DrawViewTexels(view, firstCol, firstRow, TerrainTexels(firstCol, firstRow), &changed);
     return;
   }
   for (int32_t column = 0; column < gMatch.viewCols; ++column) {
@@ -73,7 +85,7 @@ void DrawViewTerrain(int32_t view, int32_t firstCol, int32_t firstRow) {
 // The static has no place on the map; it takes the texture's first texels.
 void DrawViewNoise(int32_t view) {
   if (gViewCellsPath == VIEW_CELLS_TEXTURED) {
-    DrawViewTexels(view, 0, 0, NoiseTexels());
+    DrawViewTexels(view, 0, 0, NoiseTexels(), nullptr);
     return;
   }
   for (int32_t column = 0; column < gMatch.viewCols; ++column) {

@@ -1,10 +1,12 @@
 // Map column c lives in texture row c mod height and map row r in texel r mod width, with the texture repeating, so
 // a view that scrolls by one cell needs one new texture row or column and a crater only its own texels. A copy of
-// what the texture holds stays here; each frame compares the wanted texels with it and uploads the rectangle that
-// encloses the changes, split where it wraps.
+// what the texture holds stays here. Each frame compares the wanted texels with it where they can differ (the rows and
+// columns the view scrolled into and the cells the match changed since the view's last frame, or everything after
+// static or on a new texture) and uploads the rectangle that encloses the differences, split where it wraps.
 #include "match/view_texture.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -22,6 +24,9 @@ struct ViewTexture {
   int32_t width = 0;           // texels along s, a power of two of at least viewRows
   int32_t height = 0;          // texels along t, a power of two of at least viewCols
   std::vector<Texel> texels;   // height rows of width texels: what the texture holds, 0 (never opaque) where unknown
+  bool tracked = false;        // holds the terrain at (mapCol, mapRow) but for the changes noted since
+  int32_t mapCol = 0;
+  int32_t mapRow = 0;
 };
 
 ViewTexture gTextures[VIEW_COUNT];
@@ -65,6 +70,7 @@ ViewTexture& BindViewTexture(int32_t view) {
     texture.width = width;
     texture.height = height;
     texture.texels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    texture.tracked = false;
   }
   return texture;
 }
@@ -81,25 +87,78 @@ void Merge(const Texel* wanted, Texel* held, int32_t count, int32_t column, int3
   box.Add(column, firstRow + first, firstRow + last);
 }
 
-// Brings the held texels up to date; the box of what changed.
-ChangedBox MergeView(ViewTexture& texture, int32_t mapCol, int32_t mapRow, const TexelSource& source) {
+// View columns and rows, inclusive.
+struct ViewRect {
+  int32_t firstCol, lastCol, firstRow, lastRow;
+};
+
+// Where the wanted texels can differ from the held ones: the whole view, or the columns and rows it scrolled into and
+// the changed cells inside it. Returns the number of rectangles, at most three; they may overlap.
+int32_t RectsToCompare(const ViewTexture& texture, int32_t mapCol, int32_t mapRow, const CellBox* changed,
+                       ViewRect rects[3]) {
+  const int32_t cols = gMatch.viewCols;
   const int32_t rows = gMatch.viewRows;
-  gWanted.resize(static_cast<size_t>(rows));
-  // The view's rows up to the texture's right edge, then the rest from its left edge.
-  const int32_t startS = mapRow & (texture.width - 1);
-  const int32_t beforeWrap = std::min(rows, texture.width - startS);
-  ChangedBox box;
-  for (int32_t column = 0; column < gMatch.viewCols; ++column) {
+  const int32_t colShift = mapCol - texture.mapCol;
+  const int32_t rowShift = mapRow - texture.mapRow;
+  if (changed == nullptr || !texture.tracked || std::abs(colShift) >= cols || std::abs(rowShift) >= rows) {
+    rects[0] = {0, cols - 1, 0, rows - 1};
+    return 1;
+  }
+  int32_t count = 0;
+  if (colShift > 0) rects[count++] = {cols - colShift, cols - 1, 0, rows - 1};
+  if (colShift < 0) rects[count++] = {0, -colShift - 1, 0, rows - 1};
+  if (rowShift > 0) rects[count++] = {0, cols - 1, rows - rowShift, rows - 1};
+  if (rowShift < 0) rects[count++] = {0, cols - 1, 0, -rowShift - 1};
+  const ViewRect inView = {std::max(changed->left - mapCol, 0), std::min(changed->right - mapCol, cols - 1),
+                           std::max(changed->top - mapRow, 0), std::min(changed->bottom - mapRow, rows - 1)};
+  if (inView.firstCol <= inView.lastCol && inView.firstRow <= inView.lastRow) rects[count++] = inView;
+  return count;
+}
+
+// Brings the held texels of one rectangle up to date, adding what differed to the box. Within a column the view's rows
+// run up to the texture's right edge, then on from its left edge.
+void MergeRect(ViewTexture& texture, int32_t mapCol, int32_t mapRow, const TexelSource& source, const ViewRect& rect,
+               ChangedBox& box) {
+  const int32_t wrapRow = texture.width - (mapRow & (texture.width - 1));  // the first view row at texel 0
+  const int32_t rows = rect.lastRow - rect.firstRow + 1;
+  const int32_t beforeWrap = std::clamp(wrapRow - rect.firstRow, 0, rows);
+  const int32_t firstS = (mapRow + rect.firstRow) & (texture.width - 1);
+  for (int32_t column = rect.firstCol; column <= rect.lastCol; ++column) {
     const int32_t t = (mapCol + column) & (texture.height - 1);
     Texel* held = texture.texels.data() + static_cast<size_t>(t) * static_cast<size_t>(texture.width);
-    source.Fill(column, 0, beforeWrap, gWanted.data());
-    Merge(gWanted.data(), held + startS, beforeWrap, column, 0, box);
+    Texel* wanted = gWanted.data() + rect.firstRow;
+    if (beforeWrap > 0) {
+      source.Fill(column, rect.firstRow, beforeWrap, wanted);
+      Merge(wanted, held + firstS, beforeWrap, column, rect.firstRow, box);
+    }
     if (beforeWrap < rows) {
-      source.Fill(column, beforeWrap, rows - beforeWrap, gWanted.data() + beforeWrap);
-      Merge(gWanted.data() + beforeWrap, held, rows - beforeWrap, column, beforeWrap, box);
+      const int32_t afterRow = rect.firstRow + beforeWrap;
+      const int32_t afterS = beforeWrap > 0 ? 0 : firstS;
+      source.Fill(column, afterRow, rows - beforeWrap, wanted + beforeWrap);
+      Merge(wanted + beforeWrap, held + afterS, rows - beforeWrap, column, afterRow, box);
     }
   }
+}
+
+// Brings the held texels up to date; the box of what differed.
+ChangedBox MergeView(ViewTexture& texture, int32_t mapCol, int32_t mapRow, const TexelSource& source,
+                     const CellBox* changed) {
+  gWanted.resize(static_cast<size_t>(gMatch.viewRows));
+  ViewRect rects[3];
+  const int32_t count = RectsToCompare(texture, mapCol, mapRow, changed, rects);
+  ChangedBox box;
+  for (int32_t i = 0; i < count; ++i) MergeRect(texture, mapCol, mapRow, source, rects[i], box);
+  texture.tracked = changed != nullptr;
+  texture.mapCol = mapCol;
+  texture.mapRow = mapRow;
   return box;
+}
+
+// The held texel of the view's last cell, which the per-cell path draws last.
+Texel LastTexel(const ViewTexture& texture, int32_t mapCol, int32_t mapRow) {
+  const int32_t t = (mapCol + gMatch.viewCols - 1) & (texture.height - 1);
+  const int32_t s = (mapRow + gMatch.viewRows - 1) & (texture.width - 1);
+  return texture.texels[static_cast<size_t>(t) * static_cast<size_t>(texture.width) + static_cast<size_t>(s)];
 }
 
 // A span of view cells starting at map position `mapStart` in texture coordinates: up to two pieces, split at the
@@ -167,14 +226,14 @@ void DrawQuad(const ViewTexture& texture, int32_t mapCol, int32_t mapRow) {
 
 }  // namespace
 
-void DrawViewTexels(int32_t view, int32_t mapCol, int32_t mapRow, const TexelSource& source) {
+void DrawViewTexels(int32_t view, int32_t mapCol, int32_t mapRow, const TexelSource& source, const CellBox* changed) {
   GLint binding = 0;
   GLint envMode = 0;
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &binding);
   glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &envMode);
 
   ViewTexture& texture = BindViewTexture(view);
-  const ChangedBox box = MergeView(texture, mapCol, mapRow, source);
+  const ChangedBox box = MergeView(texture, mapCol, mapRow, source, changed);
   if (!box.Empty()) UploadBox(texture, mapCol, mapRow, box);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
   glEnable(GL_TEXTURE_2D);
@@ -183,7 +242,7 @@ void DrawViewTexels(int32_t view, int32_t mapCol, int32_t mapRow, const TexelSou
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, envMode);
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(binding));
 
-  const Texel last = gWanted.back();
+  const Texel last = LastTexel(texture, mapCol, mapRow);
   glColor3ub(static_cast<GLubyte>(last), static_cast<GLubyte>(last >> 8), static_cast<GLubyte>(last >> 16));
 }
 

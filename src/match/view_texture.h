@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "match/changed_cells.h"
+
 // A texel as uploaded: red, green and blue in the low three bytes (a Cell's layout), opaque alpha in the top one.
 using Texel = uint32_t;
 constexpr Texel OPAQUE_TEXEL = 0xFF000000u;
@@ -22,7 +24,9 @@ class TexelSource {
 // Brings view `view`'s texture up to date with the viewCols x viewRows texels of `source` for the view whose top-left
 // cell is map column mapCol, row mapRow, then draws it as one quad of cellSize units per texel at the current
 // model-view origin, with nearest sampling. Texturing is off afterwards and the colour of the last texel is current.
-void DrawViewTexels(int32_t view, int32_t mapCol, int32_t mapRow, const TexelSource& source);
+// `changed` holds the map cells whose texels may differ from what the same source gave at the view's last draw, or is
+// null for a source that may differ anywhere (the static), which compares and refills every texel.
+void DrawViewTexels(int32_t view, int32_t mapCol, int32_t mapRow, const TexelSource& source, const CellBox* changed);
 
 // Deletes the views' textures of the current rendering context; the next draw makes new ones.
 void DeleteViewTextures();

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
+#include <utility>
 
 #include "platform/game_location.h"
 #include "platform/message_box.h"
+#include "platform/picture_options.h"
 #include "platform/win32.h"
 
 namespace platform {
@@ -16,6 +18,7 @@ namespace {
 constexpr const char* PROGRAM = "durnavel";
 constexpr int BAD_COMMAND_LINE = 2;
 constexpr int HELP_COLUMN = 18;
+constexpr int LARGEST_WINDOW_SCALE = 8;
 
 struct Option {
   const char* name;
@@ -39,6 +42,23 @@ bool TakeText(std::string& field, const std::string& value) {
   return !value.empty();
 }
 
+bool TakeScaling(CommandLine& commandLine, const std::string& value) {
+  constexpr std::pair<const char*, Scaling> NAMES[] = {
+      {"sharp", Scaling::Sharp}, {"smooth", Scaling::Smooth}, {"nearest", Scaling::Nearest}};
+  for (const auto& [name, scaling] : NAMES) {
+    if (value != name) continue;
+    commandLine.scaling = scaling;
+    return true;
+  }
+  return false;
+}
+
+bool TakeWindowScale(CommandLine& commandLine, const std::string& value) {
+  if (value.size() != 1 || value[0] < '1' || value[0] > '0' + LARGEST_WINDOW_SCALE) return false;
+  commandLine.windowScale = value[0] - '0';
+  return true;
+}
+
 constexpr Option OPTIONS[] = {
     {"--help", nullptr, "show this help and exit", [](CommandLine& c, const std::string&) { return Accept(c.showHelp); }},
     {"--version", nullptr, "show the version and exit",
@@ -51,6 +71,9 @@ constexpr Option OPTIONS[] = {
      [](CommandLine& c, const std::string& value) { return TakeText(c.dataFolder, value); }},
     {"--profiles", "FILE", "read and write the profiles in FILE",
      [](CommandLine& c, const std::string& value) { return TakeText(c.profileFile, value); }},
+    {"--scaling", "MODE", "enlarge the picture sharp (the default), smooth or nearest", TakeScaling},
+    {"--scale", "N", "open the window at N times 640 x 480 (1 to 8) instead of the desktop's choice",
+     TakeWindowScale},
 };
 
 void PrintUsage(std::ostream& stream) {
@@ -119,6 +142,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::ost
 
 void ApplyCommandLine(const CommandLine& commandLine) {
   if (commandLine.windowMode) PresetNextQuestion(*commandLine.windowMode ? IDYES : IDNO);
+  if (commandLine.scaling) SetScaling(*commandLine.scaling);
+  if (commandLine.windowScale > 0) SetWindowScale(commandLine.windowScale);
   const LocationInputs inputs{ExecutableFolder(), commandLine.dataFolder, commandLine.profileFile,
                               Environment("XDG_DATA_HOME"), Environment("HOME")};
   bool found = false;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/picture_layout.h"
+
 namespace platform {
 
 struct CommandLine {
@@ -13,6 +15,8 @@ struct CommandLine {
   std::optional<bool> windowMode;  // the answer to the start-up question, which is then not asked
   std::string dataFolder;
   std::string profileFile;
+  std::optional<Scaling> scaling;
+  int windowScale = 0;  // 0: the desktop's size decides
   bool showHelp = false;
   bool showVersion = false;
 };
@@ -21,7 +25,8 @@ struct CommandLine {
 // usage to `err` and sets exit code 2.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
-// Makes the command line's choices the platform's: where the files are and the start-up question's answer. Reports on
+// Makes the command line's choices the platform's: where the files are, the start-up question's answer and how the
+// picture is scaled. Reports on
 // standard error when no game data can be found.
 void ApplyCommandLine(const CommandLine& commandLine);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/code_page_1250.h"
+#include "platform/game_pads.h"
 #include "platform/key_table.h"
 #include "platform/message_queue.h"
 #include "platform/offscreen_frame.h"
@@ -140,6 +141,7 @@ void TranslateWindowEvent(const SDL_WindowEvent& event) {
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       ReleaseHeldKeys(window);
+      platform::ReleasePadKeys(window);
       break;
     default:
       break;
@@ -152,6 +154,10 @@ namespace platform {
 
 void TranslateSdlEvent(const SDL_Event& event) {
   if (gIgnoreRealInput && IsInputEvent(event.type)) return;
+  if (IsPadEvent(event.type)) {
+    TranslatePadEvent(event);
+    return;
+  }
   switch (event.type) {
     case SDL_QUIT:
       if (HWND__* window = GameWindow()) QueueMessage(window, WM_CLOSE, 0, 0);

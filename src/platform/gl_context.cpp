@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/failure_injection.h"
+#include "platform/x_errors.h"
 
 namespace {
 
@@ -107,7 +108,12 @@ HGLRC wglCreateContext(HDC deviceContext) {
   KeepFreedHeapMemory();
   SDL_Window* previousWindow = SDL_GL_GetCurrentWindow();
   SDL_GLContext previousContext = SDL_GL_GetCurrentContext();
+  const uint64_t errorsBefore = platform::XErrorsAfterSync(window->sdlWindow);
   SDL_GLContext context = SDL_GL_CreateContext(window->sdlWindow);
+  if (context != nullptr && platform::XErrorsAfterSync(window->sdlWindow) != errorsBefore) {
+    SDL_GL_DeleteContext(context);
+    context = nullptr;
+  }
   if (context == nullptr) return nullptr;
   SDL_GL_MakeCurrent(previousContext != nullptr ? previousWindow : window->sdlWindow, previousContext);
   gContexts.push_back(std::make_unique<HGLRC__>(HGLRC__{context, window, {}}));

@@ -8,12 +8,15 @@
 // - Shift, Ctrl and Alt give the generic 16, 17 and 18 for either side; the right Ctrl and Alt carry the extended bit.
 // - The keypad gives the NUMPAD codes with Num Lock on and the navigation codes with it off; keypad Enter is VK_RETURN
 //   with the extended bit.
+// - Gamepads' keys have codes and names of their own (pad_keys.h); the names are found here too.
 // - Keys without a code here send nothing. Typed text does not come from this table: it arrives as its own events.
 #include "platform/key_table.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+
+#include "platform/pad_keys.h"
 
 namespace {
 
@@ -219,7 +222,7 @@ std::optional<KeyStroke> KeyStrokeFor(SDL_Scancode scancode, SDL_Keycode keycode
 
 std::optional<KeyStroke> KeyStrokeForVirtualKey(int virtualKey) {
   const KeyRow* row = RowForVirtualKey(virtualKey);
-  if (row == nullptr) return std::nullopt;
+  if (row == nullptr) return PadKeyStrokeForVirtualKey(virtualKey);
   return StrokeOf(*row, virtualKey);
 }
 
@@ -242,7 +245,8 @@ int GetKeyNameTextA(LONG lParam, LPSTR buffer, int bufferSize) {
   const auto found = std::find_if(std::begin(KEYS), std::end(KEYS), [&](const KeyRow& row) {
     return row.scanCode == scanCode && row.extended == extended;
   });
-  const char* name = found == std::end(KEYS) ? "" : found->name;
+  const char* padName = platform::PadKeyName(scanCode, extended);
+  const char* name = found != std::end(KEYS) ? found->name : padName != nullptr ? padName : "";
   const size_t length = std::min(std::strlen(name), static_cast<size_t>(bufferSize - 1));
   std::memcpy(buffer, name, length);
   buffer[length] = '\0';

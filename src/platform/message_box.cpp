@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdio>
 #include <deque>
 #include <iterator>
 #include <optional>
@@ -67,7 +69,11 @@ int ShowBox(HWND owner, const char* text, const char* caption, UINT type) {
       nullptr,
   };
   int pressed = -1;
-  if (SDL_ShowMessageBox(&box, &pressed) != 0) return NO_BOX_SHOWN;
+  if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+    std::fprintf(stderr, "durnavel: a message box could not be shown (%s): %s: %s\n", SDL_GetError(),
+                 utf8Caption.c_str(), utf8Text.c_str());
+    return NO_BOX_SHOWN;
+  }
   if (pressed < 0) return yesNo ? IDNO : IDOK;
   return pressed;
 }
@@ -94,7 +100,7 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   } else {
     answer = gScriptedAnswers ? NextScriptedAnswer() : ShowBox(owner, shownText, caption, type);
   }
-  gLog.push_back({shownText, caption != nullptr ? caption : "", type, answer});
+  gLog.push_back({shownText, caption != nullptr ? caption : "", type, answer, std::chrono::steady_clock::now()});
   return answer;
 }
 

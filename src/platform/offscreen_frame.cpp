@@ -1,7 +1,8 @@
 // The picture's framebuffer per GL context, and its copy into the window: scaled, filtered, between black bars.
 //
-// The copies are framebuffer blits, which neither blending, texturing, matrices nor the depth test touch; only the
-// scissor test does, so it is switched off around them and the game's GL state is left as it was.
+// Copies without blending are framebuffer blits, which neither blending, texturing, matrices nor the depth test touch;
+// only the scissor test does, so it is switched off around them, and the scissor box and clear colour the bars use are
+// put back. Blended enlargements are drawn by the sharp-scaling program, which keeps the game's GL state too.
 #include "platform/offscreen_frame.h"
 
 #include <SDL.h>
@@ -10,103 +11,60 @@
 #include <vector>
 
 #include "platform/gl_context.h"
+#include "platform/gl_entry_points.h"
 #include "platform/picture_options.h"
+#include "platform/sharp_scaling.h"
 #include "platform/test_hooks.h"
 #include "platform/window_registry.h"
 
 namespace {
 
-// The framebuffer-object calls, which an OpenGL 1.1 library does not export; null when the context lacks them.
-struct FramebufferCalls {
-  PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
-  PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
-  PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
-  PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
-  PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
-  PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
-  PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
-  PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers = nullptr;
-  PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
-  PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
-};
-
-FramebufferCalls gCalls;
-
-template <typename Function>
-void Load(Function& function, const char* name) {
-  function = reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
-}
-
-// For the current context; false when it has no framebuffer objects.
-bool LoadFramebufferCalls() {
-  if (!SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) return false;
-  Load(gCalls.genFramebuffers, "glGenFramebuffers");
-  Load(gCalls.bindFramebuffer, "glBindFramebuffer");
-  Load(gCalls.framebufferRenderbuffer, "glFramebufferRenderbuffer");
-  Load(gCalls.checkFramebufferStatus, "glCheckFramebufferStatus");
-  Load(gCalls.genRenderbuffers, "glGenRenderbuffers");
-  Load(gCalls.bindRenderbuffer, "glBindRenderbuffer");
-  Load(gCalls.renderbufferStorage, "glRenderbufferStorage");
-  Load(gCalls.deleteRenderbuffers, "glDeleteRenderbuffers");
-  Load(gCalls.deleteFramebuffers, "glDeleteFramebuffers");
-  Load(gCalls.blitFramebuffer, "glBlitFramebuffer");
-  return gCalls.genFramebuffers && gCalls.bindFramebuffer && gCalls.framebufferRenderbuffer &&
-         gCalls.checkFramebufferStatus && gCalls.genRenderbuffers && gCalls.bindRenderbuffer &&
-         gCalls.renderbufferStorage && gCalls.deleteRenderbuffers && gCalls.deleteFramebuffers &&
-         gCalls.blitFramebuffer;
-}
-
 GLuint MakeRenderbuffer(GLenum format, platform::Extent size) {
   GLuint renderbuffer = 0;
-  gCalls.genRenderbuffers(1, &renderbuffer);
-  gCalls.bindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-  gCalls.renderbufferStorage(GL_RENDERBUFFER, format, size.width, size.height);
-  gCalls.bindRenderbuffer(GL_RENDERBUFFER, 0);
+  platform::Gl().genRenderbuffers(1, &renderbuffer);
+  platform::Gl().bindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+  platform::Gl().renderbufferStorage(GL_RENDERBUFFER, format, size.width, size.height);
+  platform::Gl().bindRenderbuffer(GL_RENDERBUFFER, 0);
   return renderbuffer;
 }
 
-// A framebuffer with the colour (and optionally depth and stencil) renderbuffers attached; left bound.
-GLuint MakeFramebuffer(GLuint colour, GLuint depthStencil) {
-  GLuint framebuffer = 0;
-  gCalls.genFramebuffers(1, &framebuffer);
-  gCalls.bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  gCalls.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
-  if (depthStencil != 0) {
-    gCalls.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
-  }
-  return framebuffer;
+// The picture's colour, as a texture so that sharp scaling can read it; the game's texture binding stays.
+GLuint MakePictureTexture(GLenum format, platform::Extent size) {
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.width, size.height, 0, GL_RGB, GL_UNSIGNED_BYTE,
+               nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+  return texture;
 }
 
 // The picture's own framebuffer; a window without alpha bits gets none here either, so blending reads the same.
 bool MakePictureFramebuffer(platform::OffscreenFrame& frame, const HWND__& window) {
   const platform::Extent picture = platform::PictureExtent(window);
-  const GLenum colourFormat = window.pixelFormatRequest.alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
-  frame.colour = MakeRenderbuffer(colourFormat, picture);
+  frame.colour = MakePictureTexture(window.pixelFormatRequest.alphaBits > 0 ? GL_RGBA8 : GL_RGB8, picture);
   frame.depthStencil = MakeRenderbuffer(GL_DEPTH24_STENCIL8, picture);
-  frame.framebuffer = MakeFramebuffer(frame.colour, frame.depthStencil);
-  if (gCalls.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    gCalls.bindFramebuffer(GL_FRAMEBUFFER, 0);
-    gCalls.deleteFramebuffers(1, &frame.framebuffer);
-    const GLuint renderbuffers[] = {frame.colour, frame.depthStencil};
-    gCalls.deleteRenderbuffers(2, renderbuffers);
+  platform::Gl().genFramebuffers(1, &frame.framebuffer);
+  platform::Gl().bindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
+  platform::Gl().framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frame.colour, 0);
+  platform::Gl().framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frame.depthStencil);
+  if (platform::Gl().checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    platform::Gl().bindFramebuffer(GL_FRAMEBUFFER, 0);
+    platform::Gl().deleteFramebuffers(1, &frame.framebuffer);
+    platform::Gl().deleteRenderbuffers(1, &frame.depthStencil);
+    glDeleteTextures(1, &frame.colour);
     return false;
   }
   // A new context's viewport is its window's size; here the window is as large as the picture.
   glViewport(0, 0, picture.width, picture.height);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   return true;
-}
-
-// The copy at the whole factor that sharp scaling starts from, remade when the factor changes.
-void PrepareWholeCopy(platform::OffscreenFrame& frame, platform::Extent picture, int factor) {
-  if (frame.wholeFactor == factor) return;
-  if (frame.wholeFramebuffer != 0) {
-    gCalls.deleteFramebuffers(1, &frame.wholeFramebuffer);
-    gCalls.deleteRenderbuffers(1, &frame.wholeColour);
-  }
-  frame.wholeColour = MakeRenderbuffer(GL_RGB8, {picture.width * factor, picture.height * factor});
-  frame.wholeFramebuffer = MakeFramebuffer(frame.wholeColour, 0);
-  frame.wholeFactor = factor;
 }
 
 struct GlRect {
@@ -120,9 +78,9 @@ GlRect FromBottom(const platform::Placement& placement, int drawableHeight) {
 }
 
 void Blit(GLuint from, GLuint to, const GlRect& source, const GlRect& target, GLenum filter) {
-  gCalls.bindFramebuffer(GL_READ_FRAMEBUFFER, from);
-  gCalls.bindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  gCalls.blitFramebuffer(source.x0, source.y0, source.x1, source.y1, target.x0, target.y0, target.x1, target.y1,
+  platform::Gl().bindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  platform::Gl().bindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  platform::Gl().blitFramebuffer(source.x0, source.y0, source.x1, source.y1, target.x0, target.y0, target.x1, target.y1,
                          GL_COLOR_BUFFER_BIT, filter);
 }
 
@@ -135,32 +93,55 @@ void BlitPicture(platform::OffscreenFrame& frame, platform::Extent picture, cons
   const platform::Scaling scaling = platform::ChosenScaling();
   if (wholeMultiple || scaling == platform::Scaling::Nearest) {
     Blit(frame.framebuffer, 0, whole, target, GL_NEAREST);
-  } else if (scaling == platform::Scaling::Smooth || factor == 1) {
+    return;
+  }
+  // Smooth is sharp from a whole factor of 1. Without a program to run, both blend linearly from the picture.
+  const int unblendedFactor = scaling == platform::Scaling::Sharp ? factor : 1;
+  if (!platform::DrawSharp(frame.sharp, frame.colour, picture, unblendedFactor, target.x0, target.y0, placement.width,
+                           placement.height)) {
     Blit(frame.framebuffer, 0, whole, target, GL_LINEAR);
-  } else {
-    PrepareWholeCopy(frame, picture, factor);
-    const GlRect enlarged{0, 0, picture.width * factor, picture.height * factor};
-    Blit(frame.framebuffer, frame.wholeFramebuffer, whole, enlarged, GL_NEAREST);
-    Blit(frame.wholeFramebuffer, 0, enlarged, target, GL_LINEAR);
   }
 }
 
-// Clears the window's back buffer to black and copies the picture in; the window's framebuffer is left bound.
+// Blackens the bars: the four strips around the placement, any of them empty. The scissor test is on.
+void ClearBars(const platform::Placement& placement, platform::Extent drawable) {
+  const int right = placement.x + placement.width;
+  const int top = placement.y + placement.height;  // measured from the top, as the placement is
+  const GlRect bars[] = {
+      {0, 0, placement.x, drawable.height},
+      {right, 0, drawable.width, drawable.height},
+      {placement.x, drawable.height - placement.y, right, drawable.height},
+      {placement.x, 0, right, drawable.height - top},
+  };
+  for (const GlRect& bar : bars) {
+    if (bar.x1 <= bar.x0 || bar.y1 <= bar.y0) continue;
+    glScissor(bar.x0, bar.y0, bar.x1 - bar.x0, bar.y1 - bar.y0);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+}
+
+// Copies the picture into the window's back buffer with black bars; the window's framebuffer is left bound. Only the
+// bars are cleared, as the picture covers the rest.
 void ComposeWindow(HGLRC__& context) {
   HWND__& window = *context.window;
   const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+  GLint scissorBox[4];
+  glGetIntegerv(GL_SCISSOR_BOX, scissorBox);
   GLfloat clearColour[4];
   glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
-  glDisable(GL_SCISSOR_TEST);
-  gCalls.bindFramebuffer(GL_FRAMEBUFFER, 0);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  platform::Gl().bindFramebuffer(GL_FRAMEBUFFER, 0);
+  const platform::Extent drawable = platform::DrawableExtent(window);
   const platform::Placement placement = platform::PicturePlacement(window);
+  glEnable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  ClearBars(placement, drawable);
+  glDisable(GL_SCISSOR_TEST);
   if (placement.width > 0 && placement.height > 0) {
-    BlitPicture(context.offscreen, platform::PictureExtent(window), placement, platform::DrawableExtent(window).height);
+    BlitPicture(context.offscreen, platform::PictureExtent(window), placement, drawable.height);
   }
-  gCalls.bindFramebuffer(GL_FRAMEBUFFER, 0);
+  platform::Gl().bindFramebuffer(GL_FRAMEBUFFER, 0);
   glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+  glScissor(scissorBox[0], scissorBox[1], scissorBox[2], scissorBox[3]);
   if (scissored) glEnable(GL_SCISSOR_TEST);
 }
 
@@ -179,13 +160,14 @@ void BindOffscreenFrame(HGLRC__& context) {
   OffscreenFrame& frame = context.offscreen;
   if (frame.unavailable) return;
   if (!frame.made) {
-    if (!LoadFramebufferCalls() || !MakePictureFramebuffer(frame, *context.window)) {
+    platform::LoadGlEntryPoints();
+    if (!platform::Gl().framebuffers || !MakePictureFramebuffer(frame, *context.window)) {
       frame.unavailable = true;
       return;
     }
     frame.made = true;
   }
-  gCalls.bindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
+  platform::Gl().bindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
 }
 
 bool PresentWindow(HWND__& window) {
@@ -193,7 +175,7 @@ bool PresentWindow(HWND__& window) {
   HGLRC__* context = OffscreenContextOf(window);
   if (context != nullptr) ComposeWindow(*context);
   SDL_GL_SwapWindow(window.sdlWindow);
-  if (context != nullptr) gCalls.bindFramebuffer(GL_FRAMEBUFFER, context->offscreen.framebuffer);
+  if (context != nullptr) platform::Gl().bindFramebuffer(GL_FRAMEBUFFER, context->offscreen.framebuffer);
   return true;
 }
 
@@ -246,6 +228,6 @@ platform_test::WindowPicture platform_test::PresentedPicture() {
     const auto begin = bottomUp.begin() + static_cast<long>(row * rowBytes);
     picture.rgb.insert(picture.rgb.end(), begin, begin + static_cast<long>(rowBytes));
   }
-  gCalls.bindFramebuffer(GL_FRAMEBUFFER, context->offscreen.framebuffer);
+  platform::Gl().bindFramebuffer(GL_FRAMEBUFFER, context->offscreen.framebuffer);
   return picture;
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/picture_layout.h"
+#include "platform/sharp_scaling.h"
 
 struct HWND__;
 struct HGLRC__;
@@ -16,11 +17,9 @@ namespace platform {
 
 struct OffscreenFrame {
   unsigned framebuffer = 0;
-  unsigned colour = 0;
+  unsigned colour = 0;  // a texture
   unsigned depthStencil = 0;
-  unsigned wholeFramebuffer = 0;  // the whole-factor copy that sharp scaling enlarges the rest of the way
-  unsigned wholeColour = 0;
-  int wholeFactor = 0;
+  SharpProgram sharp;
   bool made = false;
   bool unavailable = false;  // the context has no framebuffer objects, or refused this one
 };

@@ -18,9 +18,12 @@
 
 namespace {
 
-constexpr int SAMPLE_RATE = 44100;
-constexpr int OUTPUT_CHANNELS = 2;
-constexpr int BUFFER_SAMPLES = 512;  // about 12 ms, so a click and its sound feel simultaneous
+// The game's sound files are all 16-bit mono at 22050 Hz. The device is opened at exactly that format, so a file's
+// samples play as loaded: nothing is converted (which for the long music tracks would stall the frame that starts them
+// and hold several times the file's size), and SDL adapts the stream to the sound card as it plays.
+constexpr int SAMPLE_RATE = 22050;
+constexpr int OUTPUT_CHANNELS = 1;
+constexpr int BUFFER_SAMPLES = 256;  // about 12 ms, so a click and its sound feel simultaneous
 constexpr int SHARED_CHANNEL = 0;
 constexpr int INITIAL_MIXER_CHANNELS = 16;
 
@@ -44,7 +47,9 @@ bool EnsureAudio() {
   // all the player should notice.
   const platform::SilencedStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, BUFFER_SAMPLES) != 0) {
+  constexpr int NO_CHANGES_ALLOWED = 0;
+  if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_SAMPLES, nullptr, NO_CHANGES_ALLOWED) !=
+      0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }

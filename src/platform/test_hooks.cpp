@@ -5,12 +5,14 @@
 #include "platform/display_mode.h"
 #include "platform/event_translation.h"
 #include "platform/failure_injection.h"
+#include "platform/game_pads.h"
 #include "platform/game_location.h"
 #include "platform/key_table.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/picture_options.h"
 #include "platform/sound_mixer.h"
+#include "platform/virtual_pads.h"
 #include "platform/window_registry.h"
 
 namespace platform_test {
@@ -48,6 +50,8 @@ WindowInfo CurrentWindow() {
 
 void ResetPlatform() {
   platform::DestroyAllWindows();
+  platform::UnplugVirtualPads();
+  platform::ResetPads();
   platform::ClearMessageQueue();
   platform::ResetKeyTracking();
   platform::IgnoreRealInput(false);
@@ -64,7 +68,7 @@ void ResetPlatform() {
 
 void StopVideo() {
   ResetPlatform();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_VIDEO);
 }
 
 }  // namespace platform_test

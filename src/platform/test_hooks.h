@@ -1,6 +1,7 @@
 // Controls that let tests drive the platform layer deterministically; the game itself never calls these.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -32,6 +33,7 @@ struct MessageBoxRecord {
   std::string caption;  // as passed
   UINT type;
   int answer;
+  std::chrono::steady_clock::time_point answeredAt;  // when the answer went back to the caller
 };
 void ScriptMessageBoxes(std::vector<int> answers);
 const std::vector<MessageBoxRecord>& MessageBoxLog();
@@ -100,16 +102,25 @@ const std::vector<std::string>& SoundLog();
 // devices in name order. Empty while no audio device is open.
 std::vector<std::string> PlayingSounds();
 
+// Virtual gamepads (SDL's virtual joysticks), which arrive and leave like real ones and reach the game with the next
+// messages taken. PlugPad starts the display if need be and returns an id for the other calls, or -1 when SDL cannot
+// make a pad. Their input counts whether or not the window has the focus.
+enum class PadControl { Up, Down, Left, Right, A, B, X, Y };  // the D-pad's directions and the face buttons
+int PlugPad();
+void SetPadControl(int pad, PadControl control, bool down);
+void MovePadStick(int pad, int16_t x, int16_t y);  // the left stick, -32768 to 32767 each way, y down
+void UnplugPad(int pad);
+
 // Cursor display counter as ShowCursor keeps it.
 int CursorCounter();
 
 // Back to a fresh state between tests: system ticks, no script, no failures, empty logs and queue, the data in the
-// working directory. Windows and classes left over are destroyed, windows are not full screen, the picture options are
-// the defaults, the cursor counter is back, the audio device is closed (the next sound opens it again, so a test may
-// pick another SDL audio driver first) and no swap hook is set.
+// working directory. Windows and classes left over are destroyed, virtual pads unplugged and no pad is open, windows
+// are not full screen, the picture options are the defaults, the cursor counter is back, the audio device is closed
+// (the next sound opens it again, so a test may pick another SDL audio driver first) and no swap hook is set.
 void ResetPlatform();
 
-// ResetPlatform, and SDL's video shut down: the next window connects to the display named by DISPLAY then.
+// ResetPlatform, and SDL's video and pads shut down: the next window connects to the display named by DISPLAY then.
 void StopVideo();
 
 }  // namespace platform_test

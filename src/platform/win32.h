@@ -355,5 +355,9 @@ bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size);
 // earlier one is there, false (errno set) when the file could not be moved.
 bool SetGameFileAside(const char* windowsPath, const char* asidePath);
 
+// The process's exit code for WinMain's result: a game that never reached a display to show itself on has failed,
+// whatever WinMain returned.
+int ProcessExitCode(int winMainResult);
+
 // Game entry point; the process's main only calls it.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);

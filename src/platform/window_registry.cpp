@@ -11,6 +11,7 @@
 #include "platform/gl_context.h"
 #include "platform/message_queue.h"
 #include "platform/picture_options.h"
+#include "platform/x_errors.h"
 
 namespace {
 
@@ -150,7 +151,12 @@ bool RealizeWindow(HWND__& window) {
     width *= factor;
     height *= factor;
   }
+  const uint64_t errorsBefore = XErrorsAfterSync(nullptr);
   window.sdlWindow = SDL_CreateWindow(window.title.c_str(), x, y, width, height, flags);
+  if (window.sdlWindow != nullptr && XErrorsAfterSync(window.sdlWindow) != errorsBefore) {
+    SDL_DestroyWindow(window.sdlWindow);
+    window.sdlWindow = nullptr;
+  }
   return window.sdlWindow != nullptr;
 }
 

@@ -75,15 +75,15 @@ void DrawCredits(const Panel& panel) {
 }  // namespace
 
 MainMenuScene::MainMenuScene() {
-  InitWidget(newGameButton, 200, 40);
+  InitWidget(newGameButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
   PlaceWidget(newGameButton, MENU_BUTTON_X, 250, "Nova Hra");
-  InitWidget(settingsButton, 200, 40);
+  InitWidget(settingsButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
   PlaceWidget(settingsButton, MENU_BUTTON_X, 300, "Nastavenie");
-  InitWidget(creditsButton, 200, 40);
+  InitWidget(creditsButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
   PlaceWidget(creditsButton, MENU_BUTTON_X, 350, "Autori");
-  InitWidget(quitButton, 200, 40);
+  InitWidget(quitButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
   PlaceWidget(quitButton, MENU_BUTTON_X, 400, "Koniec");
-  InitWidget(creditsPanel, 364, 322);
+  InitWidget(creditsPanel, PANEL_WIDTH, PANEL_HEIGHT);
   PlaceWidget(creditsPanel, 0, 0, "AUTORI");
 }
 

@@ -138,6 +138,7 @@ void RenderRankingView(const ResultsScene& scene) {
   DrawImageQuad(ImageTexture(IMG_TITLE), 110, 30, 530, 130);
   DrawMenuButton(scene.okButton);
   if (gProfileStore.count > RANKING_ROWS_IN_VIEW) DrawScrollArrows(ARROWS);
+  glLoadIdentity();  // the button's face and the arrows leave their translation behind
   DrawWinner(scene.winner);
   DrawRankingRows(scene);
 }
@@ -145,7 +146,7 @@ void RenderRankingView(const ResultsScene& scene) {
 }  // namespace
 
 ResultsScene::ResultsScene() {
-  InitWidget(okButton, 200, 40);
+  InitWidget(okButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
   ResetProfile(winner);
   for (Profile& profile : ranking) ResetProfile(profile);
   PlaceWidget(okButton, 440, 400, "OK");

@@ -19,17 +19,11 @@ SettingsScene gSettingsScene;
 
 namespace {
 
-constexpr int32_t BUTTON_WIDTH = 200;
-constexpr int32_t BUTTON_HEIGHT = 40;
 constexpr int32_t BUTTON_X = 440;
 constexpr int32_t LOWER_BUTTON_Y = 400;
 constexpr int32_t UPPER_BUTTON_Y = 350;
-constexpr int32_t PANEL_WIDTH = 364;
-constexpr int32_t PANEL_HEIGHT = 322;
 constexpr int32_t LABEL_WIDTH = 190;
 constexpr int32_t LABEL_HEIGHT = 20;
-constexpr int32_t SMALL_BUTTON_WIDTH = 170;
-constexpr int32_t SMALL_BUTTON_HEIGHT = 90;
 constexpr int32_t MAX_WINS_NEEDED = 10;
 
 constexpr const char* SOUND_ON_TEXT = "Zapnute";
@@ -58,7 +52,7 @@ constexpr OptionText GAME_TEXTS[] = {
     {60, 110, "Detaily mapy:"}, {60, 135, "Pocet vyhier:"}, {60, 160, "Znicitelny domcek:"}};
 
 void InitButton(MenuButton& button, int32_t y, const char* caption) {
-  InitWidget(button, BUTTON_WIDTH, BUTTON_HEIGHT);
+  InitWidget(button, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
   PlaceWidget(button, BUTTON_X, y, caption);
 }
 
@@ -215,7 +209,7 @@ SettingsScene::SettingsScene() {
   ResizeWidget(keyPanel, PANEL_WIDTH, PANEL_HEIGHT);
   PlaceWidget(profileList, 0, 0, "PROFILY");
   ResizeWidget(profileList, PROFILE_LIST_SIZE, PROFILE_LIST_SIZE);
-  InitWidget(menuPanel, 240, 333);
+  InitWidget(menuPanel, MENU_PANEL_WIDTH, MENU_PANEL_HEIGHT);
   PlaceWidget(menuPanel, 400, 0);
   InitLabel(profilesTab, 410, 80, "Profily");
   InitLabel(soundTab, 410, 100, "Zvuk");

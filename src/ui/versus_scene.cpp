@@ -36,11 +36,11 @@ void HandOver(int32_t player, int32_t slot) {
 VersusScene::VersusScene() {
   InitProfilePicker(redPicker, 60, 90);
   InitProfilePicker(bluePicker, 380, 90);
-  InitWidget(playButton, 200, 40);
+  InitWidget(playButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
   PlaceWidget(playButton, 440, 350, "Play !!");
-  InitWidget(cancelButton, 200, 40);
+  InitWidget(cancelButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
   PlaceWidget(cancelButton, 440, 400, "Cancel");
-  InitWidget(profilesButton, 170, 90);
+  InitWidget(profilesButton, SMALL_BUTTON_WIDTH, SMALL_BUTTON_HEIGHT);
   PlaceWidget(profilesButton, 50, 390, "Profil Set");
   InitRing(redRing, 0, 0);
   PlaceRing(redRing, 100, 220);

@@ -46,7 +46,7 @@ struct ClickKind {
 constexpr ClickKind MENU_BUTTON_KIND = {false, 2, true, {3, 2, 180, 32}};
 constexpr ClickKind SMALL_BUTTON_KIND = {true, 5, true, {13, 16, 163, 43}};
 
-constexpr HitBox PANEL_HIT_BOX = {60, 90, 364, 322};
+constexpr HitBox PANEL_HIT_BOX = {60, 90, PANEL_WIDTH, PANEL_HEIGHT};
 constexpr HitBox MENU_PANEL_HIT_BOX = {5, 50, 210, 328};
 
 // frameDelta / divisor alone would drop the fraction every frame: at a thousand frames a second frameDelta is 0 or 1
@@ -322,12 +322,15 @@ void ScrollWithArrows(const ScrollArrows& arrows, int32_t& scroll, int32_t maxSc
   if (held && MouseInBox(arrows.left, arrows.upTop, SCROLL_ARROW_WIDTH, SCROLL_ARROW_HEIGHT) && scroll > 0) --scroll;
 }
 
+// A pair at the display list's place uses the list; another is drawn at its own place, not by moving the list, which
+// would shade a few pixels one step differently.
 void DrawScrollArrows(const ScrollArrows& arrows) {
   glLoadIdentity();
-  const int32_t dx = arrows.left - UPDOWN_ARROWS_LEFT;
-  const int32_t dy = arrows.upTop - UPDOWN_ARROWS_TOP;
-  glTranslatef(static_cast<GLfloat>(dx), static_cast<GLfloat>(dy), 0.0f);
-  CallShapeList(LIST_UPDOWN_ARROWS);
+  if (arrows.left == UPDOWN_ARROWS_LEFT && arrows.upTop == UPDOWN_ARROWS_TOP) {
+    CallShapeList(LIST_UPDOWN_ARROWS);
+  } else {
+    DrawUpDownArrows(arrows.left, arrows.upTop);
+  }
 }
 
 bool UpdateMenuButton(MenuButton& button) { return UpdateClicking(button, MENU_BUTTON_KIND); }

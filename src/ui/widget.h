@@ -21,6 +21,16 @@ struct Widget {
 // Every widget kind embeds this record first, by value: five int32, three flags and the caption with no padding.
 static_assert(sizeof(Widget) == 124);
 
+// Each kind's size as every screen gives it: the size of its face.
+constexpr int32_t MENU_BUTTON_WIDTH = 200;
+constexpr int32_t MENU_BUTTON_HEIGHT = 40;
+constexpr int32_t SMALL_BUTTON_WIDTH = 170;
+constexpr int32_t SMALL_BUTTON_HEIGHT = 90;
+constexpr int32_t PANEL_WIDTH = 364;
+constexpr int32_t PANEL_HEIGHT = 322;
+constexpr int32_t MENU_PANEL_WIDTH = 240;
+constexpr int32_t MENU_PANEL_HEIGHT = 333;
+
 struct MenuButton : Widget {};
 struct SmallButton : Widget {};
 struct Panel : Widget {};
@@ -79,7 +89,7 @@ struct ScrollArrows {
 };
 // Held, not clicked: one unit per frame, down towards maxScroll, up towards 0.
 void ScrollWithArrows(const ScrollArrows& arrows, int32_t& scroll, int32_t maxScroll);
-// The two shaded arrows of LIST_UPDOWN_ARROWS, moved to the pair's place; leaves the colour white.
+// The two shaded arrows of LIST_UPDOWN_ARROWS at the pair's place; leaves the colour white.
 void DrawScrollArrows(const ScrollArrows& arrows);
 
 // The caption colour of the kinds that colour by state: grey when disabled, orange under the pointer, green otherwise.

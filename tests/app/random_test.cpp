@@ -24,3 +24,16 @@ TEST(Random, WrapsModulo2To32AndKeeps15Bits) {
     ASSERT_LE(value, 32767);
   }
 }
+
+TEST(Random, JumpingAheadLandsWhereThatManyDrawsWould) {
+  const uint32_t seed = 0x9E3779B9u;
+  for (const uint64_t draws : {0ull, 1ull, 2ull, 3ull, 64ull, 1000ull, 123457ull}) {
+    SCOPED_TRACE(draws);
+    uint32_t stepped = seed;
+    for (uint64_t i = 0; i < draws; ++i) AdvanceRandom(stepped);
+    EXPECT_EQ(JumpRandom(seed, draws), stepped);
+  }
+  // The generator runs through all 2^32 states before it repeats.
+  EXPECT_EQ(JumpRandom(seed, 1ull << 32), seed);
+  EXPECT_NE(JumpRandom(seed, 1ull << 31), seed);
+}

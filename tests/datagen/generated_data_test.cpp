@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/data_files.h"
+#include "datagen/audio.h"
 #include "tga_reader.h"
 
 namespace {
@@ -130,19 +132,22 @@ TEST(GeneratedSounds, EffectsAreShortCleanPcmAndMusicLoopsHaveExactLengths) {
   struct ExpectedSound {
     const char* path;
     double minSeconds, maxSeconds;
+    float peakAtMost;  // of full scale, so that the mix of the music and two effects stays below it
   };
   std::vector<ExpectedSound> sounds;
-  for (const char* effect : EFFECT_FILES) sounds.push_back({effect, 0.1, 1.5});
+  for (const char* effect : EFFECT_FILES) sounds.push_back({effect, 0.1, 1.5, datagen::EFFECT_PEAK});
   for (const MusicFile& music : MUSIC_FILES) {
     const double seconds = music.loopLength / 1000.0;
-    sounds.push_back({music.path, seconds, seconds});
+    sounds.push_back({music.path, seconds, seconds, datagen::MUSIC_PEAK});
   }
   for (const ExpectedSound& expected : sounds) {
     SCOPED_TRACE(expected.path);
     const auto wav = ReadWav(DATA + "/" + expected.path);
     ASSERT_TRUE(wav.has_value());
+    // The format the sound layer opens the device at, so that no file is converted when it first plays.
     EXPECT_EQ(wav->bitsPerSample, 16);
-    EXPECT_TRUE(wav->sampleRate == 22050 || wav->sampleRate == 44100);
+    EXPECT_EQ(wav->channels, 1);
+    EXPECT_EQ(wav->sampleRate, 22050);
     const size_t frames = wav->samples.size() / wav->channels;
     EXPECT_GE(frames, static_cast<size_t>(expected.minSeconds * wav->sampleRate));
     EXPECT_LE(frames, static_cast<size_t>(expected.maxSeconds * wav->sampleRate));
@@ -151,7 +156,7 @@ TEST(GeneratedSounds, EffectsAreShortCleanPcmAndMusicLoopsHaveExactLengths) {
       peak = std::max(peak, std::abs(static_cast<int>(s)));
     }
     EXPECT_GT(peak, 3000);
-    EXPECT_LT(peak, 32767);
+    EXPECT_LE(peak, std::lround(expected.peakAtMost * 32767));
     // Starting and stopping must not click.
     EXPECT_LT(std::abs(wav->samples.front()), 200);
     EXPECT_LT(std::abs(wav->samples.back()), 200);

@@ -198,6 +198,13 @@ Game& Game::Screenshot(const std::string& name) {
   });
 }
 
+Game& Game::ExpectPicture(const std::string& name, uint64_t pinned) {
+  return Add("expect picture " + name, [name, pinned] {
+    harness::ExpectPicture(name, pinned);
+    return true;
+  });
+}
+
 Game& Game::AwaitExit() {
   Add("the game ends by itself", [frames = 0]() mutable {
     ExpectQuitWithin(++frames, "into AwaitExit");

@@ -5,45 +5,35 @@
 #include "app/gl_window.h"
 #include "app/scene_manager.h"
 #include "app/shell.h"
-#include "gfx/bitmap_font.h"
-#include "gfx/image_bank.h"
-#include "gfx/shape_lists.h"
 #include "harness.h"
 
 namespace harness {
 
-bool OpenWindowedGame(bool& windowMade) {
-  gGlWindow.className = WINDOW_CLASS_NAME;
-  gGlWindow.title = WINDOW_TITLE;
-  gGlWindow.width = DISPLAY_MODE_WIDTH;
-  gGlWindow.height = DISPLAY_MODE_HEIGHT;
-  gGlWindow.colourBits = DISPLAY_MODE_COLOUR_BITS;
-  gGlWindow.fullScreen = false;
-  gGlWindow.wantFullScreen = false;
+bool OpenWindowedGame(bool& windowMade) { return OpenGame(false, windowMade); }
+
+bool OpenGame(bool fullScreen, bool& windowMade) {
   windowMade = false;
-  if (!LoadImageBank() || !RegisterWindowClass() || !CreateGLWin()) return false;
-  windowMade = true;
-  if (!GLInit()) return false;
-  ShowWindow(gGlWindow.window, SW_SHOW);
-  gGlWindow.active = true;
-  return true;
+  platform_test::ScriptMessageBoxes({});  // a box the start-up shows is logged, not put on the display
+  if (!LoadResources()) return false;
+  DescribeGameWindow(nullptr);
+  ChooseFullScreen(fullScreen);
+  if (!RegisterWindowClass()) return false;
+  const WindowOpening opening = OpenGameWindow();
+  windowMade = opening != WindowOpening::NO_WINDOW;
+  return opening == WindowOpening::OPENED;
 }
 
 void GlSceneTest::SetUp() {
-  ResetGlobals();
   sandbox_.emplace(Options());
   ASSERT_TRUE(OpenWindowedGame(windowUp_)) << "the game's window, with images under " << DURNAVEL_DATA_DIR;
 }
 
 void GlSceneTest::TearDown() {
   if (windowUp_) {
-    ReleaseGlResources();
-    DestroyGLWin();
-    UnregisterClassA(gGlWindow.className, gGlWindow.instance);
+    CloseGameWindow();
     windowUp_ = false;
   }
-  DeleteShapeLists();
-  DeleteFont();
+  UnregisterClassA(gGlWindow.className, gGlWindow.instance);
   ResetGlobals();
   sandbox_.reset();
 }

@@ -62,6 +62,7 @@
 #include <string>
 #include <vector>
 
+#include "click_targets.h"
 #include "platform/test_hooks.h"
 #include "platform/win32.h"
 
@@ -164,6 +165,13 @@ Rgb PixelAt(int32_t x, int32_t y);
 // Writes the whole 640 x 480 picture as PNG; returns the path, <build>/screenshots/<name>.png.
 std::filesystem::path SaveScreenshot(const std::string& name);
 
+// FNV-1a over the whole 640 x 480 picture, row by row from the top: one number that pins a screen to the last pixel.
+uint64_t PictureHash();
+
+// Fails unless the picture's hash is `pinned`; a changed picture is saved as <name>.png for a person to look at, and
+// the failure names its hash, to pin once the change is seen to be right.
+void ExpectPicture(const std::string& name, uint64_t pinned);
+
 // ---- The whole game -----------------------------------------------------------------------------------------------
 
 class Game {
@@ -205,6 +213,8 @@ class Game {
   Game& MouseUp(int32_t x, int32_t y);
   // Move and press, one frame, release, one frame.
   Game& Click(int32_t x, int32_t y);
+  Game& MoveMouse(Point at) { return MoveMouse(at.x, at.y); }
+  Game& Click(Point at) { return Click(at.x, at.y); }
   Game& Message(UINT message, WPARAM wParam, LPARAM lParam);
   // WM_CLOSE, as the caption's close box or Alt+F4 send it.
   Game& Close();
@@ -219,6 +229,8 @@ class Game {
   // The pixel at virtual-screen (x, y) is within `tolerance` of `colour` in every channel.
   Game& ExpectPixel(int32_t x, int32_t y, Rgb colour, int tolerance, std::string what);
   Game& Screenshot(const std::string& name);
+  // ExpectPicture on the frame just swapped.
+  Game& ExpectPicture(const std::string& name, uint64_t pinned);
   // The last step: the game must end by itself (F5, a failure), not by the harness's WM_CLOSE.
   Game& AwaitExit();
 
@@ -255,12 +267,16 @@ class Game {
 
 // ---- A GL scene without WinMain -----------------------------------------------------------------------------------
 
-// The game's window opened as WinMain would in window mode, from the Data folder under the working directory: the
-// window record, the images, the window class, the GL window, GLInit (so the main menu is the current scene), shown
-// and active. False at the first step that fails; windowMade says whether there is a window to destroy.
+// The game's window opened with WinMain's own start-up steps, in window mode, from the Data folder under the working
+// directory: the resources (images and profiles), the window record, the window class, the GL window, GLInit (so the
+// main menu is the current scene), shown and active. Message boxes are scripted (answer 0, logged), so a missing profile
+// file stops nothing. False at the first step that fails; windowMade says whether there is a window to close.
 bool OpenWindowedGame(bool& windowMade);
+// The same in either display mode; full screen falls back to a window as the game does when it is refused.
+bool OpenGame(bool fullScreen, bool& windowMade);
 
-// Fixture: a window and GL context set up by OpenWindowedGame in a sandbox, so the main menu is the current scene. Frames run UpdateScene and RenderScene with a chosen frameDelta; nothing is swapped.
+// Fixture: a window and GL context set up by OpenWindowedGame in a sandbox, so the main menu is the current scene.
+// Frames run UpdateScene and RenderScene with a chosen frameDelta; nothing is swapped.
 class GlSceneTest : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -1,8 +1,8 @@
 // Reading the drawn picture back: single pixels in virtual-screen coordinates and PNG screenshots.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <fstream>
+#include <png.h>
+
 #include <ostream>
 
 #include "app/shell.h"
@@ -28,57 +28,6 @@ std::vector<uint8_t> ReadRgb(int x, int glY, int width, int height) {
   return pixels;
 }
 
-// PNG needs nothing but CRC-32, Adler-32 and zlib's "stored" blocks, so no image library is linked.
-uint32_t Crc32(const uint8_t* data, size_t size, uint32_t crc = 0) {
-  static const std::array<uint32_t, 256> table = [] {
-    std::array<uint32_t, 256> entries{};
-    for (uint32_t n = 0; n < 256; ++n) {
-      uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      entries[n] = c;
-    }
-    return entries;
-  }();
-  crc = ~crc;
-  for (size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
-  return ~crc;
-}
-
-void PutBigEndian(std::vector<uint8_t>& out, uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
-}
-
-void PutChunk(std::ofstream& file, const char type[4], const std::vector<uint8_t>& data) {
-  std::vector<uint8_t> chunk;
-  PutBigEndian(chunk, static_cast<uint32_t>(data.size()));
-  chunk.insert(chunk.end(), type, type + 4);
-  chunk.insert(chunk.end(), data.begin(), data.end());
-  PutBigEndian(chunk, Crc32(chunk.data() + 4, chunk.size() - 4));
-  file.write(reinterpret_cast<const char*>(chunk.data()), static_cast<std::streamsize>(chunk.size()));
-}
-
-std::vector<uint8_t> StoredZlib(const std::vector<uint8_t>& raw) {
-  constexpr size_t MAX_BLOCK = 65535;
-  std::vector<uint8_t> out = {0x78, 0x01};
-  size_t offset = 0;
-  do {
-    const size_t length = std::min(MAX_BLOCK, raw.size() - offset);
-    out.push_back(offset + length == raw.size() ? 1 : 0);
-    out.push_back(static_cast<uint8_t>(length));
-    out.push_back(static_cast<uint8_t>(length >> 8));
-    out.push_back(static_cast<uint8_t>(~length));
-    out.push_back(static_cast<uint8_t>(~length >> 8));
-    out.insert(out.end(), raw.begin() + static_cast<long>(offset), raw.begin() + static_cast<long>(offset + length));
-    offset += length;
-  } while (offset < raw.size());
-  uint32_t a = 1, b = 0;
-  for (uint8_t byte : raw) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
-  }
-  PutBigEndian(out, (b << 16) | a);
-  return out;
-}
 }  // namespace
 
 std::ostream& operator<<(std::ostream& out, const Rgb& colour) {
@@ -101,28 +50,35 @@ std::filesystem::path SaveScreenshot(const std::string& name) {
   const std::filesystem::path directory = std::filesystem::path(DURNAVEL_BINARY_DIR) / "screenshots";
   std::filesystem::create_directories(directory);
   const std::filesystem::path path = directory / (name + ".png");
+  const std::vector<uint8_t> bottomUp = ReadRgb(0, 0, WIDTH, HEIGHT);
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = WIDTH;
+  image.height = HEIGHT;
+  image.format = PNG_FORMAT_RGB;
+  // A negative row stride tells libpng that the bottom row comes first, as GL reads them.
+  constexpr png_int_32 ROW_STRIDE = -WIDTH * CHANNELS;
+  if (!png_image_write_to_file(&image, path.c_str(), 0, bottomUp.data(), ROW_STRIDE, nullptr)) {
+    ADD_FAILURE() << "cannot write " << path << ": " << image.message;
+  }
+  return path;
+}
 
+uint64_t PictureHash() {
   const std::vector<uint8_t> bottomUp = ReadRgb(0, 0, WIDTH, HEIGHT);
   constexpr size_t ROW_BYTES = static_cast<size_t>(WIDTH) * CHANNELS;
-  std::vector<uint8_t> raw;
-  raw.reserve((ROW_BYTES + 1) * HEIGHT);
+  uint64_t hash = 14695981039346656037ull;
   for (int row = HEIGHT - 1; row >= 0; --row) {
-    raw.push_back(0);  // filter: none
-    const auto begin = bottomUp.begin() + static_cast<long>(row * ROW_BYTES);
-    raw.insert(raw.end(), begin, begin + static_cast<long>(ROW_BYTES));
+    for (size_t i = 0; i < ROW_BYTES; ++i) hash = (hash ^ bottomUp[row * ROW_BYTES + i]) * 1099511628211ull;
   }
+  return hash;
+}
 
-  std::vector<uint8_t> header;
-  PutBigEndian(header, WIDTH);
-  PutBigEndian(header, HEIGHT);
-  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits per channel, RGB, no interlace
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  static const uint8_t SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  file.write(reinterpret_cast<const char*>(SIGNATURE), sizeof SIGNATURE);
-  PutChunk(file, "IHDR", header);
-  PutChunk(file, "IDAT", StoredZlib(raw));
-  PutChunk(file, "IEND", {});
-  return path;
+void ExpectPicture(const std::string& name, uint64_t pinned) {
+  const uint64_t hash = PictureHash();
+  if (hash == pinned) return;
+  ADD_FAILURE() << "the picture \"" << name << "\" changed: its hash is 0x" << std::hex << hash << ", pinned 0x"
+                << pinned << std::dec << "; see " << SaveScreenshot(name).string();
 }
 
 }  // namespace harness

@@ -1,6 +1,8 @@
 // What the match core draws, read back from a real GL window: the loading frame, the explosion rings, a tank.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "gfx/gl.h"
 #include "harness/harness.h"
 #include "match/match.h"
@@ -85,20 +87,34 @@ TEST_F(MatchDrawTest, RingsGrowSixUnitsPerFrameAndStopAfterSeven) {
   tank.exploding = false;
 }
 
-TEST_F(MatchDrawTest, TankCoversFortyUnitsWhicheverWayItFaces) {
+// The picture's barrel is grey and its body is in the team's colour, so 12 units from the centre the barrel shows on
+// the side the tank faces and the body on the other.
+TEST_F(MatchDrawTest, TankCoversFortyUnitsWithItsBarrelWhereItFaces) {
+  const auto isBarrelGrey = [](Rgb c) {
+    return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 12 && c.r > 50;
+  };
   Tank& tank = gMatch.tanks[0];
   tank.exploding = false;
-  for (const int32_t direction : {DIR_UP, DIR_UP_RIGHT, DIR_RIGHT, DIR_DOWN_RIGHT, DIR_DOWN, DIR_DOWN_LEFT, DIR_LEFT,
-                                  DIR_UP_LEFT}) {
-    SCOPED_TRACE(direction);
+  const struct {
+    int32_t direction;
+    int32_t dx, dy;  // where it faces on the screen, y down
+  } cases[] = {{DIR_UP, 0, -1},   {DIR_UP_RIGHT, 1, -1},  {DIR_RIGHT, 1, 0}, {DIR_DOWN_RIGHT, 1, 1},
+               {DIR_DOWN, 0, 1},  {DIR_DOWN_LEFT, -1, 1}, {DIR_LEFT, -1, 0}, {DIR_UP_LEFT, -1, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.direction);
     ClearToBlack();
-    tank.direction = direction;
+    tank.direction = c.direction;
     DrawTankAt(tank, 320, 240);
     EXPECT_NE(PixelAt(320, 240), BLACK);
     EXPECT_EQ(PixelAt(320 + 30, 240), BLACK);
     EXPECT_EQ(PixelAt(320, 240 + 30), BLACK);
+    const int32_t reach = c.dx != 0 && c.dy != 0 ? 9 : 12;  // 9 across and down is 12.7 units along a diagonal
+    const Rgb front = PixelAt(320 + c.dx * reach, 240 + c.dy * reach);
+    const Rgb back = PixelAt(320 - c.dx * reach, 240 - c.dy * reach);
+    EXPECT_TRUE(isBarrelGrey(front)) << "ahead " << front;
+    EXPECT_FALSE(isBarrelGrey(back)) << "behind " << back;
+    if (c.direction == DIR_UP_LEFT) harness::SaveScreenshot("match_tank_up_left");
   }
-  harness::SaveScreenshot("match_tank_up_left");
 }
 
 }  // namespace

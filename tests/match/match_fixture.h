@@ -7,6 +7,7 @@
 
 #include "app/frame_clock.h"
 #include "app/input_state.h"
+#include "match/changed_cells.h"
 #include "match/match.h"
 #include "profiles/profile.h"
 #include "profiles/profile_store.h"
@@ -35,7 +36,10 @@ inline void StartMatch(int32_t cellSize, uint32_t frameDelta = 16, uint32_t fram
   EnterMatch();
 }
 
-inline void SetKind(int32_t x, int32_t y, uint8_t kind) { gMatch.cells[x][y] = Cell{0, 0, 0, kind}; }
+inline void SetKind(int32_t x, int32_t y, uint8_t kind) {
+  gMatch.cells[x][y] = Cell{0, 0, 0, kind};
+  NoteCellChanged(gMatch.cells[x][y]);
+}
 
 // Every cell with left <= x < right and top <= y < bottom.
 inline void SetKind(int32_t left, int32_t top, int32_t right, int32_t bottom, uint8_t kind) {

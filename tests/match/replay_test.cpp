@@ -53,8 +53,8 @@ TEST_P(Replay, ScriptedPlayEndsInThePinnedState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CellSizes, Replay,
-                         testing::Values(Pinned{1, 0x325f2bd69b2aee5dull}, Pinned{2, 0x2a67560ee6b234d1ull},
-                                         Pinned{5, 0x704dd1cef8758223ull}, Pinned{10, 0x177d6c4ca2ccbb5dull}),
+                         testing::Values(Pinned{1, 0xf5153120d7427094ull}, Pinned{2, 0x1c2edf24494d0ebfull},
+                                         Pinned{5, 0xc28564e9ae984e7aull}, Pinned{10, 0x5834a4bce8c52784ull}),
                          [](const testing::TestParamInfo<Pinned>& info) {
                            return "CellSize" + std::to_string(info.param.cellSize);
                          });

@@ -6,6 +6,8 @@
 
 #include "app/gl_window.h"
 #include "match/match.h"
+#include "app/random.h"
+#include "match/terrain_fill.h"
 #include "match/terrain_map.h"
 #include "match_fixture.h"
 #include "platform/test_hooks.h"
@@ -49,7 +51,7 @@ const SizeRow SIZE_TABLE[] = {
 
 class TerrainTest : public testing::Test {
  protected:
-  void TearDown() override { terrain_test::FailAllocation(-1); }
+  void TearDown() override { terrain_test::FailAllocation(false); }
 };
 
 TEST_F(TerrainTest, DerivedSizesFollowTheCellSize) {
@@ -72,16 +74,16 @@ TEST_F(TerrainTest, DerivedSizesFollowTheCellSize) {
 }
 
 // Computed once and cross-checked with a separate model of the draw order; any change to the number or order of draws,
-// a colour range or a bound changes them. The forts are included (seeded with frameStart).
+// a colour range or a bound changes them. The forts are included; fill and forts are both seeded with frameStart.
 TEST_F(TerrainTest, SeedAndSettingsPinTheMap) {
   const struct {
     int32_t cellSize;
     uint64_t checksum;
   } pinned[] = {
-      {1, 0x61148620e71559b8ull},
-      {2, 0xa45986f99b08cc90ull},
-      {5, 0x1cb97ac946324709ull},
-      {10, 0xd93a30e5f5ce573dull},
+      {1, 0x47784c7f749efb6bull},
+      {2, 0x1561401b83d6c979ull},
+      {5, 0xa6c6607ff9dcf58aull},
+      {10, 0x0c3732840363f3e0ull},
   };
   for (const auto& expected : pinned) {
     SCOPED_TRACE(expected.cellSize);
@@ -90,13 +92,42 @@ TEST_F(TerrainTest, SeedAndSettingsPinTheMap) {
   }
 }
 
-TEST_F(TerrainTest, SameSeedSameMapOtherSeedOtherMap) {
+// The fill split across threads builds the very map of one pass and leaves the generator where one pass leaves it.
+TEST_F(TerrainTest, FillGivesTheSameMapInAnyNumberOfChunks) {
+  for (const SizeRow& row : SIZE_TABLE) {
+    StartMatch(row.cellSize);
+    for (const uint32_t seed : {16u, 40000u, 0xFFFFFFFFu}) {
+      SCOPED_TRACE(testing::Message() << "cellSize " << row.cellSize << ", seed " << seed);
+      SeedRandom(seed);
+      FillTerrain(gMatch, 1);
+      const uint64_t onePass = MapChecksum();
+      const uint32_t stateAfter = RandomState();
+      for (const int32_t chunks : {2, 7, 8}) {
+        SCOPED_TRACE(chunks);
+        SeedRandom(seed);
+        FillTerrain(gMatch, chunks);
+        EXPECT_EQ(MapChecksum(), onePass);
+        EXPECT_EQ(RandomState(), stateAfter);
+      }
+    }
+  }
+}
+
+// The border's rock comes from the fill alone, whatever the forts do.
+uint64_t BorderColumnChecksum() {
+  uint64_t hash = 14695981039346656037ull;
+  for (int32_t y = 0; y < gMatch.mapRows; ++y) hash = (hash ^ gMatch.cells[0][y].red) * 1099511628211ull;
+  return hash;
+}
+
+TEST_F(TerrainTest, TheTickTheMatchStartsAtSeedsItsEarthAndRock) {
   StartMatch(5, 16, 100000);
-  const uint64_t first = MapChecksum();
-  StartMatch(5, 16, 100000);
-  EXPECT_EQ(MapChecksum(), first);
-  StartMatch(5, 17, 100000);
-  EXPECT_NE(MapChecksum(), first);
+  const uint64_t map = MapChecksum();
+  const uint64_t border = BorderColumnChecksum();
+  StartMatch(5, 0, 100000);
+  EXPECT_EQ(MapChecksum(), map) << "the length of the starting frame does not matter";
+  StartMatch(5, 16, 100016);
+  EXPECT_NE(BorderColumnChecksum(), border) << "a match started a tick later has other earth and rock";
 }
 
 TEST_F(TerrainTest, BorderIsGreyRockAndPlayAreaHoldsOnlyEarthBandsAndForts) {
@@ -191,7 +222,7 @@ bool ColumnCrossesFort(int32_t x) {
 TEST_F(TerrainTest, BandsWanderByAtMostFourPerLineWithinTheirLimits) {
   for (const SizeRow& row : SIZE_TABLE) {
     SCOPED_TRACE(row.cellSize);
-    StartMatch(row.cellSize, 16, 100000);
+    StartMatch(row.cellSize, 16, 16);  // a start whose small map lets every band reach its limit
     const int32_t cols = gMatch.mapCols;
     const int32_t rows = gMatch.mapRows;
     const int32_t cx = gMatch.viewCols / 2;
@@ -249,25 +280,21 @@ TEST_F(TerrainTest, NewMatchRebuildsTheMapAndStartsEverythingAfresh) {
 TEST_F(TerrainTest, MapThatCannotBeAllocatedIsReportedEndsTheProgramAndLeavesNoMap) {
   platform_test::ResetPlatform();
   StartMatch(5);
-  // The column table, the first column, the last column.
-  for (const int32_t failing : {0, 1, 416}) {
-    SCOPED_TRACE(failing);
-    platform_test::ScriptMessageBoxes({IDOK});
-    terrain_test::FailAllocation(failing);
-    gGlWindow.keepRunning = true;
-    StartMatch(5);
-    EXPECT_EQ(gMatch.cells, nullptr);
-    EXPECT_EQ(gMatch.mapCols, 0);
-    EXPECT_EQ(gMatch.mapRows, 0);
-    EXPECT_FALSE(gGlWindow.keepRunning);
-    ASSERT_EQ(platform_test::MessageBoxLog().size(), 1u);
-    const platform_test::MessageBoxRecord& box = platform_test::MessageBoxLog().back();
-    EXPECT_EQ(box.text, "Nedostatok pam\xE4te!");
-    EXPECT_EQ(box.caption, "Chyba");
-    EXPECT_EQ(box.type, static_cast<UINT>(MB_ICONERROR));
-    platform_test::ResetPlatform();
-  }
-  terrain_test::FailAllocation(-1);
+  platform_test::ScriptMessageBoxes({IDOK});
+  terrain_test::FailAllocation(true);
+  gGlWindow.keepRunning = true;
+  StartMatch(5);
+  EXPECT_EQ(gMatch.cells, nullptr);
+  EXPECT_EQ(gMatch.mapCols, 0);
+  EXPECT_EQ(gMatch.mapRows, 0);
+  EXPECT_FALSE(gGlWindow.keepRunning);
+  ASSERT_EQ(platform_test::MessageBoxLog().size(), 1u);
+  const platform_test::MessageBoxRecord& box = platform_test::MessageBoxLog().back();
+  EXPECT_EQ(box.text, "Nedostatok pam\xE4te!");
+  EXPECT_EQ(box.caption, "Chyba");
+  EXPECT_EQ(box.type, static_cast<UINT>(MB_ICONERROR));
+  platform_test::ResetPlatform();
+  terrain_test::FailAllocation(false);
   StartMatch(5);
   EXPECT_NE(gMatch.cells, nullptr);
   EXPECT_EQ(gMatch.mapCols, 416);

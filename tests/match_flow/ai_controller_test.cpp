@@ -154,18 +154,24 @@ TEST_F(AiTest, LineOfFireBands) {
     bool inLine;
   };
   const Case cases[] = {
-      // half 2: column and row bands of width 3, the diagonal exact
+      // half 2: the column and row bands are the four lines through the enemy's footprint, the diagonal exact
       {4, 1, 30, true},
-      {4, 2, 30, false},
+      {4, 2, 30, true},
+      {4, 3, 30, false},
+      {4, -1, 30, true},
+      {4, -2, 30, false},
       {4, 30, -1, true},
-      {4, 30, 2, false},
+      {4, 30, 2, true},
+      {4, 30, -2, false},
       {4, 17, 17, true},
       {4, -17, 17, true},
       {4, 17, 16, false},
       {4, 16, 17, false},
       // half 20: the diagonal admits |dx - dy| up to 18
-      {40, 19, 200, true},
-      {40, 20, 200, false},
+      {40, 20, 200, true},
+      {40, 21, 200, false},
+      {40, -19, 200, true},
+      {40, -20, 200, false},
       {40, 118, 100, true},
       {40, 119, 100, false},
       {40, -100, 82, true},

@@ -40,7 +40,7 @@ TankState StateOf(const Tank& tank) { return {tank.x, tank.y, tank.hp, tank.ener
 
 struct Ending {
   int32_t cellSize;
-  uint32_t firstFrameMs;  // the length of the frame the match starts in, which seeds its map
+  uint32_t startTick;     // the tick the match starts at, which seeds its map
   int32_t frames;         // until the results screen takes over
   int32_t decidingFrame;  // the frame the last tank of the match went down in
   TankState atDecidingBlow[2];
@@ -60,7 +60,7 @@ struct Played {
 class ComputerMatchReplay : public harness::GlSceneTest, public testing::WithParamInterface<Ending> {
  protected:
   // The two built-in opponents, red and blue, first to two wins, as the versus screen would start them.
-  static void StartComputerMatch(int32_t cellSize, uint32_t firstFrameMs) {
+  static void StartComputerMatch(int32_t cellSize, uint32_t startTick) {
     LoadProfiles();
     gProfileStore.players[0] = gProfileStore.profiles[0];
     gProfileStore.players[1] = gProfileStore.profiles[1];
@@ -69,8 +69,10 @@ class ComputerMatchReplay : public harness::GlSceneTest, public testing::WithPar
     gMatch.cellSize = cellSize;
     gMatch.winsNeeded = 2;
     gMatch.destructibleForts = true;
-    gFrameClock.frameDelta = firstFrameMs;
+    // As the versus screen's "Play !!" does it: inside the frame that opens at that tick.
+    BeginFrame(startTick);
     SwitchScene(SCENE_MATCH);
+    EndFrameUpdate();
   }
 
   // Frames until the results screen takes over. The frames are not drawn: the views' draws are pinned by their own
@@ -96,7 +98,7 @@ class ComputerMatchReplay : public harness::GlSceneTest, public testing::WithPar
 
 TEST_P(ComputerMatchReplay, AWholeMatchEndsAsPinned) {
   const Ending& expected = GetParam();
-  StartComputerMatch(expected.cellSize, expected.firstFrameMs);
+  StartComputerMatch(expected.cellSize, expected.startTick);
   const Played played = PlayToTheEnd();
   EXPECT_EQ(played.frames, expected.frames);
   EXPECT_EQ(played.decidingFrame, expected.decidingFrame);
@@ -110,14 +112,16 @@ TEST_P(ComputerMatchReplay, AWholeMatchEndsAsPinned) {
   EXPECT_STREQ(gResultsScene.winner.nickname, gProfileStore.profiles[winner].nickname);
 }
 
-// Many starts end in a stalemate of the two opponents; these are starts that come to an end.
+// One start for every cell size. At cell size 10 it used to end in a stand-off: the two tanks half a tank apart, one
+// above the other, neither firing, and no round decided in 400 000 frames.
 INSTANTIATE_TEST_SUITE_P(
     CellSizes, ComputerMatchReplay,
     testing::Values(
-        Ending{10, 15, 72412, 72263, {{119, 146, 650, 7354}, {118, 150, 0, 9031}}, {2, 0}, 0x324b3df7aadfce06ull},
-        Ending{5, 17, 26076, 25925, {{274, 125, 650, 6892}, {282, 128, 0, 8791}}, {2, 1}, 0xfe5e795988c4db8eull},
-        Ending{2, 17, 18747, 18598, {{382, 354, 650, 7175}, {402, 362, 0, 9054}}, {2, 0}, 0x3816f00831d93b8aull},
-        Ending{1, 17, 103355, 103206, {{1324, 1913, 650, 7433}, {1341, 1953, 0, 8853}}, {2, 0}, 0x9ccef404ae73505aull}),
+        Ending{10, 2000, 61021, 60945, {{149, 43, 150, 7312}, {148, 39, 0, 7654}}, {2, 0}, 0x6bdf65fbfb01297aull},
+        Ending{5, 2000, 22548, 22399, {{299, 229, 1000, 4757}, {303, 221, 0, 7730}}, {2, 0}, 0xb42f371d8490a495ull},
+        Ending{2, 2000, 19623, 19474, {{421, 684, 650, 8093}, {427, 664, 0, 1373}}, {2, 0}, 0x76d6d47f5ca5a0d6ull},
+        Ending{1, 2000, 3331, 3182, {{1282, 1497, 1000, 5523}, {1302, 1407, -30, 10000}}, {2, 0},
+               0xe4c5c1aed1667284ull}),
     [](const testing::TestParamInfo<Ending>& info) { return "CellSize" + std::to_string(info.param.cellSize); });
 
 }  // namespace

@@ -10,12 +10,17 @@
 #include "app/random.h"
 #include "app/scene_manager.h"
 #include "app/shell.h"
+#include "app/frame_clock.h"
+#include "gfx/bitmap_font.h"
 #include "gfx/gl.h"
 #include "gfx/virtual_screen.h"
 #include "harness/harness.h"
+#include "match/changed_cells.h"
+#include "match/crater.h"
 #include "match/match.h"
 #include "match/match_fixture.h"
 #include "match/view_cells.h"
+#include "profiles/profile_store.h"
 
 namespace {
 
@@ -68,6 +73,7 @@ class MatchViewTest : public harness::GlSceneTest {
  protected:
   void TearDown() override {
     gViewCellsPath = VIEW_CELLS_TEXTURED;
+    gTextBatchPath = TEXT_BATCH_ONE_DRAW;
     harness::GlSceneTest::TearDown();
   }
 
@@ -87,8 +93,10 @@ class MatchViewTest : public harness::GlSceneTest {
     }
   }
 
+  // The per-cell path draws its labels through the glyph lists, so it is the reference for the text too.
   static Picture RenderWith(int32_t path, const int32_t noiseTimers[2]) {
     gViewCellsPath = path;
+    gTextBatchPath = path == VIEW_CELLS_PER_CELL ? TEXT_BATCH_GLYPH_LISTS : TEXT_BATCH_ONE_DRAW;
     gMatch.noiseTimer[0] = noiseTimers[0];
     gMatch.noiseTimer[1] = noiseTimers[1];
     gShotSpin = 1.0f;
@@ -182,6 +190,14 @@ TEST_F(MatchViewTest, TexturedViewsFollowTheirTanksAndTheChangingMap) {
       const Picture textured = RenderWith(VIEW_CELLS_TEXTURED, timers);
       ExpectSamePictures(textured, RenderWith(VIEW_CELLS_PER_CELL, timers));
     };
+    // Earth beside the red tank, laid before the first frame (which draws everything) and blasted later, so only the
+    // crater's own notes can tell the views.
+    const int32_t blastX = red.x + 2;
+    const int32_t blastY = red.y - 4;
+    constexpr int32_t PATCH = 3;
+    for (int32_t dx = -PATCH; dx <= PATCH; ++dx) {
+      for (int32_t dy = -PATCH; dy <= PATCH; ++dy) gMatch.cells[blastX + dx][blastY + dy] = Cell{200, 100, 50, CELL_DIRT};
+    }
     expectFrame(normal, "first frame");
     for (const Move& move : moves) {
       red.x += move.dx;
@@ -190,9 +206,12 @@ TEST_F(MatchViewTest, TexturedViewsFollowTheirTanksAndTheChangingMap) {
       blue.y += move.dx;
       expectFrame(normal, "a step");
     }
-    // A crater beside the red tank, seen by both views, and a cell repainted at the edge of the blue view.
-    for (int32_t x = red.x - 2; x <= red.x + 2; ++x) gMatch.cells[x][red.y - 3] = Cell{9, 8, 7, CELL_OPEN};
-    gMatch.cells[blue.x + gMatch.viewCols / 2 - 1][blue.y] = Cell{250, 1, 2, CELL_DIRT};
+    // The crater, and a cell repainted at the edge of the blue view.
+    BlastCrater(blastX, blastY);
+    ASSERT_EQ(match_fixture::CountKind(blastX, blastY, blastX + 1, blastY + 1, CELL_OPEN), 1) << "the crater's centre";
+    Cell& edge = gMatch.cells[blue.x + gMatch.viewCols / 2 - 1][blue.y];
+    edge = Cell{250, 1, 2, CELL_DIRT};
+    NoteCellChanged(edge);
     expectFrame(normal, "craters");
     expectFrame(rightNoisy, "static on the right");
     expectFrame(normal, "the terrain back");
@@ -202,6 +221,38 @@ TEST_F(MatchViewTest, TexturedViewsFollowTheirTanksAndTheChangingMap) {
     blue.x = gMatch.viewCols / 2;
     blue.y = gMatch.viewRows / 2;
     expectFrame(normal, "after a jump");
+  }
+}
+
+// Two computer players drive, dig and shoot: every cell the match writes must reach the textured views.
+TEST_F(MatchViewTest, TexturedViewsShowWhatAComputerMatchDigsAndBlasts) {
+  constexpr int32_t FRAMES = 240;
+  constexpr int32_t COMPARE_EVERY = 40;
+  const int32_t normal[2] = {0, 0};
+  for (int32_t cellSize : CELL_SIZES) {
+    SCOPED_TRACE(testing::Message() << "cellSize " << cellSize);
+    LoadProfiles();
+    gProfileStore.players[0] = gProfileStore.profiles[0];
+    gProfileStore.players[1] = gProfileStore.profiles[1];
+    gMatch.cellSize = cellSize;
+    gFrameClock.frameDelta = 16;
+    gFrameClock.frameStart = 100000;
+    EnterMatch();
+    const int32_t openBefore = match_fixture::CountKind(0, 0, gMatch.mapCols, gMatch.mapRows, CELL_OPEN);
+    for (int32_t frame = 1; frame <= FRAMES; ++frame) {
+      BeginFrame(gFrameClock.lastFrameStart + 16);
+      UpdateMatch();
+      EndFrameUpdate();
+      gViewCellsPath = VIEW_CELLS_TEXTURED;
+      gTextBatchPath = TEXT_BATCH_ONE_DRAW;
+      RenderMatch();
+      if (frame % COMPARE_EVERY != 0) continue;
+      SCOPED_TRACE(testing::Message() << "frame " << frame);
+      const Picture textured = RenderWith(VIEW_CELLS_TEXTURED, normal);
+      ExpectSamePictures(textured, RenderWith(VIEW_CELLS_PER_CELL, normal));
+    }
+    EXPECT_GT(match_fixture::CountKind(0, 0, gMatch.mapCols, gMatch.mapRows, CELL_OPEN), openBefore)
+        << "the computer players opened no cell";
   }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/random.h"
 #include "app/scene_manager.h"
@@ -36,6 +37,18 @@ void EnterMatchScene() {
   match_fixture::StartMatch(CELL_SIZE);
   gMatch.winsNeeded = 3;
   gSceneManager.current = SCENE_MATCH;
+}
+
+// The directions of the shots in flight, in queue order; the queue is left as it was.
+std::vector<int32_t> FlyingDirections() {
+  std::vector<int32_t> directions;
+  ProjectileQueue& flying = gMatch.projectiles.flying;
+  for (int32_t left = flying.Count(); left > 0; --left) {
+    const Projectile shot = flying.Pop();
+    directions.push_back(shot.direction);
+    flying.Push(shot);
+  }
+  return directions;
 }
 
 void Frames(int32_t count) {
@@ -90,7 +103,12 @@ TEST_F(RoundFlowTest, ADestroyedTankBurstsAndTheOtherPlayerScoresAfterThePause) 
     Frames(1);
     EXPECT_TRUE(down.exploding);
     EXPECT_FALSE(other.exploding);
-    EXPECT_EQ(gMatch.projectiles.flying.Count(), BURST_SHOTS);
+    // Three shots each way, in an order that decides which crater draws its colours first.
+    const std::vector<int32_t> burst = FlyingDirections();
+    ASSERT_EQ(burst.size(), static_cast<size_t>(BURST_SHOTS));
+    const int32_t order[] = {DIR_DOWN_LEFT, DIR_DOWN,  DIR_LEFT, DIR_DOWN_RIGHT,
+                             DIR_UP_LEFT,   DIR_RIGHT, DIR_UP,   DIR_UP_RIGHT};
+    for (int32_t shot = 0; shot < BURST_SHOTS; ++shot) EXPECT_EQ(burst[shot], order[shot / 3]) << shot;
     EXPECT_EQ(down.shotsInFlight, 0) << "the burst is not the tank's own fire";
     EXPECT_EQ(CountSounds(EXPLOSION_SOUND), 1);
     EXPECT_EQ(gMatch.roundTimer, ROUND_PAUSE_MS - static_cast<int32_t>(FRAME_MS));
@@ -253,30 +271,39 @@ TEST_F(RoundFlowTest, NothingRunsWithoutAMap) {
   gMatch.cells = cells;
 }
 
-// At 20 % energy a burst of static starts on one frame in 20 without one running, and lasts while its 60 ms run out.
+// At p % energy (25 at most) a burst of static starts with one chance in max(5, p) on a frame without one running, and
+// lasts five frames of 16 ms while its 60 ms run out; so a burst comes about every max(5, p) + 4 frames.
 TEST_F(RoundFlowTest, StaticNoiseAtLowEnergy) {
   constexpr int32_t FRAMES = 24000;
   gFrameClock.frameDelta = FRAME_MS;
-  gMatch.noiseTimer[0] = 0;
-  red.energy = 2000;
-  ASSERT_EQ(EnergyPercent(red), 20.0f);
-  SeedRandom(4242);
-  int32_t bursts = 0;
-  int32_t run = 0;
-  bool previous = false;
-  for (int32_t frame = 0; frame < FRAMES; ++frame) {
-    const bool noise = RunViewNoise(0, EnergyPercent(red));
-    if (noise) ++run;
-    if (!noise && previous) {
-      EXPECT_EQ(run % 5, 0) << "60, 44, 28, 12, -4: five frames of 16 ms per burst";
-      bursts += run / 5;
-      run = 0;
+  const struct {
+    int32_t energy;
+    int32_t odds;
+  } cases[] = {{2000, 20}, {400, 5}, {0, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.energy);
+    gMatch.noiseTimer[0] = 0;
+    red.energy = c.energy;
+    SeedRandom(4242);
+    int32_t bursts = 0;
+    int32_t run = 0;
+    bool previous = false;
+    for (int32_t frame = 0; frame < FRAMES; ++frame) {
+      const bool noise = RunViewNoise(0, EnergyPercent(red));
+      if (noise) ++run;
+      if (!noise && previous) {
+        EXPECT_EQ(run % 5, 0) << "60, 44, 28, 12, -4: five frames of 16 ms per burst";
+        bursts += run / 5;
+        run = 0;
+      }
+      previous = noise;
     }
-    previous = noise;
+    const int32_t expected = FRAMES / (c.odds + 4);
+    EXPECT_GT(bursts, expected * 92 / 100);
+    EXPECT_LT(bursts, expected * 108 / 100);
   }
-  // About 20000 frames without a burst running, each starting one with one chance in 20.
-  EXPECT_GT(bursts, 900);
-  EXPECT_LT(bursts, 1100);
+  red.energy = 2000;
+  gMatch.noiseTimer[0] = 0;
   SeedRandom(4242);
   for (int32_t frame = 0; frame < FRAMES; ++frame) DrawRandom();
   const uint32_t oneDrawPerFrame = RandomState();

@@ -7,6 +7,7 @@
 
 #include "harness/harness.h"
 #include "platform/game_location.h"
+#include "platform/picture_options.h"
 #include "platform/test_hooks.h"
 #include "platform/win32.h"
 
@@ -33,11 +34,17 @@ TEST(CommandLineTest, OptionsSetTheirChoicesAndLeaveTheRestAlone) {
   EXPECT_FALSE(none.commandLine.windowMode);
   EXPECT_EQ(none.commandLine.dataFolder, "");
 
-  const Parsed all = Parse({"--fullscreen", "--window", "--data", "/opt/d", "--profiles=my.dat"});
+  EXPECT_FALSE(none.commandLine.scaling);
+  EXPECT_EQ(none.commandLine.windowScale, 0);
+
+  const Parsed all = Parse({"--fullscreen", "--window", "--data", "/opt/d", "--profiles=my.dat", "--scaling", "smooth",
+                            "--scale=3"});
   EXPECT_FALSE(all.commandLine.exitCode);
   EXPECT_EQ(all.commandLine.windowMode, true);  // the last answer counts
   EXPECT_EQ(all.commandLine.dataFolder, "/opt/d");
   EXPECT_EQ(all.commandLine.profileFile, "my.dat");
+  EXPECT_EQ(all.commandLine.scaling, platform::Scaling::Smooth);
+  EXPECT_EQ(all.commandLine.windowScale, 3);
   EXPECT_EQ(all.out + all.err, "");
 
   EXPECT_EQ(Parse({"--fullscreen"}).commandLine.windowMode, false);
@@ -46,7 +53,8 @@ TEST(CommandLineTest, OptionsSetTheirChoicesAndLeaveTheRestAlone) {
 TEST(CommandLineTest, HelpAndVersionPrintAndEndWithZero) {
   const Parsed help = Parse({"--window", "--help"});
   EXPECT_EQ(help.commandLine.exitCode, 0);
-  for (const char* option : {"--help", "--version", "--window", "--fullscreen", "--data DIR", "--profiles FILE"}) {
+  for (const char* option : {"--help", "--version", "--window", "--fullscreen", "--data DIR", "--profiles FILE",
+                             "--scaling MODE", "--scale N"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(help.err, "");
@@ -64,6 +72,12 @@ TEST(CommandLineTest, ABadCommandLinePrintsWhyAndTheUsageToStandardErrorAndEndsW
       {{"--data="}, "option '--data' does not take ''"},
       {{"--help=yes"}, "option '--help' takes no value"},
       {{"--version", "-x"}, "unknown option '-x'"},
+      {{"--scaling", "blurry"}, "option '--scaling' does not take 'blurry'"},
+      {{"--scaling=Sharp"}, "option '--scaling' does not take 'Sharp'"},
+      {{"--scale", "0"}, "option '--scale' does not take '0'"},
+      {{"--scale", "9"}, "option '--scale' does not take '9'"},
+      {{"--scale=12"}, "option '--scale' does not take '12'"},
+      {{"--scale", "-2"}, "option '--scale' does not take '-2'"},
   };
   for (const auto& [arguments, reason] : cases) {
     const Parsed parsed = Parse(arguments);
@@ -83,6 +97,17 @@ TEST_F(ApplyCommandLineTest, TheWindowChoiceAnswersOnlyTheFirstQuestionWithoutSh
   EXPECT_EQ(MessageBoxA(nullptr, "note", "caption", MB_OK), IDYES);
   EXPECT_EQ(MessageBoxA(nullptr, "question", "caption", MB_YESNO | MB_ICONQUESTION), IDYES);
   EXPECT_EQ(platform::CurrentGameLocation().dataFolder, sandbox.Root() / "Data");
+}
+
+TEST_F(ApplyCommandLineTest, TheScalingChoicesReachThePicture) {
+  harness::Sandbox sandbox;
+  const std::string data = sandbox.Root().string() + "/Data";
+  platform::ApplyCommandLine(Parse({"--data", data}).commandLine);
+  EXPECT_EQ(platform::ChosenScaling(), platform::Scaling::Sharp);
+  EXPECT_EQ(platform::ChosenWindowScale(), 0);
+  platform::ApplyCommandLine(Parse({"--data", data, "--scaling", "nearest", "--scale", "2"}).commandLine);
+  EXPECT_EQ(platform::ChosenScaling(), platform::Scaling::Nearest);
+  EXPECT_EQ(platform::ChosenWindowScale(), 2);
 }
 
 }  // namespace

@@ -104,7 +104,9 @@ TEST(KeyTable, KeyMessageLParamNamesTheKeyOfAVirtualKeyCode) {
       {'A', "A"},          {VK_RETURN, "Enter"},  {VK_CONTROL, "Ctrl"},   {VK_SHIFT, "Shift"},
       {VK_MENU, "Alt"},    {VK_INSERT, "Insert"}, {VK_UP, "Up"},          {VK_NUMPAD0 + 8, "Num 8"},
       {VK_CLEAR, "Num 5"}, {VK_F5, "F5"},         {VK_OEM_102, "\\"},     {0xFF, ""},
-      {0x1234, ""},
+      {0x1234, ""},        {0x88, "Pad1 Up"},     {0x8B, "Pad1 Right"}, {0x8F, "Pad1 Y"},
+      {0x97, "Pad2 Up"},   {0x9B, "Pad2 A"},      {0x9E, "Pad2 Y"},     {0x87, ""},
+      {0x96, ""},          {0x9F, ""},
   };
   for (const auto& [virtualKey, name] : cases) {
     EXPECT_EQ(NameOf(platform_test::KeyMessageLParam(virtualKey, false)), name) << virtualKey;
@@ -112,6 +114,8 @@ TEST(KeyTable, KeyMessageLParamNamesTheKeyOfAVirtualKeyCode) {
   const auto release = static_cast<uint32_t>(platform_test::KeyMessageLParam('A', true));
   EXPECT_EQ(release >> 30, 3u);  // previous state down, transition up
   EXPECT_EQ((release >> 16) & 0xFF, 0x1Eu);
+  // Every pad name fits the game's 12-byte buffer whole.
+  EXPECT_EQ(NameOf(platform_test::KeyMessageLParam(0x9A, false), 12), "Pad2 Right");
 }
 
 TEST(KeyTable, NamesAreCutToTheBuffer) {

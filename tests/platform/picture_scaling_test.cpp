@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <random>
 #include <vector>
@@ -179,21 +181,41 @@ TEST_F(ScaledPictureTest, AtOtherSizesThePictureKeepsItsProportionsAndEachScalin
   }
 }
 
-// Sharp scaling blends only where two enlarged pixels meet, so it stays much closer to the nearest-neighbour picture.
-TEST_F(ScaledPictureTest, SharpScalingStaysCloserToTheUnblendedPictureThanSmooth) {
-  const auto present = [this](platform::Scaling scaling) {
-    platform::SetScaling(scaling);
-    return PresentAt(1600, 1200);
+// Sharp scaling at two and a half times is the picture doubled without blending, then enlarged linearly by 1.25: each
+// window pixel centre, mapped onto the doubled picture, blends its two neighbours either way there.
+TEST_F(ScaledPictureTest, SharpScalingIsTheWholeFactorCopyEnlargedLinearly) {
+  constexpr int FACTOR = 2;
+  constexpr int WIDTH = 1600, HEIGHT = 1200;
+  platform::SetScaling(platform::Scaling::Sharp);
+  const platform_test::WindowPicture picture = PresentAt(WIDTH, HEIGHT);
+  ASSERT_EQ(picture.width, WIDTH);
+  struct Tap {
+    int pixel[2];  // picture pixels, from the bottom left
+    double weight;
   };
-  const platform_test::WindowPicture nearest = present(platform::Scaling::Nearest);
-  const auto distance = [&nearest](const platform_test::WindowPicture& picture) {
-    long long sum = 0;
-    for (size_t i = 0; i < picture.rgb.size(); ++i) sum += std::abs(picture.rgb[i] - nearest.rgb[i]);
-    return sum;
+  const auto taps = [](int window, int windowSize, int pictureSize) {
+    const double enlarged = (window + 0.5) * pictureSize * FACTOR / windowSize - 0.5;
+    const int low = static_cast<int>(std::floor(enlarged));
+    const auto source = [&](int index) { return std::clamp(index, 0, pictureSize * FACTOR - 1) / FACTOR; };
+    return Tap{{source(low), source(low + 1)}, enlarged - low};
   };
-  const long long sharp = distance(present(platform::Scaling::Sharp));
-  const long long smooth = distance(present(platform::Scaling::Smooth));
-  EXPECT_LT(sharp * 3, smooth * 2);
+  int worst = 0;
+  for (int y = 0; y < HEIGHT; ++y) {
+    const Tap row = taps(HEIGHT - 1 - y, HEIGHT, CLIENT_HEIGHT);
+    for (int x = 0; x < WIDTH; ++x) {
+      const Tap column = taps(x, WIDTH, CLIENT_WIDTH);
+      for (int channel = 0; channel < 3; ++channel) {
+        const auto at = [&](int across, int up) {
+          return PatternAt(column.pixel[across], CLIENT_HEIGHT - 1 - row.pixel[up])[channel];
+        };
+        const double bottom = at(0, 0) * (1 - column.weight) + at(1, 0) * column.weight;
+        const double top = at(0, 1) * (1 - column.weight) + at(1, 1) * column.weight;
+        const double want = bottom * (1 - row.weight) + top * row.weight;
+        worst = std::max(worst, static_cast<int>(std::lround(std::abs(PixelOf(picture, x, y)[channel] - want))));
+      }
+    }
+  }
+  EXPECT_LE(worst, 2) << "the largest difference in a channel";
 }
 
 TEST_F(ScaledPictureTest, TheGameKeepsDrawingAndReadingInPictureUnitsWhileTheWindowIsLarger) {

@@ -1,11 +1,12 @@
-// A real drag from the X server: while the button is held past the window's edge the pointer stays inside the client
-// area, as Windows reports it to a window that has not captured the mouse.
+// A real drag from the X server: the window does not capture the mouse while the button is held, so, as on Windows, it
+// is told only of positions inside it when the pointer is dragged past its edges.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/window_registry.h"
 #include "platform_fixture.h"
 #include "x_tools.h"
 
@@ -28,28 +29,42 @@ void Step(HWND window, const std::string& command, std::vector<MSG>& mouse) {
   }
 }
 
-TEST_F(RealMouseTest, DragPastTheWindowsEdgeReportsOnlyPositionsInside) {
+bool HasPress(const std::vector<MSG>& mouse) {
+  for (const MSG& message : mouse) {
+    if (message.message == WM_LBUTTONDOWN) return true;
+  }
+  return false;
+}
+
+TEST_F(RealMouseTest, DragPastTheWindowsEdgeIsNotCaptured) {
   HWND window = CreateTestWindow();
   ASSERT_NE(window, nullptr);
   ShowWindow(window, SW_SHOW);
-  // Tests running beside this one open their windows centred on the display; this one is pressed clear of them, near
-  // the top left corner, and then dragged past its right and bottom edges and to the left of and above it.
+  SDL_Window* sdlWindow = platform::FindWindow(window)->sdlWindow;
   const std::string id = XWindowId(window);
   const std::string moveTo = "mousemove --sync --window " + id;
+  // SDL would capture only for the window with the keyboard focus. On a shared display the windows that other tests
+  // open, centred or full screen, can take the focus or the press: the window is moved clear of the centre, and the
+  // drag is tried again until both reach it.
   std::vector<MSG> mouse;
-  Step(window, "windowmove --sync " + id + " 40 40", mouse);
-  Step(window, moveTo + " 60 60", mouse);
-  Step(window, "mousedown 1", mouse);
-  Step(window, moveTo + " 700 520", mouse);
-  Step(window, "mousemove --sync 0 0", mouse);
-  Step(window, "mouseup 1", mouse);
-  bool pressed = false;
+  bool captured = false;
+  for (int attempt = 0; attempt < 5 && !HasPress(mouse); ++attempt) {
+    mouse.clear();
+    Step(window, "windowmove --sync " + id + " 40 40 windowraise " + id + " windowfocus --sync " + id, mouse);
+    if (SDL_GetKeyboardFocus() != sdlWindow) continue;
+    Step(window, moveTo + " 60 60", mouse);
+    Step(window, "mousedown 1", mouse);
+    Step(window, moveTo + " 700 520", mouse);
+    captured = (SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_MOUSE_CAPTURE) != 0;
+    Step(window, "mousemove --sync 0 0", mouse);
+    Step(window, "mouseup 1", mouse);
+  }
+  if (!HasPress(mouse)) GTEST_SKIP() << "the display was too busy: the focus or the press never reached the window";
+  EXPECT_FALSE(captured);
   for (const MSG& message : mouse) {
-    pressed = pressed || message.message == WM_LBUTTONDOWN;
     EXPECT_LT(LOWORD(message.lParam), CLIENT_WIDTH) << "message " << message.message;
     EXPECT_LT(HIWORD(message.lParam), CLIENT_HEIGHT) << "message " << message.message;
   }
-  EXPECT_TRUE(pressed);
 }
 
 }  // namespace

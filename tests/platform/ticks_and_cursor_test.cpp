@@ -29,15 +29,15 @@ TEST_F(TicksAndCursorTest, SystemTicksAreTheUpTimeInStepsOfTheSystemTimer) {
   ExpectSystemTicks();
   // Every value read over a quarter of a second lies on the timer's grid: k ticks give floor(k * 1000 / 64) ms.
   const uint32_t first = GetTickCount();
-  uint32_t last = first;
   int32_t offTheGrid = 0;
   for (const uint32_t end = MonotonicMilliseconds() + 250; MonotonicMilliseconds() < end;) {
-    last = GetTickCount();
-    const uint64_t timerTicks = (uint64_t{last} * 64 + 999) / 1000;
-    offTheGrid += timerTicks * 1000 / 64 != last;
+    const uint32_t now = GetTickCount();
+    const uint64_t timerTicks = (uint64_t{now} * 64 + 999) / 1000;
+    offTheGrid += timerTicks * 1000 / 64 != now;
   }
   EXPECT_EQ(offTheGrid, 0);
-  EXPECT_GE(last - first, 250u - 16u);
+  // Read after the loop: the loop's last read may come from before the process was paused on a busy machine.
+  EXPECT_GE(GetTickCount() - first, 250u - 16u);
 }
 
 TEST_F(TicksAndCursorTest, ManualTicksWrapAtTwoToTheThirtyTwo) {

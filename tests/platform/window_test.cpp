@@ -29,6 +29,18 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 
 using WindowTest = PlatformTest;
 
+// A popup made and shown while full screen is accepted: it must be full screen with the game's client area.
+HWND ShowFullScreenPopup() {
+  HWND popup = CreateTestWindow(WS_POPUP);
+  if (popup == nullptr) return nullptr;
+  ShowWindow(popup, SW_SHOW);
+  const platform_test::WindowInfo info = CurrentWindow();
+  EXPECT_TRUE(info.fullScreen);
+  EXPECT_EQ(info.clientWidth, CLIENT_WIDTH);
+  EXPECT_EQ(info.clientHeight, CLIENT_HEIGHT);
+  return popup;
+}
+
 TEST_F(WindowTest, CaptionedWindowOpensAtTheChosenScaleKeepsTheAskedClientAreaAndStaysHiddenUntilShown) {
   RECT rect{0, 0, CLIENT_WIDTH, CLIENT_HEIGHT};
   ASSERT_TRUE(AdjustWindowRectEx(&rect, WINDOWED_STYLE, FALSE, WS_EX_APPWINDOW | WS_EX_WINDOWEDGE));
@@ -74,13 +86,9 @@ TEST_F(WindowTest, FullScreenIsAcceptedWithoutAModeChangeAndCoversTheDisplayAtIt
   EXPECT_EQ(ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN), DISP_CHANGE_FAILED) << "no height given";
   mode = GameDisplayMode();
   ASSERT_EQ(ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN), DISP_CHANGE_SUCCESSFUL);
-  HWND popup = CreateTestWindow(WS_POPUP);
+  HWND popup = ShowFullScreenPopup();
   ASSERT_NE(popup, nullptr);
-  ShowWindow(popup, SW_SHOW);
   const platform_test::WindowInfo fullScreen = CurrentWindow();
-  EXPECT_TRUE(fullScreen.fullScreen);
-  EXPECT_EQ(fullScreen.clientWidth, CLIENT_WIDTH);
-  EXPECT_EQ(fullScreen.clientHeight, CLIENT_HEIGHT);
   EXPECT_EQ(fullScreen.windowWidth, desktop.w);
   EXPECT_EQ(fullScreen.windowHeight, desktop.h);
   const std::string info = XWindowInfoById(XWindowId(popup));
@@ -100,13 +108,8 @@ TEST_F(WindowTest, AcceptedModeMakesTheNextPopupFullScreenUntilTheDesktopModeIsR
 
   platform_test::ForceDisplayModeResult(true);
   ASSERT_EQ(ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN), DISP_CHANGE_SUCCESSFUL);
-  HWND popup = CreateTestWindow(WS_POPUP);
+  HWND popup = ShowFullScreenPopup();
   ASSERT_NE(popup, nullptr);
-  ShowWindow(popup, SW_SHOW);
-  const platform_test::WindowInfo fullScreen = CurrentWindow();
-  EXPECT_TRUE(fullScreen.fullScreen);
-  EXPECT_EQ(fullScreen.clientWidth, CLIENT_WIDTH);
-  EXPECT_EQ(fullScreen.clientHeight, CLIENT_HEIGHT);
   EXPECT_TRUE(Contains(XWindowInfoById(XWindowId(popup)), "Absolute upper-left X:  0"));
   DestroyWindow(popup);
 

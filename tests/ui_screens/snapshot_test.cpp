@@ -47,7 +47,7 @@ class SnapshotTest : public harness::GlSceneTest {
 
   // A finished map as a match at this cell size leaves it; 0 for no map.
   static void UseMap(int32_t cellSize) {
-    FreeTerrain(gMatch.cells, gMatch.mapCols);
+    FreeTerrain(gMatch.cells);
     gMatch.cells = nullptr;
     gMatch.mapCols = gMatch.mapRows = 0;
     if (cellSize == 0) return;

@@ -5,6 +5,12 @@
 
 namespace datagen {
 
+// Peaks that leave room for mixing: the game plays the music and its effects on channels of their own, summed, so the
+// music and any two effects together stay below full scale.
+constexpr float MUSIC_PEAK = 0.25f;   // -12 dBFS
+constexpr float EFFECT_PEAK = 0.35f;  // -9 dBFS: the loudest effects; the quieter ones keep their distance below it
+static_assert(MUSIC_PEAK + 2 * EFFECT_PEAK < 1.0f);
+
 std::vector<float> MakeSwishIn();
 std::vector<float> MakeMouseOver();
 std::vector<float> MakeMouseDown();

@@ -9,7 +9,6 @@ namespace datagen {
 namespace {
 
 constexpr int BEATS_PER_BAR = 4;
-constexpr float MUSIC_PEAK = 0.8f;
 constexpr float LOOP_EDGE_FADE = 0.005f;
 
 struct MelodyNote {

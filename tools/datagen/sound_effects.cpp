@@ -8,7 +8,6 @@
 namespace datagen {
 namespace {
 
-constexpr float EFFECT_PEAK = 0.85f;
 constexpr float LEAD_IN = 0.004f;
 constexpr float TAIL_FADE = 0.016f;
 
@@ -113,14 +112,14 @@ std::vector<float> MakeMouseOver() {
     const float level = std::min(1.0f, t / 0.003f) * std::exp(-t / 0.022f);
     out[i] = (low.Sine(1320.0f) + 0.35f * high.Sine(1980.0f)) * level;
   }
-  return Finish(out, 0.45f);
+  return Finish(out, 0.53f * EFFECT_PEAK);
 }
 
 std::vector<float> MakeMouseDown() {
   std::vector<float> out(SamplesOf(0.12f));
   AddClick(out, 0, 3200.0f, 0.006f, 1.0f, 21);
   AddThump(out, 260.0f, 150.0f, 0.025f, 0.8f);
-  return Finish(out, 0.7f);
+  return Finish(out, 0.82f * EFFECT_PEAK);
 }
 
 std::vector<float> MakeCannonShot() {

@@ -5,11 +5,11 @@
 #include "app/gl_window.h"
 #include "app/input_state.h"
 #include "harness/harness.h"
-#include "own_display.h"
+#include "harness/own_display.h"
 #include "platform/picture_options.h"
 #include "platform/test_hooks.h"
 
-namespace screens_testing {
+namespace desktop_testing {
 namespace {
 
 struct Size {
@@ -37,7 +37,7 @@ TEST(DesktopSizes, TheWindowOpensAtTheLargestWholeFactorThatFitsTheDesktopUnless
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.screen.width << " x " << c.screen.height << ", scale " << c.chosenScale);
-    OwnDisplay display(c.screen.width, c.screen.height);
+    harness::OwnDisplay display(c.screen.width, c.screen.height);
     ASSERT_TRUE(display.Running()) << display.Problem();
     harness::Game game;
     platform::SetWindowScale(c.chosenScale);
@@ -47,9 +47,10 @@ TEST(DesktopSizes, TheWindowOpensAtTheLargestWholeFactorThatFitsTheDesktopUnless
 }
 
 TEST(DesktopSizes, NoGivesFullScreenAtTheDisplaysResolutionWithoutTheFallbackBoxAndF1RoundTrips) {
-  OwnDisplay display(1920, 1080);
+  harness::OwnDisplay display(1920, 1080);
   ASSERT_TRUE(display.Running()) << display.Problem();
   harness::Game game;
+  platform::SetWindowScale(2);  // so F1 goes between two scaled pictures
   const auto barsAndPicture = [] {
     const platform_test::WindowPicture picture = platform_test::PresentedPicture();
     if (picture.width != 1920 || picture.height != 1080) return false;
@@ -66,7 +67,7 @@ TEST(DesktopSizes, NoGivesFullScreenAtTheDisplaysResolutionWithoutTheFallbackBox
       .Expect([] { return WindowIs(true, {1920, 1080}) && gGlWindow.fullScreen; }, "full screen over the display")
       .Expect(barsAndPicture, "the picture scaled between bars")
       .Press(VK_F1)
-      .Expect([] { return WindowIs(false, {640, 480}) && !gGlWindow.fullScreen; }, "a window after F1")
+      .Expect([] { return WindowIs(false, {1280, 960}) && !gGlWindow.fullScreen; }, "a 2x window after F1")
       .Press(VK_F1)
       .Expect([] { return WindowIs(true, {1920, 1080}) && gGlWindow.fullScreen; }, "full screen again after F1")
       .Expect(barsAndPicture, "the picture scaled between bars again");
@@ -90,7 +91,7 @@ TEST(DesktopSizes, ClicksLandOnTheSameWidgetAtEverySize) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    OwnDisplay display(1920, 1080);
+    harness::OwnDisplay display(1920, 1080);
     ASSERT_TRUE(display.Running()) << display.Problem();
     harness::Game game;
     platform::SetWindowScale(c.scale);
@@ -108,4 +109,4 @@ TEST(DesktopSizes, ClicksLandOnTheSameWidgetAtEverySize) {
 }
 
 }  // namespace
-}  // namespace screens_testing
+}  // namespace desktop_testing

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace screens_testing {
+namespace harness {
 
 // Starts the server and points DISPLAY at it; SDL's video connects there with the next window. The destructor shuts the
 // server down and gives DISPLAY back.
@@ -28,4 +28,4 @@ class OwnDisplay {
   bool hadDisplay_ = false;
 };
 
-}  // namespace screens_testing
+}  // namespace harness

@@ -11,7 +11,7 @@
 
 #include "platform/test_hooks.h"
 
-namespace screens_testing {
+namespace harness {
 namespace {
 
 constexpr int START_TIMEOUT_MS = 20000;
@@ -75,4 +75,4 @@ OwnDisplay::~OwnDisplay() {
   }
 }
 
-}  // namespace screens_testing
+}  // namespace harness

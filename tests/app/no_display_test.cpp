@@ -1,0 +1,79 @@
+// Without a display, or with a GL driver that cannot make a context, the game says why and ends instead of running
+// unseen or being ended by Xlib.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "harness/harness.h"
+
+namespace {
+
+struct ProgramRun {
+  int exitCode;
+  std::string errors;
+  double seconds;
+};
+
+// The real program in the sandbox, with the environment changes given as a prefix for env(1).
+ProgramRun RunGame(const harness::Sandbox& sandbox, const std::string& environment) {
+  const std::string errorFile = (sandbox.Root() / "stderr.txt").string();
+  const std::string command = "cd '" + sandbox.Root().string() + "' && env " + environment +
+                              " SDL_AUDIODRIVER=dummy timeout 30 '" DURNAVEL_BINARY_DIR "/durnavel' 2>'" + errorFile +
+                              "' >/dev/null";
+  const auto start = std::chrono::steady_clock::now();
+  const int status = std::system(command.c_str());
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  std::ifstream in(errorFile);
+  return {WEXITSTATUS(status), std::string(std::istreambuf_iterator<char>(in), {}), took.count()};
+}
+
+TEST(NoDisplay, TheGameSaysWhyAndEndsWithAFailureCode) {
+  const struct {
+    const char* what;
+    const char* environment;
+  } cases[] = {
+      {"no display named", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"},
+      {"no server on the display", "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:79"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    harness::Sandbox sandbox;
+    const ProgramRun run = RunGame(sandbox, c.environment);
+    EXPECT_EQ(run.exitCode, EXIT_FAILURE) << run.errors;
+    EXPECT_LT(run.seconds, 15.0);
+    EXPECT_NE(run.errors.find("no display to show the game on"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("Chyba CreateGLWin !"), std::string::npos) << "the box that cannot be shown\n"
+                                                                        << run.errors;
+    EXPECT_TRUE(sandbox.ReadProfileFile().has_value()) << "the clean-up ran";
+  }
+}
+
+// Runs the game with no GL driver to be found and ends the process with the verdict.
+[[noreturn]] void PlayWithoutAGlDriver() {
+  setenv("LIBGL_DRIVERS_PATH", "/nonexistent", 1);
+  bool windowBox = false;
+  bool saved = false;
+  {
+    harness::Game game(harness::SandboxOptions().WithoutProfileFile());
+    game.AnswerBox(IDOK).AnswerBox(IDYES);
+    const int exitCode = game.Run();
+    const auto& boxes = platform_test::MessageBoxLog();
+    windowBox = exitCode == 0 && !boxes.empty() && boxes.back().text == "Chyba CreateGLWin !";
+    saved = game.Files().ReadProfileFile().has_value();
+  }
+  std::fprintf(stderr, "verdict: window box %d, profiles saved %d\n", windowBox, saved);
+  std::exit(windowBox && saved ? 0 : 1);
+}
+
+// The GL stack looks for its driver once per process, so the game runs in a fresh one.
+TEST(BrokenGlDriverDeathTest, WindowCreationFailsThroughItsBoxAndTheProfilesAreSaved) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(PlayWithoutAGlDriver(), testing::ExitedWithCode(0), "verdict: window box 1, profiles saved 1");
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// Each screen of a scripted run, in motion and at rest, compared with a pinned hash of its pixels: a widget drawn in
+// the wrong place, sliding the wrong way or in the wrong colour changes the picture. A changed picture is saved under
+// <build>/screenshots/ for review; pin its new hash once it is seen to be right.
+#include <gtest/gtest.h>
+
+#include "harness/harness.h"
+#include "match/match.h"
+
+namespace {
+
+using namespace harness;
+
+TEST(ScreenPictures, EachScreenLooksAsPinned) {
+  Game game;
+  game.AnswerBox(IDYES)
+      .MoveMouse(main_menu::NEW_GAME)
+      .Wait(600)
+      .ExpectPicture("main_menu_new_game_hovered", 0x83caaf9c4bfe90c1ull)
+      .Click(main_menu::CREDITS)
+      .Frames(6)
+      .ExpectPicture("credits_sliding_in", 0x2829af7baf106d92ull)
+      .Wait(800)
+      .ExpectPicture("credits", 0xc253cce90fb17486ull)
+      .Click(main_menu::CREDITS_PANEL)
+      .Wait(800)
+      .Click(main_menu::SETTINGS)
+      .Frames(6)
+      .ExpectPicture("settings_sliding_in", 0x7ba152e0051fdb8aull)
+      .Wait(800)
+      .ExpectPicture("settings_sound", 0xc2c39507b326d1d5ull)
+      .Click(settings::PROFILES_TAB)
+      .Wait(800)
+      .ExpectPicture("settings_profiles", 0x4571a3bedd8e7b63ull)
+      .Click(settings::NEW_LABEL)
+      .MoveMouse(settings::NAME_FIELD)  // the key fields slide in only while the pointer is over the form
+      .Frames(6)
+      .ExpectPicture("profile_form_sliding_in", 0xa86a3abd6725a5d7ull)
+      .Wait(800)
+      .ExpectPicture("profile_form", 0xb212486a576009c9ull)
+      .Click(settings::OK_BUTTON)  // "Zrusit"
+      .Wait(800)
+      .Click(settings::GAME_TAB)
+      .Wait(800)
+      .ExpectPicture("settings_game", 0xa70c9bc138488ac7ull)
+      .Click(settings::OK_BUTTON)
+      .Frames(6)
+      .ExpectPicture("main_menu_sliding_in", 0xdecd86128ad2846cull)
+      .Wait(800)
+      .Click(main_menu::NEW_GAME)
+      .Frames(6)
+      .ExpectPicture("versus_sliding_in", 0x2aa6ef979b09a338ull)
+      .Wait(800)
+      .Click(versus::BLUE_RIGHT_ARROW)
+      .Frames(2)
+      .ExpectPicture("versus_arrow_hovered", 0xc99b59c648b27f6full)
+      .MoveMouse(versus::PLAY)
+      .Wait(200)
+      .ExpectPicture("versus", 0xd7d88e620ef3d0e6ull)
+      .Click(versus::PLAY)
+      .Wait(500)
+      .ExpectPicture("match", 0xc0cb714cab5b332full)
+      .Do(
+          [] {
+            gMatch.winsNeeded = 1;
+            gMatch.tanks[1].hp = 0;
+          },
+          "blue's tank is shot down in the deciding round")
+      .Frames(3)
+      .ExpectPicture("match_explosion", 0xc11bfe067387552ull)
+      .Wait(3000)
+      .ExpectPicture("results_map", 0x989a4faf507c4dd8ull)
+      .Click(results::OK_BUTTON)
+      .Wait(800)
+      .ExpectPicture("results_ranking", 0xc96231c4eb56f9bbull);
+  EXPECT_EQ(game.Run(), 0);
+}
+
+}  // namespace
