@@ -61,7 +61,8 @@ std::unique_ptr<RealGame> StartGame(const harness::Sandbox& sandbox, std::vector
                                     bool asUnprivilegedUser = false) {
   const fs::path home = sandbox.Root() / "home";
   fs::create_directories(home);
-  arguments.insert(arguments.begin(), {"--data", (sandbox.Root() / "Data").string()});
+  // One game pixel to one screen pixel, whatever the display's size, so the probes' positions hold.
+  arguments.insert(arguments.begin(), {"--data", (sandbox.Root() / "Data").string(), "--scale", "1"});
   return std::make_unique<RealGame>(home, e2e::LaunchOptions{arguments, "/", asUnprivilegedUser});
 }
 
