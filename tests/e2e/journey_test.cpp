@@ -257,7 +257,7 @@ TEST(BadStartTest, ADamagedPictureStopsTheStartWithItsBoxAndTouchesNoProfile) {
   const harness::Sandbox sandbox(harness::SandboxOptions().WithoutImage("Star.tga"));
   std::ofstream(sandbox.Root() / "Data" / "Image" / "Star.tga", std::ios::binary) << "not a picture";
   auto game = StartGame(sandbox, {"--window"});
-  EXPECT_TRUE(game->AnswerBox("Error", "Return")) << "no box for the damaged picture";
+  EXPECT_TRUE(game->AnswerBox("Error", "Return")) << "no box for the damaged picture; " << game->StandardError();
   EXPECT_EQ(game->WaitForExit(), 255);  // WinMain's -1
   EXPECT_FALSE(game->WaitForWindow()) << "no game window after a failed start";
   EXPECT_EQ(ReadBytes(sandbox.ProfilePath()).size(), 0u);

@@ -165,7 +165,7 @@ bool RealGame::WaitForWindow() {
 std::string RealGame::WaitForWindowNamed(const std::string& title) {
   constexpr int PAUSE = 100, ATTEMPTS = 100;
   const std::string marker = "Window id: ";
-  for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+  for (int attempt = 0; attempt < ATTEMPTS && Running(); ++attempt) {
     const std::string info = CommandOutput("xwininfo -name '" + title + "'");
     const size_t at = info.find(marker);
     if (at != std::string::npos) {

@@ -54,7 +54,8 @@ class RealGame {
 
   // Waits for the game window to be shown; false when it never is.
   bool WaitForWindow();
-  // The X id of a window with this title (as xwininfo reads it, UTF-8 too) once it shows; "" when none does.
+  // The X id of a window with this title (as xwininfo reads it, UTF-8 too) once it shows; "" when none does before
+  // the time is up or the game has ended.
   std::string WaitForWindowNamed(const std::string& title);
 
   // Real pointer and keyboard: positions are in the window's 640 x 480 picture. Presses are held briefly, as a

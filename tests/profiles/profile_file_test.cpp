@@ -30,6 +30,9 @@ Bytes PatternFile(int records) {
   return bytes;
 }
 
+// Where this process's save writes before the rename.
+fs::path NewFile(const fs::path& data) { return data / ("profiles.dat.new" + std::to_string(getpid())); }
+
 Bytes Slice(const Bytes& bytes, size_t begin, size_t length) {
   return Bytes(bytes.begin() + begin, bytes.begin() + begin + length);
 }
@@ -81,7 +84,7 @@ TEST_F(ProfileFileTest, SaveWritesTheLoadedRecordsByteForBytePaddingIncluded) {
   gProfileStore.profiles[0].gamesWon = 5;
   ASSERT_TRUE(SaveProfiles());
   EXPECT_EQ(ReadBytes(ProfileFile()), file);
-  EXPECT_FALSE(fs::exists(DataDir() / "profiles.dat.new"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(DataDir()), fs::directory_iterator()), 1) << "only the file itself";
 
   ResetProfileStore();
   ASSERT_TRUE(LoadProfiles());
@@ -235,10 +238,10 @@ TEST_F(ProfileFileTest, FailedSaveKeepsTheOldFile) {
     void (*breakSave)(const fs::path& data);
   };
   const Case cases[] = {
-      {"new file cannot be created", 3, [](const fs::path& data) { fs::create_directory(data / "profiles.dat.new"); }},
-      {"disk full at close", 3, [](const fs::path& data) { fs::create_symlink("/dev/full", data / "profiles.dat.new"); }},
+      {"new file cannot be created", 3, [](const fs::path& data) { fs::create_directory(NewFile(data)); }},
+      {"disk full at close", 3, [](const fs::path& data) { fs::create_symlink("/dev/full", NewFile(data)); }},
       {"disk full while writing", USER_ROOM,
-       [](const fs::path& data) { fs::create_symlink("/dev/full", data / "profiles.dat.new"); }},
+       [](const fs::path& data) { fs::create_symlink("/dev/full", NewFile(data)); }},
   };
   const Bytes old = PatternFile(2);
   for (const Case& c : cases) {
@@ -253,17 +256,17 @@ TEST_F(ProfileFileTest, FailedSaveKeepsTheOldFile) {
 
     EXPECT_FALSE(SaveProfiles());
     EXPECT_EQ(ReadBytes(ProfileFile()), old);
-    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(DataDir() / "profiles.dat.new")));
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(NewFile(DataDir()))));
   }
 }
 
 // A fault at each step of the save, and a kill -9 there as a crash or a power loss would give: the old file survives
-// whole, a failed save says why, and the next save after a crash succeeds and cleans up.
+// whole, a failed save says why, and the next save after a crash succeeds and leaves no new file of its own behind.
 TEST_F(ProfileFileTest, AFaultAtAnyStepOfTheSaveKeepsTheOldFile) {
   using platform_test::SaveFault;
   using platform_test::SaveStep;
   const Bytes old = PatternFile(USER_ROOM);
-  const fs::path fresh = DataDir() / "profiles.dat.new";
+  const fs::path fresh = NewFile(DataDir());
   for (const SaveStep step : {SaveStep::Write, SaveStep::Sync, SaveStep::Close, SaveStep::Rename}) {
     SCOPED_TRACE(static_cast<int>(step));
     ResetProfileStore();
@@ -305,7 +308,7 @@ TEST_F(ProfileFileTest, SaveFailsWhenTheFileCannotBeReplacedOrTheFolderIsMissing
   fs::create_directory(ProfileFile());
   WriteBytes(ProfileFile() / "kept", {});
   EXPECT_FALSE(SaveProfiles());
-  EXPECT_FALSE(fs::exists(DataDir() / "profiles.dat.new"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(DataDir()), fs::directory_iterator()), 1) << "only the file itself";
 
   fs::remove_all(DataDir());
   WriteBytes(DataDir(), {});  // a file where the folder should be
