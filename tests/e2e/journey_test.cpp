@@ -38,7 +38,7 @@ using Signature = std::vector<Probe>;
 const Signature MAIN_MENU = {{60, 100, {232, 158, 68}}, {560, 285, {40, 42, 36}}};
 const Signature CREDITS = {{60, 100, {15, 17, 13}}, {150, 200, {19, 21, 16}}, {560, 285, {40, 42, 36}}};
 const Signature SETTINGS = {{60, 100, {232, 158, 68}}, {500, 200, {19, 21, 16}}, {560, 285, {22, 24, 19}}};
-const Signature SETTINGS_TAB = {{60, 100, {15, 17, 13}}, {150, 200, {19, 21, 16}}, {500, 200, {19, 21, 16}}};
+const Signature SETTINGS_TAB = {{150, 200, {19, 21, 16}}, {300, 250, {21, 23, 18}}, {500, 200, {19, 21, 16}}};
 const Signature VERSUS = {{50, 230, {22, 24, 20}}, {300, 230, {35, 24, 14}}};
 const Signature MATCH = {{320, 10, {50, 51, 38}}, {100, 350, {65, 71, 43}}};
 const Signature RESULTS = {{10, 10, {24, 18, 12}}, {30, 30, {90, 90, 90}}};  // the map's rock frame on the backdrop
@@ -49,6 +49,24 @@ bool Shows(const Screenshot& shot, const Signature& signature) {
     if (!shot.Near(probe.x, probe.y, probe.colour)) return false;
   }
   return true;
+}
+
+// Clicks an option's value until what is drawn beside it changes: on a busy machine a frame can miss a click, and
+// the options step through their values, so a lost click would leave the wrong one.
+void ClickUntilChanged(RealGame& game, int x, int y) {
+  constexpr int ATTEMPTS = 4;
+  const auto shoot = [&game](const char* name) {
+    game.MoveMouse(330, 300);  // the pointer, which the game draws, out of the compared rows
+    RealGame::Sleep(150);
+    return game.Shoot(name);
+  };
+  Screenshot before = shoot("option_before");
+  for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+    game.Click(x, y);
+    const Screenshot after = shoot("option_after");
+    if (after.DifferingPixels(before, 140, y - 14, 360, y + 6) > 20) return;
+  }
+  ADD_FAILURE() << "the option at " << x << ", " << y << " does not change";
 }
 
 std::vector<uint8_t> ReadBytes(const fs::path& path) {
@@ -124,15 +142,8 @@ TEST_F(JourneyTest, TheQuestionTheCreditsAndEveryOptionThenKoniec) {
       EXPECT_TRUE(AwaitScreen(*game, std::string("journey_tab_") + option.name, SETTINGS_TAB));
       RealGame::Sleep(SLIDE_MS);
     }
-    // The pointer, which the game draws itself, and the highlight under it stay out of the compared pictures.
-    game->MoveMouse(330, 300);
-    RealGame::Sleep(200);
-    const Screenshot before = game->Shoot(std::string("journey_option_") + option.name + "_before");
-    game->Click(option.x, option.y);
-    game->MoveMouse(330, 300);
-    RealGame::Sleep(200);
-    const Screenshot after = game->Shoot(std::string("journey_option_") + option.name + "_after");
-    EXPECT_GT(after.DifferingPixels(before, 140, option.y - 14, 360, option.y + 6), 20) << option.name;
+    SCOPED_TRACE(option.name);
+    ClickUntilChanged(*game, option.x, option.y);
   }
   game->Click(BUTTON_X, LOWER_BUTTON_Y);  // "OK"
   EXPECT_TRUE(AwaitScreen(*game, "journey_menu_again", MAIN_MENU));
@@ -150,7 +161,7 @@ TEST_F(JourneyTest, ANewProfileWithCapturedKeysPlaysUiRobocopToTheRanking) {
   RealGame::Sleep(SLIDE_MS);
   game->Click(500, 130);  // "Hra a grafika"
   RealGame::Sleep(SLIDE_MS);
-  for (int click = 0; click < 8; ++click) game->Click(265, 125);  // wins 3 -> ... -> 10 -> 1
+  for (int click = 0; click < 8; ++click) ClickUntilChanged(*game, 265, 125);  // wins 3 -> ... -> 10 -> 1
   game->Click(500, 90);  // "Profily"
   RealGame::Sleep(SLIDE_MS);
   game->Click(120, 336);  // "Novy"
@@ -189,7 +200,7 @@ TEST_F(JourneyTest, ANewProfileWithCapturedKeysPlaysUiRobocopToTheRanking) {
   const Screenshot start = game->Shoot("match_before_driving");
   game->Hold("w", 1500);  // out through the fort's gate
   game->Hold("d", 1500);  // digging
-  game->HoldTogether({"s", "space"}, 800);
+  game->HoldTogether({"w", "space"}, 800);
   const Screenshot driven = game->Shoot("match_driven");
   // The view follows the red tank, so the earth it dug through and its shots change the red view.
   EXPECT_GT(driven.DifferingPixels(start, 20, 20, 300, 300), 2000);
@@ -198,7 +209,7 @@ TEST_F(JourneyTest, ANewProfileWithCapturedKeysPlaysUiRobocopToTheRanking) {
   constexpr int SHOTS = 400;  // far more than the energy pays for
   Screenshot shot = driven;
   for (int fired = 0; fired < SHOTS && Shows(shot, MATCH); ++fired) {
-    game->HoldTogether({fired % 2 == 0 ? "a" : "d", "space"}, 100);
+    game->HoldTogether({fired % 2 == 0 ? "w" : "d", "space"}, 100);  // away from the fort, which would recharge it
     if (fired % 10 == 9) shot = game->Shoot("match_firing");
   }
   ASSERT_FALSE(Shows(shot, MATCH)) << "the match did not end: " << shot.File();

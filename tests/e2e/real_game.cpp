@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 constexpr int WIDTH = 640;
 constexpr int HEIGHT = 480;
-constexpr int PRESS_MS = 120;  // how long a person's tap lasts, a few frames even on a slow machine
+constexpr int PRESS_MS = 200;  // how long a person's tap lasts: a few frames even on a busy machine
 constexpr uid_t NOBODY = 65534;
 
 std::string ReadText(const fs::path& path) {
