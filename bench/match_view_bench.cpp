@@ -8,6 +8,8 @@
 // Every round measures every configuration once, interleaved; each figure is the median over the rounds, and each
 // ratio the median of the rounds' own ratios, so that other work on a shared machine disturbs both sides of a ratio
 // alike.
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -81,17 +83,31 @@ void FloorFrame() {
   SwapBuffers(gGlWindow.deviceContext);
 }
 
-double FramesPerSecond(int32_t frames, void (*frame)()) {
+// The process's processor time, its renderer threads included: on a machine busier than its cores, a frame's cost
+// shows here while its wall time also holds the waits for a core.
+double CpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct Rate {
+  double fps;
+  double cpuMsPerFrame;
+};
+
+Rate FramesPerSecond(int32_t frames, void (*frame)()) {
   frame();  // the first frame makes the textures
   glFinish();
+  const double cpuStart = CpuMs();
   const auto start = std::chrono::steady_clock::now();
   for (int32_t i = 0; i < frames; ++i) frame();
   glFinish();
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  return frames / elapsed.count();
+  return {frames / elapsed.count(), (CpuMs() - cpuStart) / frames};
 }
 
-double MatchFramesPerSecond(int32_t cellSize, int32_t path, int32_t frames) {
+Rate MatchFramesPerSecond(int32_t cellSize, int32_t path, int32_t frames) {
   gViewCellsPath = path;
   StartScriptedMatch(cellSize);
   return FramesPerSecond(frames, MatchFrame);
@@ -163,7 +179,7 @@ double LabelsMs(int32_t path, int32_t frames) {
 }
 
 struct Samples {
-  std::vector<double> floor, textured, perCell, texturedPerPerCell, texturedCostPerFloor;
+  std::vector<double> floor, textured, perCell, texturedPerPerCell, texturedCostPerFloor, texturedCpuPerFloorCpu;
   std::vector<double> viewsStill, viewsScrolling;
 };
 
@@ -182,9 +198,12 @@ int main(int argc, char** argv) {
   for (int32_t round = 0; round < rounds; ++round) {
     for (size_t size = 0; size < std::size(CELL_SIZES); ++size) {
       Samples& s = samples[size];
-      const double floor = FramesPerSecond(frames, FloorFrame);
-      const double textured = MatchFramesPerSecond(CELL_SIZES[size], VIEW_CELLS_TEXTURED, frames);
-      const double perCell = MatchFramesPerSecond(CELL_SIZES[size], VIEW_CELLS_PER_CELL, frames);
+      const Rate floorRate = FramesPerSecond(frames, FloorFrame);
+      const Rate texturedRate = MatchFramesPerSecond(CELL_SIZES[size], VIEW_CELLS_TEXTURED, frames);
+      const double floor = floorRate.fps;
+      const double textured = texturedRate.fps;
+      const double perCell = MatchFramesPerSecond(CELL_SIZES[size], VIEW_CELLS_PER_CELL, frames).fps;
+      s.texturedCpuPerFloorCpu.push_back(texturedRate.cpuMsPerFrame / floorRate.cpuMsPerFrame);
       s.floor.push_back(floor);
       s.textured.push_back(textured);
       s.perCell.push_back(perCell);
@@ -202,11 +221,13 @@ int main(int argc, char** argv) {
 
   std::printf("%d frames per measurement, median of %d interleaved rounds, %s\n", frames, rounds,
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-  std::printf("cellSize  floor fps  textured fps  per-cell fps  textured/per-cell  textured cost/floor cost\n");
+  std::printf(
+      "cellSize  floor fps  textured fps  per-cell fps  textured/per-cell  textured cost/floor cost  in processor time\n");
   for (size_t size = 0; size < std::size(CELL_SIZES); ++size) {
     const Samples& s = samples[size];
-    std::printf("%8d  %9.1f  %12.1f  %12.1f  %17.1f  %24.2f\n", CELL_SIZES[size], Median(s.floor), Median(s.textured),
-                Median(s.perCell), Median(s.texturedPerPerCell), Median(s.texturedCostPerFloor));
+    std::printf("%8d  %9.1f  %12.1f  %12.1f  %17.1f  %24.2f  %17.2f\n", CELL_SIZES[size], Median(s.floor),
+                Median(s.textured), Median(s.perCell), Median(s.texturedPerPerCell), Median(s.texturedCostPerFloor),
+                Median(s.texturedCpuPerFloorCpu));
   }
   std::printf("\nviews' terrain (texel diffing, upload and the two quads), ms per frame above the floor frame\n");
   std::printf("cellSize  standing still  scrolling a cell a frame\n");

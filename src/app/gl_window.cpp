@@ -80,7 +80,7 @@ bool CreateGLWin() {
   DWORD style = FULL_SCREEN_STYLE;
   DWORD exStyle = FULL_SCREEN_EX_STYLE;
   if (gGlWindow.fullScreen && !ChangeDisplayMode(gGlWindow.width, gGlWindow.height, gGlWindow.colourBits)) {
-    MessageBoxA(nullptr, "Zmena m\xF3" "du zlyhala.\nNastavuje sa Windows m\xF3" "d.", "Error", MB_ICONWARNING);
+    GameMessageBox(nullptr, "Zmena m\xF3" "du zlyhala.\nNastavuje sa Windows m\xF3" "d.", "Error", MB_ICONWARNING);
     gGlWindow.fullScreen = false;
   }
   if (!gGlWindow.fullScreen) {

@@ -18,7 +18,7 @@ bool LoadResources() {
   gDisplaySettings = {DISPLAY_MODE_WIDTH, DISPLAY_MODE_HEIGHT, DISPLAY_MODE_COLOUR_BITS};
   if (!LoadImageBank()) return false;
   // The game still runs with the built-in profiles; the exit writes a new file.
-  if (!LoadProfiles()) MessageBoxA(nullptr, "Nepodarilo sa nacitat profily a nastavenia!", "Chyba", MB_ICONERROR);
+  if (!LoadProfiles()) GameMessageBox(nullptr, "Nepodarilo sa nacitat profily a nastavenia!", "Chyba", MB_ICONERROR);
   return true;
 }
 

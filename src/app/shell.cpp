@@ -10,14 +10,16 @@
 namespace {
 constexpr const char* ERROR_CAPTION = "Error";
 
-void ReportStartFailure(const char* text) { MessageBoxA(nullptr, text, ERROR_CAPTION, MB_ICONWARNING); }
+void ReportStartFailure(const char* text) { GameMessageBox(nullptr, text, ERROR_CAPTION, MB_ICONWARNING); }
 
 bool AskForWindowMode() {
-  return MessageBoxA(nullptr, " Chcete Window m\xF3" "d ? ", "Start FullScreen?", MB_ICONQUESTION | MB_YESNO) == IDYES;
+  const int answer =
+      GameMessageBox(nullptr, " Chcete Window m\xF3" "d ? ", "Start FullScreen?", MB_ICONQUESTION | MB_YESNO);
+  return answer == IDYES;
 }
 
 void RunFrame() {
-  BeginFrame(GetTickCount());
+  BeginFrame(GameTickCount());
   UpdateScene();
   EndFrameUpdate();
   RenderScene();
@@ -109,7 +111,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     ReleaseResources();
     return EXIT_START_FAILED;
   }
-  SeedRandom(GetTickCount());
+  SeedRandom(GameTickCount());
   gGlWindow.keepRunning = true;
   do {
     RunOneWindow();

@@ -1,4 +1,5 @@
-// Bitmap font: one display list per glyph cell, and text drawn with one list call in its own y-up projection.
+// Bitmap font: one display list per glyph cell, text drawn with one list call in its own y-up projection, and batches
+// of texts drawn with one vertex-array call that give the same pixels.
 #include "gfx/bitmap_font.h"
 
 #include <cstring>

@@ -21,6 +21,9 @@ constexpr int MAX_BYTES_PER_PIXEL = 4;
 // The largest picture a TGA header can describe; nothing bigger is ever asked of the heap.
 constexpr uint64_t MAX_PIXEL_BYTES = 65535ull * 65535ull * MAX_BYTES_PER_PIXEL;
 
+// Bytes behind the last pixel that GLU's mipmap builder may read.
+constexpr size_t GLU_READ_SLACK = 4;
+
 struct FileCloser {
   void operator()(FILE* file) const { std::fclose(file); }
 };
@@ -89,8 +92,12 @@ void ReleasePixels(TgaImage& image) {
 bool AllocatePixels(TgaImage& image, uint64_t byteCount) {
   ReleasePixels(image);
   if (byteCount == 0 || byteCount > MAX_PIXEL_BYTES || byteCount > SIZE_MAX) return false;
-  image.pixels = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(byteCount)));
-  return image.pixels != nullptr;
+  // GLU's mipmap builder reads up to 3 bytes past the last pixel of some pictures (the 256 x 60 buttons among them);
+  // those bytes are there, and zero.
+  image.pixels = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(byteCount) + GLU_READ_SLACK));
+  if (image.pixels == nullptr) return false;
+  std::memset(image.pixels + byteCount, 0, GLU_READ_SLACK);
+  return true;
 }
 
 bool ReadTga(TgaImage& image, FILE* stream) {

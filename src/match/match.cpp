@@ -51,7 +51,7 @@ void ComputeSizes(Match& match) {
 void ReportNoMemory(Match& match) {
   match.mapCols = 0;
   match.mapRows = 0;
-  MessageBoxA(nullptr, "Nedostatok pam\xE4te!", "Chyba", MB_ICONERROR);
+  GameMessageBox(nullptr, "Nedostatok pam\xE4te!", "Chyba", MB_ICONERROR);
   RequestQuit();
 }
 

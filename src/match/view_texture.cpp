@@ -6,8 +6,8 @@
 #include "match/view_texture.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -32,8 +32,8 @@ struct ViewTexture {
 ViewTexture gTextures[VIEW_COUNT];
 std::vector<Texel> gWanted;  // one view column
 
-// The changes of a frame, in view columns and rows.
-struct ChangedBox {
+// The texels that differed from the held ones this frame, in view columns and rows.
+struct DifferingBox {
   int32_t firstCol = INT32_MAX;
   int32_t lastCol = -1;
   int32_t firstRow = INT32_MAX;
@@ -76,7 +76,7 @@ ViewTexture& BindViewTexture(int32_t view) {
 }
 
 // Copies `count` wanted texels over the held ones at `held`, adding any that differ to the box.
-void Merge(const Texel* wanted, Texel* held, int32_t count, int32_t column, int32_t firstRow, ChangedBox& box) {
+void Merge(const Texel* wanted, Texel* held, int32_t count, int32_t column, int32_t firstRow, DifferingBox& box) {
   const size_t bytes = sizeof(Texel) * static_cast<size_t>(count);
   if (std::memcmp(wanted, held, bytes) == 0) return;
   int32_t first = 0;
@@ -118,7 +118,7 @@ int32_t RectsToCompare(const ViewTexture& texture, int32_t mapCol, int32_t mapRo
 // Brings the held texels of one rectangle up to date, adding what differed to the box. Within a column the view's rows
 // run up to the texture's right edge, then on from its left edge.
 void MergeRect(ViewTexture& texture, int32_t mapCol, int32_t mapRow, const TexelSource& source, const ViewRect& rect,
-               ChangedBox& box) {
+               DifferingBox& box) {
   const int32_t wrapRow = texture.width - (mapRow & (texture.width - 1));  // the first view row at texel 0
   const int32_t rows = rect.lastRow - rect.firstRow + 1;
   const int32_t beforeWrap = std::clamp(wrapRow - rect.firstRow, 0, rows);
@@ -141,12 +141,12 @@ void MergeRect(ViewTexture& texture, int32_t mapCol, int32_t mapRow, const Texel
 }
 
 // Brings the held texels up to date; the box of what differed.
-ChangedBox MergeView(ViewTexture& texture, int32_t mapCol, int32_t mapRow, const TexelSource& source,
+DifferingBox MergeView(ViewTexture& texture, int32_t mapCol, int32_t mapRow, const TexelSource& source,
                      const CellBox* changed) {
   gWanted.resize(static_cast<size_t>(gMatch.viewRows));
   ViewRect rects[3];
   const int32_t count = RectsToCompare(texture, mapCol, mapRow, changed, rects);
-  ChangedBox box;
+  DifferingBox box;
   for (int32_t i = 0; i < count; ++i) MergeRect(texture, mapCol, mapRow, source, rects[i], box);
   texture.tracked = changed != nullptr;
   texture.mapCol = mapCol;
@@ -177,7 +177,7 @@ int32_t SplitSpan(int32_t mapStart, int32_t length, int32_t size, Piece pieces[2
   return 2;
 }
 
-void UploadBox(const ViewTexture& texture, int32_t mapCol, int32_t mapRow, const ChangedBox& box) {
+void UploadBox(const ViewTexture& texture, int32_t mapCol, int32_t mapRow, const DifferingBox& box) {
   Piece sPieces[2];
   Piece tPieces[2];
   const int32_t sCount = SplitSpan(mapRow + box.firstRow, box.lastRow - box.firstRow + 1, texture.width, sPieces);
@@ -233,7 +233,7 @@ void DrawViewTexels(int32_t view, int32_t mapCol, int32_t mapRow, const TexelSou
   glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &envMode);
 
   ViewTexture& texture = BindViewTexture(view);
-  const ChangedBox box = MergeView(texture, mapCol, mapRow, source, changed);
+  const DifferingBox box = MergeView(texture, mapCol, mapRow, source, changed);
   if (!box.Empty()) UploadBox(texture, mapCol, mapRow, box);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
   glEnable(GL_TEXTURE_2D);

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "platform/game_location.h"
-#include "platform/message_box.h"
 #include "platform/picture_options.h"
+#include "platform/scripted_services.h"
 #include "platform/win32.h"
 
 namespace platform {
@@ -78,7 +78,7 @@ constexpr Option OPTIONS[] = {
 
 void PrintUsage(std::ostream& stream) {
   stream << "Usage: " << PROGRAM << " [OPTION]...\n"
-         << "A two-player tank game for one keyboard.\n\n";
+         << "A two-player tank game for one keyboard or two gamepads.\n\n";
   for (const Option& option : OPTIONS) {
     const std::string shown = std::string(option.name) + (option.value ? std::string(" ") + option.value : "");
     stream << "  " << std::left << std::setw(HELP_COLUMN) << shown << option.help << '\n';

@@ -6,7 +6,6 @@
 namespace platform {
 
 bool Failing(platform_test::FailPoint point);
-platform_test::SaveFault SaveFaultAt(platform_test::SaveStep step);
 void ClearFailures();
 
 }  // namespace platform

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/failure_injection.h"
 #include "platform/game_location.h"
+#include "platform/scripted_services.h"
 #include "platform/win32.h"
 
 namespace {

@@ -53,7 +53,8 @@ bool MakePictureFramebuffer(platform::OffscreenFrame& frame, const HWND__& windo
   platform::Gl().genFramebuffers(1, &frame.framebuffer);
   platform::Gl().bindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
   platform::Gl().framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frame.colour, 0);
-  platform::Gl().framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frame.depthStencil);
+  platform::Gl().framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                         frame.depthStencil);
   if (platform::Gl().checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     platform::Gl().bindFramebuffer(GL_FRAMEBUFFER, 0);
     platform::Gl().deleteFramebuffers(1, &frame.framebuffer);
@@ -200,10 +201,11 @@ POINT PicturePointOfWindow(const HWND__& window, int x, int y) {
   Extent points;
   SDL_GetWindowSize(window.sdlWindow, &points.width, &points.height);
   const Extent drawable = DrawableExtent(window);
-  const int drawableX = points.width > 0 ? static_cast<int>(static_cast<long long>(x) * drawable.width / points.width) : x;
-  const int drawableY =
-      points.height > 0 ? static_cast<int>(static_cast<long long>(y) * drawable.height / points.height) : y;
-  return PicturePointAt(PictureExtent(window), PicturePlacement(window), drawableX, drawableY);
+  const auto toPixels = [](int point, int pixels, int points) {
+    return points > 0 ? static_cast<int>(static_cast<long long>(point) * pixels / points) : point;
+  };
+  return PicturePointAt(PictureExtent(window), PicturePlacement(window), toPixels(x, drawable.width, points.width),
+                        toPixels(y, drawable.height, points.height));
 }
 
 }  // namespace platform

@@ -77,8 +77,9 @@ GLuint MakeProgram() {
 
 // The fixed-function state a quad is drawn with here, all of it saved and put back by the caller's attribute push.
 void PrepareQuadState(int x, int y, int width, int height) {
-  for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_ALPHA_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST,
-                                  GL_LIGHTING, GL_FOG, GL_COLOR_LOGIC_OP, GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T}) {
+  for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_ALPHA_TEST, GL_CULL_FACE, GL_SCISSOR_TEST,
+                                  GL_STENCIL_TEST, GL_LIGHTING, GL_FOG, GL_COLOR_LOGIC_OP, GL_TEXTURE_GEN_S,
+                                  GL_TEXTURE_GEN_T}) {
     glDisable(capability);
   }
   glEnable(GL_TEXTURE_2D);
@@ -115,11 +116,12 @@ bool DrawSharp(SharpProgram& sharp, unsigned pictureTexture, Extent picture, int
   glPushAttrib(GL_ALL_ATTRIB_BITS);
   PrepareQuadState(x, y, width, height);
   glBindTexture(GL_TEXTURE_2D, pictureTexture);
-  platform::Gl().useProgram(sharp.program);
-  platform::Gl().uniform1i(platform::Gl().getUniformLocation(sharp.program, "picture"), 0);
-  platform::Gl().uniform2f(platform::Gl().getUniformLocation(sharp.program, "pictureSize"), static_cast<float>(picture.width),
-                   static_cast<float>(picture.height));
-  platform::Gl().uniform1f(platform::Gl().getUniformLocation(sharp.program, "factor"), static_cast<float>(factor));
+  const platform::GlEntryPoints& gl = platform::Gl();
+  gl.useProgram(sharp.program);
+  gl.uniform1i(gl.getUniformLocation(sharp.program, "picture"), 0);
+  gl.uniform2f(gl.getUniformLocation(sharp.program, "pictureSize"), static_cast<float>(picture.width),
+               static_cast<float>(picture.height));
+  gl.uniform1f(gl.getUniformLocation(sharp.program, "factor"), static_cast<float>(factor));
   const float right = static_cast<float>(picture.width);
   const float top = static_cast<float>(picture.height);
   glBegin(GL_QUADS);
@@ -132,7 +134,7 @@ bool DrawSharp(SharpProgram& sharp, unsigned pictureTexture, Extent picture, int
   glTexCoord2f(0, top);
   glVertex2f(-1, 1);
   glEnd();
-  platform::Gl().useProgram(static_cast<GLuint>(previousProgram));
+  gl.useProgram(static_cast<GLuint>(previousProgram));
   RestoreMatrices();
   glPopAttrib();
   return true;

@@ -39,6 +39,14 @@ std::map<std::string, Mix_Chunk*> gChunks;  // by resolved path; null when the f
 std::map<std::string, Device> gDevices;     // by lower-case name, as MCI names compare without case
 std::string gSharedSound;
 std::vector<std::string> gSoundLog;
+// The log serves the tests, but it also runs in the game, which plays a sound with every shot: past this many entries
+// the older half goes, so hours of play cannot grow it without bound.
+constexpr size_t SOUND_LOG_LIMIT = 100000;
+
+void LogSound(std::string entry) {
+  if (gSoundLog.size() >= SOUND_LOG_LIMIT) gSoundLog.erase(gSoundLog.begin(), gSoundLog.begin() + SOUND_LOG_LIMIT / 2);
+  gSoundLog.push_back(std::move(entry));
+}
 
 bool EnsureAudio() {
   if (gAudio != AudioState::Closed) return gAudio == AudioState::Open;
@@ -129,7 +137,7 @@ void ResetSound() {
 // Takes "play <file>" and "stop <file>"; any other command is refused.
 MCIERROR mciSendStringA(LPCSTR command, LPSTR, UINT, HWND) {
   const std::string text = command != nullptr ? command : "";
-  gSoundLog.push_back("mci:" + text);
+  LogSound("mci:" + text);
   const std::string trimmed = Trimmed(text);
   const size_t verbEnd = trimmed.find_first_of(" \t");
   if (verbEnd == std::string::npos) return MCIERR_UNRECOGNIZED_COMMAND;
@@ -142,7 +150,7 @@ MCIERROR mciSendStringA(LPCSTR command, LPSTR, UINT, HWND) {
 
 // Always asynchronous; a null sound stops the one playing.
 BOOL PlaySoundA(LPCSTR sound, HMODULE, DWORD) {
-  gSoundLog.push_back(std::string("playsound:") + (sound != nullptr ? sound : ""));
+  LogSound(std::string("playsound:") + (sound != nullptr ? sound : ""));
   if (sound == nullptr) {
     if (gAudio == AudioState::Open) Mix_HaltChannel(SHARED_CHANNEL);
     return TRUE;

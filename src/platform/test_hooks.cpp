@@ -8,9 +8,9 @@
 #include "platform/game_pads.h"
 #include "platform/game_location.h"
 #include "platform/key_table.h"
-#include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/picture_options.h"
+#include "platform/scripted_services.h"
 #include "platform/sound_mixer.h"
 #include "platform/virtual_pads.h"
 #include "platform/window_registry.h"
@@ -58,11 +58,10 @@ void ResetPlatform() {
   platform::ResetDisplayMode();
   platform::ResetPictureOptions();
   platform::ClearFailures();
-  platform::ResetMessageBoxes();
+  platform::ResetScriptedServices();
   platform::ResetCursor();
   platform::ResetSound();
   platform::ResetGameLocation();
-  UseSystemTicks();
   SetSwapHook(nullptr);
 }
 

@@ -12,22 +12,16 @@
 
 namespace platform_test {
 
-// Tick counter: after UseManualTicks, GetTickCount returns the value set here instead of the system's up-time.
+// ---- On every system --------------------------------------------------------------------------------------------
+
+// Tick counter: after UseManualTicks, GameTickCount returns the value set here instead of GetTickCount.
 void UseManualTicks(uint32_t now);
 void SetTicks(uint32_t now);
 void AdvanceTicks(uint32_t milliseconds);
 void UseSystemTicks();
 
-// Queues a message for the game window exactly as if the system had delivered it (taken by PeekMessageA), behind what
-// is queued already. The game window is the newest window; while none exists the message waits for the next one, and
-// like any message it is dropped when its window is destroyed before it is taken.
-void InjectMessage(UINT message, WPARAM wParam, LPARAM lParam);
-
-// The lParam that WM_KEYDOWN / WM_KEYUP carry for a virtual-key code (scan code, extended-key bit, transition bits).
-LPARAM KeyMessageLParam(int virtualKey, bool release);
-
-// Message boxes: once scripted, MessageBoxA shows nothing and returns the next scripted answer; when the script is used
-// up it answers 0, as a box that cannot be shown. Every box asked for is recorded, scripted or real.
+// Message boxes: once scripted, GameMessageBox shows nothing and returns the next scripted answer; when the script is
+// used up it answers 0, as a box that cannot be shown. Every box asked for is recorded, scripted or real.
 struct MessageBoxRecord {
   std::string text;     // as passed (code page 1250 bytes)
   std::string caption;  // as passed
@@ -37,6 +31,30 @@ struct MessageBoxRecord {
 };
 void ScriptMessageBoxes(std::vector<int> answers);
 const std::vector<MessageBoxRecord>& MessageBoxLog();
+
+// Makes SaveGameFile fail, or kill the process as a power loss would, at one of its steps: part-way through the write
+// (after the first half of the bytes), or right before the flush to disk, the close or the rename.
+enum class SaveStep { Write, Sync, Close, Rename };
+enum class SaveFault { None, Fail, Kill };
+void SetSaveFault(SaveStep step, SaveFault fault);
+
+// The lParam that WM_KEYDOWN / WM_KEYUP carry for a virtual-key code (scan code, extended-key bit, transition bits).
+LPARAM KeyMessageLParam(int virtualKey, bool release);
+
+// Back to a fresh state between tests: system ticks, no script, an empty box log, no save faults. Over SDL also no
+// failures, empty logs and queue, the data in the working directory; windows and classes left over are destroyed,
+// virtual pads unplugged and no pad is open, windows are not full screen, the picture options are the defaults, the
+// cursor counter is back, the audio device is closed (the next sound opens it again, so a test may pick another SDL
+// audio driver first) and no swap hook is set.
+void ResetPlatform();
+
+#ifndef _WIN32
+// ---- Over SDL only: on Windows these services are the system's own, with no place for a test to stand in ------
+
+// Queues a message for the game window exactly as if the system had delivered it (taken by PeekMessageA), behind what
+// is queued already. The game window is the newest window; while none exists the message waits for the next one, and
+// like any message it is dropped when its window is destroyed before it is taken.
+void InjectMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 // Called after every SwapBuffers of the game window; the harness runs its script from here.
 void SetSwapHook(std::function<void()> hook);
@@ -59,12 +77,6 @@ enum class FailPoint {
   MakeCurrent,
 };
 void SetFailure(FailPoint point, bool fail);
-
-// Makes SaveGameFile fail, or kill the process as a power loss would, at one of its steps: part-way through the write
-// (after the first half of the bytes), or right before the flush to disk, the close or the rename.
-enum class SaveStep { Write, Sync, Close, Rename };
-enum class SaveFault { None, Fail, Kill };
-void SetSaveFault(SaveStep step, SaveFault fault);
 
 // What the game window (the newest window) looks like now, as the display reports it once the window is made.
 struct WindowInfo {
@@ -95,7 +107,7 @@ WindowPicture PresentedPicture();
 void InjectWindowMouse(UINT message, int x, int y);
 
 // Every sound command the layer received, in order: "mci:play Data/Sound/title.wav", "mci:stop ...",
-// "playsound:Data/Sound/mouseover.wav".
+// "playsound:Data/Sound/mouseover.wav". Past 100000 entries the older half is dropped.
 const std::vector<std::string>& SoundLog();
 
 // The sounds the mixer is playing right now, named as in their command: the PlaySoundA sound first, then the MCI
@@ -114,13 +126,9 @@ void UnplugPad(int pad);
 // Cursor display counter as ShowCursor keeps it.
 int CursorCounter();
 
-// Back to a fresh state between tests: system ticks, no script, no failures, empty logs and queue, the data in the
-// working directory. Windows and classes left over are destroyed, virtual pads unplugged and no pad is open, windows
-// are not full screen, the picture options are the defaults, the cursor counter is back, the audio device is closed
-// (the next sound opens it again, so a test may pick another SDL audio driver first) and no swap hook is set.
-void ResetPlatform();
-
 // ResetPlatform, and SDL's video and pads shut down: the next window connects to the display named by DISPLAY then.
 void StopVideo();
+
+#endif  // _WIN32
 
 }  // namespace platform_test

@@ -336,6 +336,12 @@ DWORD GetTickCount();
 
 #endif  // _WIN32
 
+// The tick count the game's clock runs on: GetTickCount, or the count a test set (platform_test::UseManualTicks).
+DWORD GameTickCount();
+
+// MessageBoxA, or the next answer a test scripted (platform_test::ScriptMessageBoxes); every box is logged for tests.
+int GameMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+
 // Maps a Windows-style relative path ("data\\profiles.dat", "Data/Image/Star.tga") to the file it names on this system:
 // backslashes become slashes, a leading "data" names the game's data folder and "data\\profiles.dat" its profile file
 // (platform/game_location.h), and each existing component below is matched without regard to letter case.
@@ -359,5 +365,5 @@ bool SetGameFileAside(const char* windowsPath, const char* asidePath);
 // whatever WinMain returned.
 int ProcessExitCode(int winMainResult);
 
-// Game entry point; the process's main only calls it.
+// Game entry point: the process's own on Windows; on Linux the process's main only calls it.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);

@@ -60,7 +60,7 @@ void SetButtonsEnabled(MainMenuScene& scene, bool enabled) {
 
 void SaveAndQuit() {
   if (!SaveProfiles()) {
-    MessageBoxA(nullptr, "Nepodarilo sa ulozit profily a nastavenia!", "Chyba", MB_OK | MB_ICONERROR);
+    GameMessageBox(nullptr, "Nepodarilo sa ulozit profily a nastavenia!", "Chyba", MB_OK | MB_ICONERROR);
   }
   RequestQuit();
 }

@@ -73,7 +73,7 @@ void DrawMapDots() {
 }
 
 void ReportSnapshotFailure() {
-  MessageBoxA(nullptr, "Nedostatok pam\xE4te pre vyslednu mapu!", "Chyba", MB_ICONERROR);
+  GameMessageBox(nullptr, "Nedostatok pam\xE4te pre vyslednu mapu!", "Chyba", MB_ICONERROR);
   // The main loop's clean-up then releases the GL resources and saves the profiles.
   RequestQuit();
 }

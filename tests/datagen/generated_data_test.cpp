@@ -103,6 +103,46 @@ TEST(GeneratedPictures, TanksPointTheirBarrelToTheLeft) {
   }
 }
 
+struct Rgb {
+  int red, green, blue;
+};
+
+Rgb RgbAt(const CheckedTga& tga, int x, int rowFromTop) {
+  const int bytesPerPixel = tga.bitsPerPixel / 8;
+  const size_t at = (static_cast<size_t>(tga.height - 1 - rowFromTop) * tga.width + x) * bytesPerPixel;
+  return {tga.pixels[at + 2], tga.pixels[at + 1], tga.pixels[at]};
+}
+
+// The versus screen draws the ring frames opaque over its background, at these two places; the frames' edges must
+// vanish into what lies under them, at both places, in every frame.
+struct RingPlace {
+  int x, y;
+};
+
+TEST(GeneratedPictures, RingFramesMeetTheBackgroundWithoutAnEdge) {
+  constexpr RingPlace RINGS[] = {{100, 220}, {420, 222}};
+  const auto background = ReadCheckedTga(DATA + "/" + PicturePath(IMG_BACKGROUND_PLAY));
+  ASSERT_TRUE(background.has_value());
+  for (int frame = 0; frame < RING_FRAME_COUNT; ++frame) {
+    SCOPED_TRACE(frame);
+    const auto ring = ReadCheckedTga(DATA + "/" + PicturePath(static_cast<ImageId>(IMG_RING_FIRST + frame)));
+    ASSERT_TRUE(ring.has_value());
+    int differing = 0;
+    for (int y = 0; y < ring->height; ++y) {
+      for (int x = 0; x < ring->width; ++x) {
+        if (x > 1 && x < ring->width - 2 && y > 1 && y < ring->height - 2) continue;  // the two outermost pixels
+        const Rgb own = RgbAt(*ring, x, y);
+        for (const auto& place : RINGS) {
+          const Rgb under = RgbAt(*background, place.x + x, place.y + y);
+          differing += std::abs(own.red - under.red) > 1 || std::abs(own.green - under.green) > 1 ||
+                       std::abs(own.blue - under.blue) > 1;
+        }
+      }
+    }
+    EXPECT_EQ(differing, 0);
+  }
+}
+
 struct WavInfo {
   int channels = 0;
   int sampleRate = 0;

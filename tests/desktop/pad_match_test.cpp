@@ -9,8 +9,8 @@
 #include "app/input_state.h"
 #include "app/scene_manager.h"
 #include "harness/harness.h"
-#include "match/match.h"
 #include "harness/own_display.h"
+#include "match/match.h"
 #include "platform/test_hooks.h"
 #include "profiles/profile_store.h"
 
@@ -18,15 +18,12 @@ namespace desktop_testing {
 namespace {
 
 using platform_test::PadControl;
+using namespace harness;
 
 // The pads' codes for up, down, left, right and fire (A), in the profile's key order.
 constexpr int PAD_KEYS[2][KEY_SLOT_COUNT] = {{0x88, 0x89, 0x8A, 0x8B, 0x8C}, {0x97, 0x98, 0x99, 0x9A, 0x9B}};
 constexpr PadControl BOUND_CONTROLS[KEY_SLOT_COUNT] = {PadControl::Up, PadControl::Down, PadControl::Left,
                                                        PadControl::Right, PadControl::A};
-
-// The main menu's and the settings screen's widgets, and the versus screen's arrows and "Play !!".
-constexpr int32_t BUTTON_X = 520;
-constexpr int32_t NEW_GAME_Y = 265, SETTINGS_Y = 315, SAVE_Y = 370, OK_Y = 420, PLAY_Y = 365;
 
 const Profile* FindProfile(const char* nickname) {
   for (int32_t slot = BUILTIN_PROFILES; slot < gProfileStore.count; ++slot) {
@@ -43,16 +40,25 @@ bool BoundToPad(const char* nickname, int pad) {
 
 // A new profile whose five keys are set by pressing the pad's controls while each key field waits.
 void MakePadProfile(harness::Game& game, const char* nickname, int pad) {
-  game.Click(120, 336).MoveMouse(265, 134).Wait(800).Click(265, 134).Type(nickname).Press(VK_RETURN);
+  game.Click(settings::NEW_LABEL)
+      .MoveMouse(settings::NAME_FIELD)
+      .Wait(800)
+      .Click(settings::NAME_FIELD)
+      .Type(nickname)
+      .Press(VK_RETURN);
   for (int32_t field = 0; field < KEY_SLOT_COUNT; ++field) {
     const PadControl control = BOUND_CONTROLS[field];
-    game.Click(265, 166 + 32 * field)
+    game.Click(settings::KeyField(field + 1))
         .Do([=] { platform_test::SetPadControl(pad, control, true); }, "press the pad's control")
         .Frames(1)
         .Do([=] { platform_test::SetPadControl(pad, control, false); }, "release it")
         .Frames(1);
   }
-  game.MoveMouse(265, 134).Wait(600).Screenshot(std::string("pad_profile_") + nickname).Click(BUTTON_X, SAVE_Y).Wait(600);
+  game.MoveMouse(settings::NAME_FIELD)
+      .Wait(600)
+      .Screenshot(std::string("pad_profile_") + nickname)
+      .Click(settings::CHANGE_BUTTON)  // "Uloz profil"
+      .Wait(600);
 }
 
 TEST(PadMatch, TwoPadsBoundInTheEditorDriveTheTwoTanksAndUnpluggingOneLetsItsKeyGo) {
@@ -73,20 +79,20 @@ TEST(PadMatch, TwoPadsBoundInTheEditorDriveTheTwoTanksAndUnpluggingOneLetsItsKey
     return gMatch.tanks[tank].x != start[tank][0] || gMatch.tanks[tank].y != start[tank][1];
   };
 
-  game.AnswerBox(IDYES).Wait(600).Click(BUTTON_X, SETTINGS_Y).Wait(700).Click(500, 90).Wait(800);
+  game.AnswerBox(IDYES).Wait(600).Click(main_menu::SETTINGS).Wait(700).Click(settings::PROFILES_TAB).Wait(800);
   MakePadProfile(game, "jano", pads[0]);
   MakePadProfile(game, "fero", pads[1]);
   game.Expect([] { return BoundToPad("jano", 0) && BoundToPad("fero", 1); }, "both profiles hold their pad's keys")
-      .Click(BUTTON_X, OK_Y)
+      .Click(settings::OK_BUTTON)
       .Wait(600)
-      .Click(BUTTON_X, NEW_GAME_Y)
+      .Click(main_menu::NEW_GAME)
       .Wait(700)
-      .Click(240, 160)
-      .Click(240, 160)  // red: slot 2
-      .Click(560, 160)
-      .Click(560, 160)
-      .Click(560, 160)  // blue: slot 3
-      .Click(BUTTON_X, PLAY_Y)
+      .Click(versus::RED_RIGHT_ARROW)
+      .Click(versus::RED_RIGHT_ARROW)  // red: slot 2
+      .Click(versus::BLUE_RIGHT_ARROW)
+      .Click(versus::BLUE_RIGHT_ARROW)
+      .Click(versus::BLUE_RIGHT_ARROW)  // blue: slot 3
+      .Click(versus::PLAY)
       .Wait(500)
       .Expect([] { return gSceneManager.current == SCENE_MATCH; }, "the match runs")
       .Do(record, "note where the tanks stand")

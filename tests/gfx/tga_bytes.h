@@ -8,7 +8,8 @@
 
 #include "harness/harness.h"
 
-using Bytes = std::vector<uint8_t>;
+using harness::Bytes;
+using harness::WriteBytes;
 
 constexpr uint8_t TGA_UNCOMPRESSED = 2;
 constexpr uint8_t TGA_RUN_LENGTH = 10;
@@ -20,7 +21,6 @@ Bytes TgaHeader(uint8_t type, uint16_t width, uint16_t height, uint8_t depth, ui
 
 Bytes Concat(std::initializer_list<Bytes> parts);
 Bytes WithByte(Bytes bytes, size_t offset, uint8_t value);
-void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
 
 // A working directory of its own with no game files in it.
 harness::SandboxOptions EmptySandbox();

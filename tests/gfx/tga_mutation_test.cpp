@@ -15,9 +15,10 @@ constexpr int RANDOM_STREAMS = 1500;
 
 // Reads the bytes as a file would be read and checks the outcome is all or nothing.
 void CheckRead(const Bytes& file) {
-  if (file.empty()) return;  // an empty memory stream can't be opened; the missing-file path covers it
-  FILE* stream = fmemopen(const_cast<uint8_t*>(file.data()), file.size(), "rb");
+  FILE* stream = std::tmpfile();
   ASSERT_NE(stream, nullptr);
+  ASSERT_EQ(std::fwrite(file.data(), 1, file.size(), stream), file.size());
+  std::rewind(stream);
   TgaImage image;
   const bool loaded = ReadTga(image, stream);
   std::fclose(stream);

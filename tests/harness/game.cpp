@@ -25,22 +25,6 @@ void ExpectQuitWithin(int framesSoFar, const char* situation) {
 
 LPARAM PointerLParam(int32_t x, int32_t y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
 
-// The key a character comes from when typed, 0 when no single key types it.
-int KeyForCharacter(char character) {
-  if (character >= 'a' && character <= 'z') return character - 'a' + 'A';
-  if ((character >= 'A' && character <= 'Z') || (character >= '0' && character <= '9')) return character;
-  switch (character) {
-    case ' ':
-      return VK_SPACE;
-    case '\r':
-    case '\n':
-      return VK_RETURN;
-    case '\b':
-      return VK_BACK;
-    default:
-      return 0;
-  }
-}
 }  // namespace
 
 Game::Game(const SandboxOptions& options) : sandbox_(options) { ResetGlobals(); }
@@ -214,7 +198,7 @@ Game& Game::AwaitExit() {
   return *this;
 }
 
-uint32_t Game::Now() const { return GetTickCount(); }
+uint32_t Game::Now() const { return GameTickCount(); }
 
 void Game::OnSwap() {
   ++swaps_;

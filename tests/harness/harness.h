@@ -63,12 +63,16 @@
 #include <vector>
 
 #include "click_targets.h"
+#include "gfx/colour.h"
 #include "platform/test_hooks.h"
 #include "platform/win32.h"
 
 namespace harness {
 
 // ---- Sandbox ------------------------------------------------------------------------------------------------------
+
+// A new, empty folder under the system's temporary folder, named <prefix>-<random number>; the caller removes it.
+std::filesystem::path MakeTempDirectory(const std::string& prefix);
 
 // What a sandbox starts with; by default the build's pictures and sounds and an empty profile file (which loads fine).
 // Chain the changes: harness::SandboxOptions().WithoutProfileFile().WithoutImage("Star.tga").
@@ -95,6 +99,12 @@ struct SandboxOptions {
     return *this;
   }
 };
+
+using Bytes = std::vector<uint8_t>;
+// The whole file; empty when there is none.
+Bytes ReadBytes(const std::filesystem::path& path);
+// The whole file, its folders made first.
+void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
 
 // A fresh temporary working directory for one test; the old one comes back when it is destroyed.
 class Sandbox {
@@ -139,6 +149,49 @@ LRESULT Mouse(UINT message, int32_t x, int32_t y);  // WM_MOUSEMOVE, WM_LBUTTOND
 
 // The character a key press types, as the platform layer posts it after WM_KEYDOWN; 0 for keys that type nothing.
 uint8_t TypedCharacter(int virtualKey);
+// The key that types a character on its own, 0 when no single key does (a capital letter comes from its letter key).
+int KeyForCharacter(char character);
+
+// ---- Headless input as a person gives it ----------------------------------------------------------------------------
+// Through the real window procedure, with frames of UpdateScene in between where a person's hand takes time.
+
+void SetFrameDelta(uint32_t milliseconds);
+void Frames(int count, uint32_t deltaMs = 16);
+// Long enough frames for every slide in progress to end.
+void SettleSlides();
+void MoveMouse(Point at);
+void PressLeft(Point at);
+void ReleaseLeft(Point at);
+// Move, press, one frame, release, one frame.
+void Click(Point at);
+// Press, that many frames, release, one frame.
+void HoldLeft(Point at, int frames);
+// Key down with the character it types, one frame, key up, one frame.
+void PressKey(int virtualKey);
+// A key down followed by the character it types, no frame: what a frame sees of a key pressed in it.
+void TypeKey(int virtualKey, uint8_t character);
+// Per character: its key with that character, one frame, key up, one frame; a bare WM_CHAR and one frame for a
+// character no single key types.
+void TypeText(const std::string& text);
+
+// ---- Sound effects played ----------------------------------------------------------------------------------------
+
+// Over SDL only: they read the layer's sound log, and on Windows the sounds go straight to the system.
+#ifndef _WIN32
+// The effect ids (SFX_...) played since the test began or since ForgetEffects, in order.
+std::vector<int32_t> PlayedEffects();
+int32_t CountEffect(int32_t id);
+void ForgetEffects();
+#endif  // _WIN32
+
+// ---- Profiles --------------------------------------------------------------------------------------------------------
+
+// A user profile appended with the arrow keys and Ctrl; returns its slot.
+int32_t AddUserProfile(const std::string& nickname, int32_t gamesWon = 0, int32_t gamesPlayed = 0, int32_t avatar = 2);
+// That many, named "Hrac 1", "Hrac 2", ...
+void AddUserProfiles(int32_t count);
+// The text a key's name query gives for a key press (what a bound key field shows).
+std::string KeyNameOf(int virtualKey);
 
 // ---- Pixels -------------------------------------------------------------------------------------------------------
 
@@ -150,12 +203,18 @@ struct Rgb {
 };
 std::ostream& operator<<(std::ostream& out, const Rgb& colour);
 
+inline bool SameColour(const Colour& a, const Colour& b) {
+  return a.red == b.red && a.green == b.green && a.blue == b.blue;
+}
+
 // True when each channel differs by at most `tolerance` (the 16-bit modes round colours).
 bool Near(const Rgb& actual, const Rgb& expected, int tolerance = 8);
 
-// Where PixelAt and SaveScreenshot read; the back buffer unless told otherwise. It holds the frame being drawn in a
-// GlSceneTest, and in a Game script the frame just swapped: Mesa's software renderer under Xvfb swaps by copying, so
-// the back buffer keeps the picture, while its front buffer reads back black.
+// Where PixelAt and SaveScreenshot read; the back buffer unless told otherwise. While the layer draws the game into
+// its offscreen 640 x 480 picture (whenever the GL context can), they read that picture whichever is chosen: it holds
+// the frame being drawn in a GlSceneTest, and in a Game script the frame just swapped. Drawn straight into the window,
+// Mesa's software renderer under Xvfb swaps by copying, so the back buffer keeps the picture, while its front buffer
+// reads back black. platform_test::PresentedPicture shows the window's own pixels, scaled.
 enum class PixelSource { Front, Back };
 void ReadPixelsFrom(PixelSource source);
 
@@ -173,6 +232,9 @@ uint64_t PictureHash();
 void ExpectPicture(const std::string& name, uint64_t pinned);
 
 // ---- The whole game -----------------------------------------------------------------------------------------------
+
+// Over SDL only: the script runs from the layer's swap hook and injects into its message queue.
+#ifndef _WIN32
 
 class Game {
  public:
@@ -214,6 +276,7 @@ class Game {
   // Move and press, one frame, release, one frame.
   Game& Click(int32_t x, int32_t y);
   Game& MoveMouse(Point at) { return MoveMouse(at.x, at.y); }
+  Game& MouseDown(Point at) { return MouseDown(at.x, at.y); }
   Game& Click(Point at) { return Click(at.x, at.y); }
   Game& Message(UINT message, WPARAM wParam, LPARAM lParam);
   // WM_CLOSE, as the caption's close box or Alt+F4 send it.
@@ -264,6 +327,8 @@ class Game {
   int swapsAfterScript_ = -1;  // -1 while the script runs
   bool inStep_ = false;
 };
+
+#endif  // _WIN32
 
 // ---- A GL scene without WinMain -----------------------------------------------------------------------------------
 

@@ -46,6 +46,9 @@ void ResetScenes() {
 
 void ResetGlobals() {
   platform_test::ResetPlatform();
+#ifndef _WIN32
+  ForgetEffects();  // of an empty log: every effect from here on counts
+#endif
   gInputState = InputState{};
   ResetInput();
   gFrameClock = FrameClock{};
@@ -86,6 +89,22 @@ uint8_t TypedCharacter(int virtualKey) {
     case VK_TAB:
     case VK_ESCAPE:
       return static_cast<uint8_t>(virtualKey);  // these keys type their own code
+    default:
+      return 0;
+  }
+}
+
+int KeyForCharacter(char character) {
+  if (character >= 'a' && character <= 'z') return character - 'a' + 'A';
+  if ((character >= 'A' && character <= 'Z') || (character >= '0' && character <= '9')) return character;
+  switch (character) {
+    case ' ':
+      return VK_SPACE;
+    case '\r':
+    case '\n':
+      return VK_RETURN;
+    case '\b':
+      return VK_BACK;
     default:
       return 0;
   }

@@ -1,6 +1,7 @@
 // Starts Xvfb with -displayfd, so the server picks a free display number itself and tests can run side by side.
 #include "own_display.h"
 
+#include <dlfcn.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -25,9 +26,20 @@ std::string ReadDisplayNumber(int fd) {
   return number;
 }
 
+// Mesa unloads its GL vendor library and software driver when SDL's video closes the display, and the leak check
+// then finds their small leftovers in libraries no longer there. Kept loaded, their blocks stay reachable from the
+// libraries' own data, as they do in every test that never closes its display.
+void KeepGlDriverLoaded() {
+  static void* const vendor = dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_NODELETE);
+  static void* const driver = dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+  static_cast<void>(vendor);
+  static_cast<void>(driver);
+}
+
 }  // namespace
 
 OwnDisplay::OwnDisplay(int width, int height) {
+  KeepGlDriverLoaded();
   if (const char* display = std::getenv("DISPLAY")) {
     hadDisplay_ = true;
     previousDisplay_ = display;

@@ -1,13 +1,14 @@
 // Reading the drawn picture back: single pixels in virtual-screen coordinates and PNG screenshots.
 #include <gtest/gtest.h>
 
-#include <png.h>
-
 #include <ostream>
 
 #include "app/shell.h"
 #include "gfx/gl.h"
 #include "harness.h"
+#include "png_file.h"
+
+#include <GL/glext.h>  // the framebuffer binding, which Windows' OpenGL 1.1 header leaves out
 
 namespace harness {
 namespace {
@@ -50,16 +51,9 @@ std::filesystem::path SaveScreenshot(const std::string& name) {
   const std::filesystem::path directory = std::filesystem::path(DURNAVEL_BINARY_DIR) / "screenshots";
   std::filesystem::create_directories(directory);
   const std::filesystem::path path = directory / (name + ".png");
-  const std::vector<uint8_t> bottomUp = ReadRgb(0, 0, WIDTH, HEIGHT);
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = WIDTH;
-  image.height = HEIGHT;
-  image.format = PNG_FORMAT_RGB;
-  // A negative row stride tells libpng that the bottom row comes first, as GL reads them.
-  constexpr png_int_32 ROW_STRIDE = -WIDTH * CHANNELS;
-  if (!png_image_write_to_file(&image, path.c_str(), 0, bottomUp.data(), ROW_STRIDE, nullptr)) {
-    ADD_FAILURE() << "cannot write " << path << ": " << image.message;
+  std::string reason;
+  if (!WritePng(path, ReadRgb(0, 0, WIDTH, HEIGHT), WIDTH, HEIGHT, reason)) {
+    ADD_FAILURE() << "cannot write " << path << ": " << reason;
   }
   return path;
 }

@@ -93,9 +93,9 @@ TEST_F(ApplyCommandLineTest, TheWindowChoiceAnswersOnlyTheFirstQuestionWithoutSh
   harness::Sandbox sandbox;
   platform_test::ScriptMessageBoxes({IDYES, IDYES});
   platform::ApplyCommandLine(Parse({"--fullscreen", "--data", sandbox.Root().string() + "/Data"}).commandLine);
-  EXPECT_EQ(MessageBoxA(nullptr, "question", "caption", MB_YESNO | MB_ICONQUESTION), IDNO);
-  EXPECT_EQ(MessageBoxA(nullptr, "note", "caption", MB_OK), IDYES);
-  EXPECT_EQ(MessageBoxA(nullptr, "question", "caption", MB_YESNO | MB_ICONQUESTION), IDYES);
+  EXPECT_EQ(GameMessageBox(nullptr, "question", "caption", MB_YESNO | MB_ICONQUESTION), IDNO);
+  EXPECT_EQ(GameMessageBox(nullptr, "note", "caption", MB_OK), IDYES);
+  EXPECT_EQ(GameMessageBox(nullptr, "question", "caption", MB_YESNO | MB_ICONQUESTION), IDYES);
   EXPECT_EQ(platform::CurrentGameLocation().dataFolder, sandbox.Root() / "Data");
 }
 

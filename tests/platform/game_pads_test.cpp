@@ -58,7 +58,8 @@ class GamePadTest : public testing::Test {
       char name[12] = {};
       GetKeyNameTextA(static_cast<LONG>(message.lParam), name, sizeof name);
       EXPECT_EQ(std::string(name).rfind("Pad", 0), 0u) << "named " << name;
-      EXPECT_EQ(message.lParam & platform::KEY_RELEASE_BIT, message.message == WM_KEYUP ? platform::KEY_RELEASE_BIT : 0);
+      const bool released = (message.lParam & platform::KEY_RELEASE_BIT) != 0;
+      EXPECT_EQ(released, message.message == WM_KEYUP);
     }
     std::sort(keys.begin(), keys.end());
     return keys;

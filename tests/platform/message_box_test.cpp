@@ -19,7 +19,7 @@ using MessageBoxTest = PlatformTest;
 int AnswerRealBox(const std::string& text, UINT type, const char* key) {
   const std::string caption = "Start FullScreen? " + std::to_string(getpid());
   int answer = -1;
-  std::thread box([&] { answer = MessageBoxA(nullptr, text.c_str(), caption.c_str(), type); });
+  std::thread box([&] { answer = GameMessageBox(nullptr, text.c_str(), caption.c_str(), type); });
   // SDL names its box in UTF-8 only, which xdotool's search does not read, so xwininfo finds it.
   const std::string windowId = WaitForWindowId(caption);
   const int pressed = system(("xdotool key --window " + windowId + " " + key).c_str());
@@ -46,9 +46,9 @@ TEST_F(MessageBoxTest, RealQuestionBoxTakesYesWithEnterAndNoWithEscape) {
 TEST_F(MessageBoxTest, ScriptedBoxesAnswerInTurnThenZeroAndAreAllRecorded) {
   platform_test::ScriptMessageBoxes({IDYES, IDOK});
   const char* question = " Chcete Window m\xF3" "d ? ";
-  EXPECT_EQ(MessageBoxA(nullptr, question, "Start FullScreen?", MB_YESNO | MB_ICONQUESTION), IDYES);
-  EXPECT_EQ(MessageBoxA(nullptr, "Chyba CreateGLWin !", "Error", MB_ICONWARNING), IDOK);
-  EXPECT_EQ(MessageBoxA(nullptr, nullptr, nullptr, MB_OK), 0);
+  EXPECT_EQ(GameMessageBox(nullptr, question, "Start FullScreen?", MB_YESNO | MB_ICONQUESTION), IDYES);
+  EXPECT_EQ(GameMessageBox(nullptr, "Chyba CreateGLWin !", "Error", MB_ICONWARNING), IDOK);
+  EXPECT_EQ(GameMessageBox(nullptr, nullptr, nullptr, MB_OK), 0);
   ASSERT_EQ(MessageBoxLog().size(), 3u);
   EXPECT_EQ(MessageBoxLog()[0].text, question);
   EXPECT_EQ(MessageBoxLog()[0].caption, "Start FullScreen?");

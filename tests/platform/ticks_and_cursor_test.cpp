@@ -19,7 +19,7 @@ uint32_t MonotonicMilliseconds() {
 // The up-time in milliseconds as of the last of the system timer's 64 ticks a second: at most 16 ms behind.
 void ExpectSystemTicks() {
   const uint32_t before = MonotonicMilliseconds();
-  const uint32_t ticks = GetTickCount();
+  const uint32_t ticks = GameTickCount();
   const uint32_t after = MonotonicMilliseconds();
   EXPECT_LE(ticks, after);
   EXPECT_GE(ticks + 16, before) << "ticks " << ticks << ", up-time " << before;
@@ -42,12 +42,12 @@ TEST_F(TicksAndCursorTest, SystemTicksAreTheUpTimeInStepsOfTheSystemTimer) {
 
 TEST_F(TicksAndCursorTest, ManualTicksWrapAtTwoToTheThirtyTwo) {
   platform_test::UseManualTicks(0xFFFFFFF0u);
-  EXPECT_EQ(GetTickCount(), 0xFFFFFFF0u);
+  EXPECT_EQ(GameTickCount(), 0xFFFFFFF0u);
   platform_test::AdvanceTicks(0x20);
-  EXPECT_EQ(GetTickCount(), 0x10u);
-  EXPECT_EQ(GetTickCount() - 0xFFFFFFF0u, 0x20u);  // the frame clock's difference survives the wrap
+  EXPECT_EQ(GameTickCount(), 0x10u);
+  EXPECT_EQ(GameTickCount() - 0xFFFFFFF0u, 0x20u);  // the frame clock's difference survives the wrap
   platform_test::SetTicks(5);
-  EXPECT_EQ(GetTickCount(), 5u);
+  EXPECT_EQ(GameTickCount(), 5u);
   platform_test::UseSystemTicks();
   ExpectSystemTicks();
 }

@@ -1,42 +1,9 @@
-// Scratch directories and profile-file byte helpers shared by the profile tests.
+// Profile-file byte helpers shared by the profile tests.
 #include "profile_test_support.h"
 
 #include <unistd.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
-
-#include "platform/test_hooks.h"
-
-void ProfileDirTest::SetUp() {
-  previousDir_ = std::filesystem::current_path();
-  std::string pattern = (std::filesystem::temp_directory_path() / "profiles-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  scratch_ = pattern;
-  std::filesystem::create_directory(DataDir());
-  std::filesystem::current_path(scratch_);
-  ResetProfileStore();
-}
-
-void ProfileDirTest::TearDown() {
-  for (const auto step : {platform_test::SaveStep::Write, platform_test::SaveStep::Sync, platform_test::SaveStep::Close,
-                          platform_test::SaveStep::Rename}) {
-    platform_test::SetSaveFault(step, platform_test::SaveFault::None);
-  }
-  std::filesystem::current_path(previousDir_);
-  std::filesystem::remove_all(scratch_);
-}
-
-Bytes ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 Bytes PatternRecord(uint8_t seed) {
   Bytes record(sizeof(Profile));
@@ -49,6 +16,36 @@ Bytes PatternRecord(uint8_t seed) {
   return record;
 }
 
+Bytes PatternFile(int records) {
+  Bytes bytes;
+  for (int r = 0; r < records; ++r) {
+    const Bytes record = PatternRecord(static_cast<uint8_t>(r));
+    bytes.insert(bytes.end(), record.begin(), record.end());
+  }
+  return bytes;
+}
+
+Bytes Slice(const Bytes& bytes, size_t begin, size_t length) {
+  return Bytes(bytes.begin() + begin, bytes.begin() + begin + length);
+}
+
+void ExpectBuiltinsOnly() {
+  ASSERT_EQ(gProfileStore.count, BUILTIN_PROFILES);
+  EXPECT_STREQ(gProfileStore.profiles[0].nickname, "UI Predator");
+  EXPECT_EQ(gProfileStore.profiles[0].avatar, 0);
+  EXPECT_EQ(gProfileStore.profiles[0].isComputer, 1);
+  EXPECT_STREQ(gProfileStore.profiles[1].nickname, "UI Robocop");
+  EXPECT_EQ(gProfileStore.profiles[1].avatar, 1);
+  EXPECT_EQ(gProfileStore.profiles[1].isComputer, 1);
+  for (int32_t slot = 0; slot < BUILTIN_PROFILES; ++slot) {
+    const Profile& builtin = gProfileStore.profiles[slot];
+    EXPECT_EQ(builtin.gamesPlayed, 0);
+    EXPECT_EQ(builtin.gamesWon, 0);
+    EXPECT_EQ(builtin.keys[KEY_FIRE], 'q');
+    EXPECT_EQ(builtin.keyNames[KEY_UP][0], 0);
+  }
+}
+
 Bytes UserSlotBytes() {
   Bytes bytes;
   for (int32_t slot = BUILTIN_PROFILES; slot < gProfileStore.count; ++slot) {
@@ -56,4 +53,8 @@ Bytes UserSlotBytes() {
     bytes.insert(bytes.end(), begin, begin + sizeof(Profile));
   }
   return bytes;
+}
+
+std::filesystem::path NewProfileFile(const std::filesystem::path& data) {
+  return data / ("profiles.dat.new" + std::to_string(getpid()));
 }

@@ -1,4 +1,4 @@
-// A scratch working directory with a data folder, a fresh store, and helpers to make and read profile files.
+// A sandbox with a data folder, the program-start store, and helpers to make and read profile files.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,28 +8,39 @@
 #include <string>
 #include <vector>
 
+#include "harness/harness.h"
 #include "profiles/profile_store.h"
 
-using Bytes = std::vector<uint8_t>;
+using harness::Bytes;
+using harness::ReadBytes;
+using harness::WriteBytes;
 
+constexpr size_t RECORD = sizeof(Profile);
+constexpr int32_t USER_ROOM = PROFILE_CAPACITY - BUILTIN_PROFILES;
+
+// A sandbox with nothing but an empty data folder, and the program-start profile store.
 class ProfileDirTest : public testing::Test {
  protected:
-  void SetUp() override;
-  void TearDown() override;
-
-  std::filesystem::path DataDir() const { return scratch_ / "data"; }
-  std::filesystem::path ProfileFile() const { return DataDir() / "profiles.dat"; }
+  std::filesystem::path DataDir() const { return sandbox_.Root() / "Data"; }
+  std::filesystem::path ProfileFile() const { return sandbox_.ProfilePath(); }
 
  private:
-  std::filesystem::path scratch_;
-  std::filesystem::path previousDir_;
+  harness::Sandbox sandbox_{harness::SandboxOptions().WithoutImages().WithoutSounds().WithoutProfileFile()};
 };
-
-Bytes ReadBytes(const std::filesystem::path& path);
-void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
 
 // A record of arbitrary bytes in every field and padding byte, its texts still terminated.
 Bytes PatternRecord(uint8_t seed);
+
+// That many pattern records, seeded 0, 1, 2, ...
+Bytes PatternFile(int records);
+
+Bytes Slice(const Bytes& bytes, size_t begin, size_t length);
+
+// Where this process's save writes the new file before renaming it over the profile file in `data`.
+std::filesystem::path NewProfileFile(const std::filesystem::path& data);
+
+// The store holds the two computer players as the game makes them, and nobody else.
+void ExpectBuiltinsOnly();
 
 // Copies the used user slots out of the store as the file would hold them.
 Bytes UserSlotBytes();

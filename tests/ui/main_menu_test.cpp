@@ -1,6 +1,8 @@
 // The main menu: buttons sliding in, the credits panel opening and closing, the scene switches and quitting.
 #include <gtest/gtest.h>
 
+#include "harness/harness.h"
+
 #include <filesystem>
 #include <string>
 
@@ -10,21 +12,16 @@
 #include "platform/test_hooks.h"
 #include "profiles/profile_store.h"
 #include "ui/main_menu_scene.h"
-#include "ui_driver.h"
 
-using namespace ui_test;
+using namespace harness;
 
 namespace {
 
 class MainMenuTest : public testing::Test {
  protected:
   void SetUp() override {
-    platform_test::ResetPlatform();
-    ResetUiInput();
-    ResetSceneManager();
-    ResetProfileStore();
+    ResetGlobals();
     LoadProfiles();
-    gSoundPlayer = SoundPlayer{};
     SetFrameDelta(5000);  // the first frame's delta is the system's up-time
     gSceneManager.current = SCENE_MAIN_MENU;
     menu().Enter();
@@ -36,15 +33,15 @@ class MainMenuTest : public testing::Test {
   static void Frame() { gMainMenuScene.Update(); }
 
   // One press and release at a point, each seen by one frame.
-  static void Click(int32_t x, int32_t y) {
-    PressLeft(x, y);
+  static void Click(Point at) {
+    PressLeft(at);
     Frame();
-    ReleaseLeft(x, y);
+    ReleaseLeft(at);
     Frame();
   }
 
   static void OpenCredits() {
-    Click(500, 360);
+    Click(main_menu::CREDITS);
     SetFrameDelta(400);
     Frame();  // slides the panel in
     Frame();
@@ -56,7 +53,7 @@ class MainMenuTest : public testing::Test {
 };
 
 TEST_F(MainMenuTest, FirstFrameBringsEveryButtonInAtOnce) {
-  ResetUiInput();
+  ResetGlobals();
   SetFrameDelta(3600000);
   menu().Enter();
   Frame();
@@ -82,7 +79,7 @@ TEST_F(MainMenuTest, LaterEntriesSlideTheButtonsInTogether) {
 }
 
 TEST_F(MainMenuTest, CreditsOpenGreyingTheButtonsAndSlideInWithASwish) {
-  PressLeft(500, 360);
+  PressLeft(main_menu::CREDITS);
   Frame();
   EXPECT_TRUE(menu().creditsPanel.visible);
   EXPECT_EQ(CountEffect(SFX_SWISH_IN), 1) << "the panel starts sliding in the frame it was revealed";
@@ -92,18 +89,18 @@ TEST_F(MainMenuTest, CreditsOpenGreyingTheButtonsAndSlideInWithASwish) {
     EXPECT_EQ(button->slide, 0) << button->caption;
     EXPECT_TRUE(button->visible) << button->caption;
   }
-  ReleaseLeft(500, 260);
-  PressLeft(500, 260);  // on "Nova Hra", which ignores the pointer now
+  ReleaseLeft(main_menu::NEW_GAME);
+  PressLeft(main_menu::NEW_GAME);  // on "Nova Hra", which ignores the pointer now
   Frame();
   EXPECT_EQ(gSceneManager.current, SCENE_MAIN_MENU);
   EXPECT_FALSE(menu().newGameButton.hover);
 }
 
 TEST_F(MainMenuTest, CreditsIgnoreThePointerWhileSliding) {
-  PressLeft(500, 360);
+  PressLeft(main_menu::CREDITS);
   Frame();
-  ReleaseLeft(200, 200);
-  PressLeft(200, 200);
+  ReleaseLeft(main_menu::CREDITS_PANEL);
+  PressLeft(main_menu::CREDITS_PANEL);
   for (int frame = 0; frame < 17; ++frame) Frame();  // 17 * 20 < 364
   EXPECT_TRUE(menu().creditsPanel.visible);
   Frame();
@@ -121,7 +118,7 @@ TEST_F(MainMenuTest, PressOnTheInnerBoxClosesTheCredits) {
   for (const Case& c : cases) {
     SetUp();
     OpenCredits();
-    PressLeft(c.x, c.y);
+    PressLeft({c.x, c.y});
     Frame();
     EXPECT_EQ(!menu().creditsPanel.visible, c.closes) << c.x << "," << c.y;
     EXPECT_EQ(CountEffect(SFX_SWISH_OUT), c.closes ? 1 : 0) << c.x << "," << c.y;
@@ -132,15 +129,15 @@ TEST_F(MainMenuTest, PressOnTheInnerBoxClosesTheCredits) {
 
 TEST_F(MainMenuTest, ButtonsLeadToTheirScenes) {
   struct Case {
-    int32_t y;
+    Point button;
     int32_t scene;
   };
-  const Case cases[] = {{260, SCENE_VERSUS}, {310, SCENE_SETTINGS}};
+  const Case cases[] = {{main_menu::NEW_GAME, SCENE_VERSUS}, {main_menu::SETTINGS, SCENE_SETTINGS}};
   for (const Case& c : cases) {
     SetUp();
-    PressLeft(500, c.y);
+    PressLeft(c.button);
     Frame();
-    EXPECT_EQ(gSceneManager.current, c.scene) << c.y;
+    EXPECT_EQ(gSceneManager.current, c.scene) << c.scene;
   }
 }
 
@@ -177,7 +174,7 @@ class MainMenuQuitTest : public MainMenuTest {
 
 TEST_F(MainMenuQuitTest, QuitSavesTheProfilesAndEnds) {
   std::filesystem::create_directories("data");
-  PressLeft(500, 410);
+  PressLeft(main_menu::QUIT);
   Frame();
   EXPECT_TRUE(std::filesystem::exists("data/profiles.dat"));
   EXPECT_TRUE(platform_test::MessageBoxLog().empty());
@@ -185,7 +182,7 @@ TEST_F(MainMenuQuitTest, QuitSavesTheProfilesAndEnds) {
 }
 
 TEST_F(MainMenuQuitTest, FailedSaveIsReportedAndTheProgramEndsAnyway) {
-  PressLeft(500, 410);  // no data folder: the profile file cannot be written
+  PressLeft(main_menu::QUIT);  // no data folder: the profile file cannot be written
   Frame();
   ASSERT_EQ(platform_test::MessageBoxLog().size(), 1u);
   const platform_test::MessageBoxRecord& box = platform_test::MessageBoxLog()[0];

@@ -74,7 +74,7 @@ TEST(MenuGame, NewUserOpensTheCreditsAndStartsAMatch) {
               "the pointer is drawn last")
       .Do([&] { panelArea.Take(); })
       .Do(Screenshot("main_menu"), "screenshot main_menu")
-      .Click(500, 360)  // "Autori"
+      .Click(harness::main_menu::CREDITS)
       .Wait(600)
       .Expect([] { return gMainMenuScene.creditsPanel.visible && gMainMenuScene.creditsPanel.slide == 0; },
               "the credits panel is open")
@@ -86,26 +86,26 @@ TEST(MenuGame, NewUserOpensTheCreditsAndStartsAMatch) {
       .Click(30, 200)  // left of the inner box
       .Frames(2)
       .Expect([] { return gMainMenuScene.creditsPanel.visible; }, "a click beside the inner box leaves the credits open")
-      .Click(200, 200)
+      .Click(harness::main_menu::CREDITS_PANEL)
       .MoveMouse(600, 20)
       .Frames(2)
       .Expect([] { return !gMainMenuScene.creditsPanel.visible && gMainMenuScene.newGameButton.enabled; },
               "a click on the panel closes the credits")
       .Do([&] { panelClosed.Take(); })
       .Expect([&] { return !panelClosed.DiffersFrom(panelArea); }, "the background is back where the credits were")
-      .Click(500, 260)  // "Nova Hra"
+      .Click(harness::main_menu::NEW_GAME)
       .Wait(600)
       .Expect([] { return gSceneManager.current == SCENE_VERSUS; }, "the versus screen")
       .Expect([] { return !gVersusScene.playButton.enabled; }, "\"Play !!\" waits for two different profiles")
       .Do(Screenshot("versus"), "screenshot versus")
-      .Click(240, 160)  // the red picker's right arrow
+      .Click(harness::versus::RED_RIGHT_ARROW)
       .Frames(2)
       .Expect([] { return gVersusScene.redPicker.current == 1 && gVersusScene.playButton.enabled; },
               "red picked the second profile")
-      .MoveMouse(500, 365)
+      .MoveMouse(harness::versus::PLAY)
       .Frames(2)
       .Do(Screenshot("versus_picked"), "screenshot versus_picked")
-      .Click(500, 365)  // "Play !!"
+      .Click(harness::versus::PLAY)
       .Frames(3)
       .Expect([] { return gSceneManager.current == SCENE_MATCH; }, "the match runs")
       .Expect([] { return gProfileStore.playerSlot[0] == 1 && gProfileStore.playerSlot[1] == 0; },
@@ -127,7 +127,7 @@ TEST(MenuGame, QuitSavesTheProfilesAndReportsAFailedSave) {
       std::filesystem::remove(profileFile);
       std::filesystem::create_directory(profileFile);
     });
-    game.MouseDown(500, 410)  // "Koniec"
+    game.MouseDown(harness::main_menu::QUIT)
         .Frames(1)
         .Expect([] { return !gGlWindow.keepRunning; }, "the program ends");
     EXPECT_EQ(game.Run(), 0) << c.name;

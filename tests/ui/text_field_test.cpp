@@ -8,20 +8,17 @@
 #include "app/input_state.h"
 #include "audio/sound_player.h"
 #include "harness/harness.h"
+#include "platform/win32.h"
 #include "ui/widget.h"
-#include "ui_driver.h"
 
-using namespace ui_test;
+using namespace harness;
 
 namespace {
-
-constexpr int32_t VK_RETURN = 13;
-constexpr int32_t VK_BACK = 8;
 
 class TextFieldTest : public testing::Test {
  protected:
   void SetUp() override {
-    ResetUiInput();
+    ResetGlobals();
     gSoundPlayer.soundOn = true;
     InitWidget(field, 180, 16);
     PlaceWidget(field, 175, 110, "");
@@ -30,9 +27,9 @@ class TextFieldTest : public testing::Test {
 
   // A click inside the field: press for one update, then release.
   bool Click() {
-    PressLeft(200, 120);
+    PressLeft({200, 120});
     const bool clicked = UpdateTextField(field);
-    ReleaseLeft(200, 120);
+    ReleaseLeft({200, 120});
     return clicked;
   }
 
@@ -170,7 +167,7 @@ TEST_F(TextFieldTest, HiddenFieldsTimerStands) {
 
 TEST_F(TextFieldTest, DisabledFieldIgnoresThePointerAndDrawsGrey) {
   field.enabled = 0;
-  PressLeft(200, 120);
+  PressLeft({200, 120});
   EXPECT_FALSE(UpdateTextField(field));
   EXPECT_FALSE(gInputState.mouse.leftLatch);
   EXPECT_TRUE(SameColour(CaptionStateColour(field), CAPTION_GREY));

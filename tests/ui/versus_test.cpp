@@ -1,6 +1,8 @@
 // The versus screen: stepping the pickers, the "Play !!" rule and hand-over, the other buttons and the rings.
 #include <gtest/gtest.h>
 
+#include "harness/harness.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,35 +13,20 @@
 #include "profiles/profile_store.h"
 #include "ui/ring_animation.h"
 #include "ui/versus_scene.h"
-#include "ui_driver.h"
 
-using namespace ui_test;
+using namespace harness;
 
 namespace {
-
-// Arrow zones of the two pickers, at (60, 90) and (380, 90).
-constexpr int32_t RED_LEFT_ARROW_X = 80, RED_RIGHT_ARROW_X = 240;
-constexpr int32_t BLUE_LEFT_ARROW_X = 400, BLUE_RIGHT_ARROW_X = 560;
-constexpr int32_t ARROW_Y = 160;
 
 class VersusTest : public testing::Test {
  protected:
   void SetUp() override { StartWithUserProfiles(3); }
 
   void StartWithUserProfiles(int32_t userProfiles) {
-    platform_test::ResetPlatform();
-    ResetUiInput();
-    ResetSceneManager();
-    ResetProfileStore();
+    ResetGlobals();
     LoadProfiles();
     gProfileStore.count = BUILTIN_PROFILES;
-    const int32_t keys[KEY_SLOT_COUNT] = {38, 40, 37, 39, 17};
-    const char* const keyNames[KEY_SLOT_COUNT] = {"Up", "Down", "Left", "Right", "Ctrl"};
-    for (int32_t i = 0; i < userProfiles; ++i) {
-      const std::string name = "Hrac " + std::to_string(i + 1);
-      CreateProfile(name.c_str(), keys, keyNames, 2 + i % 7);
-    }
-    gSoundPlayer = SoundPlayer{};
+    AddUserProfiles(userProfiles);
     SetFrameDelta(20);
     gSceneManager.current = SCENE_VERSUS;
     versus().Enter();
@@ -50,10 +37,10 @@ class VersusTest : public testing::Test {
 
   static void Frame() { versus().Update(); }
 
-  static void Click(int32_t x, int32_t y) {
-    PressLeft(x, y);
+  static void Click(Point at) {
+    PressLeft(at);
     Frame();
-    ReleaseLeft(x, y);
+    ReleaseLeft(at);
     Frame();
   }
 
@@ -79,17 +66,17 @@ TEST_F(VersusTest, PickersWrapAroundTheProfilesInUse) {
   struct Case {
     int32_t userProfiles;
     int32_t from;
-    int32_t arrowX;
+    Point arrow;
     int32_t to;
   };
   const Case cases[] = {
-      {3, 0, RED_LEFT_ARROW_X, 4},  {3, 4, RED_RIGHT_ARROW_X, 0}, {3, 2, RED_RIGHT_ARROW_X, 3},
-      {3, 2, RED_LEFT_ARROW_X, 1},  {0, 0, RED_LEFT_ARROW_X, 1},  {0, 1, RED_RIGHT_ARROW_X, 0},
+      {3, 0, versus::RED_LEFT_ARROW, 4}, {3, 4, versus::RED_RIGHT_ARROW, 0}, {3, 2, versus::RED_RIGHT_ARROW, 3},
+      {3, 2, versus::RED_LEFT_ARROW, 1}, {0, 0, versus::RED_LEFT_ARROW, 1},  {0, 1, versus::RED_RIGHT_ARROW, 0},
   };
   for (const Case& c : cases) {
     StartWithUserProfiles(c.userProfiles);
     versus().redPicker.current = c.from;
-    Click(c.arrowX, ARROW_Y);
+    Click(c.arrow);
     EXPECT_EQ(versus().redPicker.current, c.to) << c.userProfiles << " profiles, from " << c.from;
     EXPECT_EQ(versus().bluePicker.current, 0);
     EXPECT_EQ(CountEffect(SFX_SWISH_LOCK), 1);
@@ -97,12 +84,12 @@ TEST_F(VersusTest, PickersWrapAroundTheProfilesInUse) {
 }
 
 TEST_F(VersusTest, HoldingOverAnArrowStepsOnce) {
-  PressLeft(BLUE_RIGHT_ARROW_X, ARROW_Y);
+  PressLeft(versus::BLUE_RIGHT_ARROW);
   for (int frame = 0; frame < 10; ++frame) Frame();
   EXPECT_EQ(versus().bluePicker.current, 1);
-  ReleaseLeft(BLUE_RIGHT_ARROW_X, ARROW_Y);
+  ReleaseLeft(versus::BLUE_RIGHT_ARROW);
   Frame();
-  PressLeft(BLUE_RIGHT_ARROW_X, ARROW_Y);
+  PressLeft(versus::BLUE_RIGHT_ARROW);
   Frame();
   EXPECT_EQ(versus().bluePicker.current, 2);
   EXPECT_EQ(CountEffect(SFX_SWISH_LOCK), 2);
@@ -119,7 +106,7 @@ TEST_F(VersusTest, ArrowZonesAndHover) {
       {60, 171, false, false, true},   {261, 160, false, false, false},
   };
   for (const Case& c : cases) {
-    MoveMouse(c.x, c.y);
+    MoveMouse({c.x, c.y});
     Frame();
     const ProfilePicker& red = versus().redPicker;
     EXPECT_EQ(red.leftHover != 0, c.left) << c.x << "," << c.y;
@@ -132,16 +119,16 @@ TEST_F(VersusTest, ArrowZonesAndHover) {
 TEST_F(VersusTest, PlayIsOfferedOnlyForTwoDifferentProfiles) {
   SlideButtonsIn();
   EXPECT_FALSE(versus().playButton.enabled);
-  PressLeft(RED_RIGHT_ARROW_X, ARROW_Y);
+  PressLeft(versus::RED_RIGHT_ARROW);
   Frame();
   EXPECT_FALSE(versus().playButton.enabled) << "the pickers move after the rule is evaluated";
-  ReleaseLeft(RED_RIGHT_ARROW_X, ARROW_Y);
+  ReleaseLeft(versus::RED_RIGHT_ARROW);
   Frame();
   EXPECT_TRUE(versus().playButton.enabled);
-  Click(BLUE_RIGHT_ARROW_X, ARROW_Y);
+  Click(versus::BLUE_RIGHT_ARROW);
   Frame();
   EXPECT_FALSE(versus().playButton.enabled) << "both sides on slot 1";
-  PressLeft(500, 360);
+  PressLeft(versus::PLAY);
   Frame();
   EXPECT_EQ(gSceneManager.current, SCENE_VERSUS);
 }
@@ -153,7 +140,7 @@ TEST_F(VersusTest, PlayHandsTheChosenProfilesToTheMatch) {
   Frame();
   Profile expectedRed = gProfileStore.profiles[3];
   Profile expectedBlue = gProfileStore.profiles[1];
-  PressLeft(500, 360);
+  PressLeft(versus::PLAY);
   Frame();
   EXPECT_EQ(std::memcmp(&gProfileStore.players[0], &expectedRed, sizeof(Profile)), 0);
   EXPECT_EQ(std::memcmp(&gProfileStore.players[1], &expectedBlue, sizeof(Profile)), 0);
@@ -164,23 +151,23 @@ TEST_F(VersusTest, PlayHandsTheChosenProfilesToTheMatch) {
 
 TEST_F(VersusTest, CancelAndProfilSetLeaveTheScreen) {
   struct Case {
-    int32_t x, y;
+    Point button;
     int32_t scene;
   };
-  const Case cases[] = {{500, 410, SCENE_MAIN_MENU}, {100, 420, SCENE_SETTINGS}};
+  const Case cases[] = {{versus::CANCEL, SCENE_MAIN_MENU}, {versus::PROFILES_BUTTON, SCENE_SETTINGS}};
   for (const Case& c : cases) {
     SetUp();
     SlideButtonsIn();
-    PressLeft(c.x, c.y);
+    PressLeft(c.button);
     Frame();
-    EXPECT_EQ(gSceneManager.current, c.scene) << c.x << "," << c.y;
+    EXPECT_EQ(gSceneManager.current, c.scene) << c.scene;
   }
 }
 
 // The settings screen's "OK" comes back through SCENE_BACK, which enters the versus screen afresh.
 TEST_F(VersusTest, ProfileCreatedInTheEditorIsOfferedOnReturn) {
   SlideButtonsIn();
-  PressLeft(100, 420);
+  PressLeft(versus::PROFILES_BUTTON);
   Frame();
   ASSERT_EQ(gSceneManager.current, SCENE_SETTINGS);
   const int32_t keys[KEY_SLOT_COUNT] = {87, 83, 65, 68, 81};
@@ -190,8 +177,8 @@ TEST_F(VersusTest, ProfileCreatedInTheEditorIsOfferedOnReturn) {
   SwitchScene(SCENE_BACK);
   ASSERT_EQ(gSceneManager.current, SCENE_VERSUS);
   EXPECT_EQ(versus().redPicker.current, 0);
-  ReleaseLeft(RED_LEFT_ARROW_X, ARROW_Y);
-  Click(RED_LEFT_ARROW_X, ARROW_Y);
+  ReleaseLeft(versus::RED_LEFT_ARROW);
+  Click(versus::RED_LEFT_ARROW);
   EXPECT_STREQ(gProfileStore.profiles[versus().redPicker.current].nickname, "Novy hrac");
 }
 
@@ -203,7 +190,7 @@ TEST(RingAnimation, PlaysForthAndBackHoldingTheEnds) {
   };
   const Case cases[] = {{81, 1}, {41, 2}, {40, 3}};
   for (const Case& c : cases) {
-    ResetUiInput();
+    ResetGlobals();
     SetFrameDelta(c.frameDelta);
     RingAnimation ring;
     InitRing(ring, 100, 220);

@@ -1,21 +1,22 @@
 // The clicking and panel widgets: slide timing, hover sounds, the one-press-one-click latch and the panels' held reports.
 #include <gtest/gtest.h>
 
+#include "harness/harness.h"
+
 #include "app/frame_clock.h"
 #include "app/input_state.h"
 #include "audio/sound_player.h"
 #include "gfx/image_bank.h"
 #include "ui/widget.h"
-#include "ui_driver.h"
 
-using namespace ui_test;
+using namespace harness;
 
 namespace {
 
 class WidgetTest : public testing::Test {
  protected:
   void SetUp() override {
-    ResetUiInput();
+    ResetGlobals();
     gSoundPlayer.soundOn = true;
   }
 
@@ -39,7 +40,7 @@ TEST_F(WidgetTest, MenuButtonSlidesInOverFourHundredMillisecondsWithOneSwish) {
   EXPECT_EQ(button.slide, 200);
   constexpr uint32_t DELTA = 20;
   SetFrameDelta(DELTA);
-  PressLeft(500, 260);  // held over the hit box during the whole slide
+  PressLeft({500, 260});  // held over the hit box during the whole slide
   uint32_t elapsed = 0;
   while (button.slide > 0) {
     EXPECT_FALSE(UpdateMenuButton(button)) << "clicked while sliding, slide " << button.slide;
@@ -48,7 +49,7 @@ TEST_F(WidgetTest, MenuButtonSlidesInOverFourHundredMillisecondsWithOneSwish) {
   EXPECT_EQ(elapsed, 400u);
   EXPECT_EQ(CountEffect(SFX_SWISH_IN), 1);
   EXPECT_FALSE(gInputState.mouse.leftLatch);
-  ReleaseLeft(500, 260);
+  ReleaseLeft({500, 260});
   EXPECT_FALSE(UpdateMenuButton(button));
   EXPECT_EQ(button.slide, 0);
 }
@@ -103,7 +104,7 @@ TEST_F(WidgetTest, HugeFirstFrameEndsEverySlideAtOnce) {
 TEST_F(WidgetTest, ButtonEndingItsSlideUnderAStillPointerGreetsIt) {
   MenuButton button = MakeMenuButton(440, 250);
   ShowWidget(button, true, true, true);
-  MoveMouse(450, 260);
+  MoveMouse({450, 260});
   SetFrameDelta(1000);
   UpdateMenuButton(button);
   EXPECT_EQ(CountEffect(SFX_MOUSE_OVER), 0);
@@ -124,9 +125,9 @@ TEST_F(WidgetTest, HitBoxEdgesAreInside) {
       {440 + 181, 260, false},    {500, 250 + 1, false},       {500, 250 + 33, false},
   };
   for (const Case& c : cases) {
-    ResetUiInput();
+    ResetGlobals();
     MenuButton button = ButtonInPlace(440, 250);
-    PressLeft(c.x, c.y);
+    PressLeft({c.x, c.y});
     EXPECT_EQ(UpdateMenuButton(button), c.clicks) << c.x << "," << c.y;
     EXPECT_EQ(CountEffect(SFX_MOUSE_DOWN), c.clicks ? 1 : 0);
   }
@@ -134,13 +135,13 @@ TEST_F(WidgetTest, HitBoxEdgesAreInside) {
 
 TEST_F(WidgetTest, OnePressIsOneClick) {
   MenuButton button = ButtonInPlace(440, 250);
-  PressLeft(450, 260);
+  PressLeft({450, 260});
   EXPECT_TRUE(UpdateMenuButton(button));
   EXPECT_TRUE(gInputState.mouse.leftLatch);
   EXPECT_FALSE(UpdateMenuButton(button)) << "held press clicked again";
-  ReleaseLeft(450, 260);
+  ReleaseLeft({450, 260});
   EXPECT_FALSE(UpdateMenuButton(button));
-  PressLeft(450, 260);
+  PressLeft({450, 260});
   EXPECT_TRUE(UpdateMenuButton(button));
 }
 
@@ -155,13 +156,13 @@ TEST_F(WidgetTest, DraggedPressClicksOnlyIfNobodyTookIt) {
       {"press over empty space, then dragged on", false, true},
   };
   for (const Case& c : cases) {
-    ResetUiInput();
+    ResetGlobals();
     MenuButton button = ButtonInPlace(440, 250);
     MenuButton other = ButtonInPlace(0, 0);
-    PressLeft(c.consumedElsewhere ? 10 : 300, 10);
+    PressLeft({c.consumedElsewhere ? 10 : 300, 10});
     EXPECT_EQ(UpdateMenuButton(other), c.consumedElsewhere) << c.name;
     EXPECT_FALSE(UpdateMenuButton(button)) << c.name;
-    MoveMouse(450, 260);
+    MoveMouse({450, 260});
     EXPECT_FALSE(UpdateMenuButton(other)) << c.name;
     EXPECT_EQ(UpdateMenuButton(button), c.clicks) << c.name;
   }
@@ -174,7 +175,7 @@ TEST_F(WidgetTest, OverlappingWidgetsOnlyFirstUpdatedClicks) {
   InitWidget(label, 300, 100);
   PlaceWidget(label, 400, 200, "Novy");
   ShowWidget(label, true, true, false);
-  PressLeft(450, 260);
+  PressLeft({450, 260});
   EXPECT_TRUE(UpdateMenuButton(first));
   EXPECT_FALSE(UpdateMenuButton(second));
   EXPECT_FALSE(UpdateClickLabel(label));
@@ -218,20 +219,20 @@ TEST_F(WidgetTest, ShowSmallButtonStartsItsSlideFromItsHeight) {
 
 TEST_F(WidgetTest, DisabledButtonIgnoresThePointerAndKeepsItsPlainFace) {
   MenuButton button = ButtonInPlace(440, 250);
-  MoveMouse(450, 260);
+  MoveMouse({450, 260});
   UpdateMenuButton(button);
   EXPECT_EQ(MenuButtonImage(button), IMG_BUTTON_SELECT);
   EXPECT_TRUE(SameColour(CaptionStateColour(button), CAPTION_ORANGE));
   button.enabled = 0;
   ForgetEffects();
-  PressLeft(450, 260);
+  PressLeft({450, 260});
   EXPECT_FALSE(UpdateMenuButton(button));
   EXPECT_FALSE(gInputState.mouse.leftLatch);
   EXPECT_EQ(MenuButtonImage(button), IMG_BUTTON);
   EXPECT_TRUE(SameColour(CaptionStateColour(button), CAPTION_GREY));
   EXPECT_TRUE(PlayedEffects().empty());
   button.enabled = 1;
-  MoveMouse(0, 0);
+  MoveMouse({0, 0});
   UpdateMenuButton(button);
   EXPECT_TRUE(SameColour(CaptionStateColour(button), CAPTION_GREEN));
 }
@@ -240,7 +241,7 @@ TEST_F(WidgetTest, PanelReportsEveryHeldFrameWithASwishEach) {
   Panel panel;
   InitWidget(panel, 364, 322);
   ShowWidget(panel, true, true, false);
-  PressLeft(100, 100);
+  PressLeft({100, 100});
   for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(UpdatePanel(panel)) << frame;
   EXPECT_EQ(CountEffect(SFX_SWISH_OUT), 3);
   EXPECT_FALSE(gInputState.mouse.leftLatch) << "panels leave the press to others";
@@ -258,14 +259,14 @@ TEST_F(WidgetTest, PanelKindsReactOnlyInsideTheirInnerBox) {
       {211, 328, false, false}, {4, 100, false, false},   {365, 200, false, false},
   };
   for (const Case& c : cases) {
-    ResetUiInput();
+    ResetGlobals();
     Panel panel;
     InitWidget(panel, 364, 322);
     ShowWidget(panel, true, true, false);
     MenuPanel menuPanel;
     InitWidget(menuPanel, 240, 333);
     ShowWidget(menuPanel, true, true, false);
-    PressLeft(c.x, c.y);
+    PressLeft({c.x, c.y});
     EXPECT_EQ(UpdatePanel(panel), c.panelHit) << c.x << "," << c.y;
     EXPECT_EQ(UpdateMenuPanel(menuPanel), c.menuPanelHit) << c.x << "," << c.y;
     EXPECT_EQ(CountEffect(SFX_SWISH_OUT), c.panelHit ? 1 : 0);

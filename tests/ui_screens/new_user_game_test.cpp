@@ -26,10 +26,7 @@ struct Player {
 constexpr Player RED = {"jano", {'W', 'S', 'A', 'D', VK_SPACE}, 3};
 constexpr Player BLUE = {"fero", {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_CONTROL}, 5};
 
-// The main menu's buttons, the settings screen's widgets and the versus screen's arrows.
-constexpr int32_t BUTTON_X = 520;
-constexpr int32_t NEW_GAME_Y = 265, SETTINGS_Y = 315, QUIT_Y = 415;
-constexpr int32_t LOWER_BUTTON_Y = 420, UPPER_BUTTON_Y = 370;
+using namespace harness;
 
 bool InScene(int32_t scene) { return gSceneManager.current == scene; }
 
@@ -46,20 +43,22 @@ bool HasStatistics(const char* nickname, int32_t played, int32_t won) {
 }
 
 void CreateProfile(harness::Game& game, const Player& player, const std::string& screenshot) {
-  game.Click(120, 336)  // "Novy"
-      .MoveMouse(265, 134)
+  game.Click(settings::NEW_LABEL)
+      .MoveMouse(settings::NAME_FIELD)
       .Wait(800)
-      .Click(265, 134)
+      .Click(settings::NAME_FIELD)
       .Type(player.nickname)
       .Press(VK_RETURN);
-  for (int32_t field = 0; field < KEY_SLOT_COUNT; ++field) game.Click(265, 166 + 32 * field).Press(player.keys[field]);
-  for (int step = 0; step < player.pictureSteps; ++step) game.Click(80, 250);
-  game.MoveMouse(265, 134)
+  for (int32_t field = 0; field < KEY_SLOT_COUNT; ++field) {
+    game.Click(settings::KeyField(field + 1)).Press(player.keys[field]);
+  }
+  for (int step = 0; step < player.pictureSteps; ++step) game.Click(settings::PICKER_LEFT_ARROW);
+  game.MoveMouse(settings::NAME_FIELD)
       .Wait(600)
       .Screenshot(screenshot)
       .Expect([] { return gSettingsScene.saveProfileButton.visible && gSettingsScene.saveProfileButton.enabled; },
               "the filled form offers \"Uloz profil\"")
-      .Click(BUTTON_X, UPPER_BUTTON_Y)
+      .Click(settings::CHANGE_BUTTON)  // "Uloz profil"
       .Wait(600);
 }
 
@@ -67,34 +66,36 @@ TEST(NewUserGame, TwoProfilesPlayAMatchAndKeepTheirStatisticsAcrossARestart) {
   std::optional<std::vector<uint8_t>> savedProfiles;
   {
     harness::Game game;
-    game.AnswerBox(IDYES).Wait(600).Click(BUTTON_X, SETTINGS_Y).Wait(700).Screenshot("settings_entered");
-    game.Click(500, 90).Wait(800).Screenshot("settings_profiles_empty");
+    game.AnswerBox(IDYES).Wait(600).Click(main_menu::SETTINGS).Wait(700).Screenshot("settings_entered");
+    game.Click(settings::PROFILES_TAB).Wait(800).Screenshot("settings_profiles_empty");
     CreateProfile(game, RED, "profile_form_red");
     CreateProfile(game, BLUE, "profile_form_blue");
     game.Expect([] { return gProfileStore.count == 4 && FindProfile("fero") != nullptr; }, "both profiles are listed")
         .Screenshot("settings_profiles_two");
 
-    game.Click(500, 130).Wait(800);  // "Hra a grafika"
-    for (int click = 0; click < 3; ++click) game.Click(265, 100);  // detail 5 -> 2 -> 1 -> 10
-    for (int click = 0; click < 8; ++click) game.Click(265, 125);  // wins 3 -> ... -> 10 -> 1
+    game.Click(settings::GAME_TAB).Wait(800);
+    for (int click = 0; click < 3; ++click) game.Click(settings::DETAIL_OPTION);  // detail 5 -> 2 -> 1 -> 10
+    for (int click = 0; click < 8; ++click) game.Click(settings::WINS_OPTION);    // wins 3 -> ... -> 10 -> 1
     game.Screenshot("settings_game_options")
-        .Click(500, 110)  // "Zvuk"
+        .Click(settings::SOUND_TAB)
         .Wait(800)
-        .Click(245, 125)  // music off
+        .Click(settings::MUSIC_SWITCH)  // off
         .Screenshot("settings_sound")
         .Expect([] { return gMatch.cellSize == 10 && gMatch.winsNeeded == 1 && !gSoundPlayer.musicOn; },
                 "the options are set")
-        .Click(BUTTON_X, LOWER_BUTTON_Y)  // "OK"
+        .Click(settings::OK_BUTTON)
         .Wait(600)
         .Expect([] { return InScene(SCENE_MAIN_MENU); }, "back in the main menu");
 
-    game.Click(BUTTON_X, NEW_GAME_Y).Wait(700);
-    game.Click(240, 160).Click(240, 160);               // red: slot 2
-    game.Click(560, 160).Click(560, 160).Click(560, 160);  // blue: slot 3
-    game.MoveMouse(BUTTON_X, 365)
+    game.Click(main_menu::NEW_GAME).Wait(700);
+    game.Click(versus::RED_RIGHT_ARROW).Click(versus::RED_RIGHT_ARROW);  // red: slot 2
+    game.Click(versus::BLUE_RIGHT_ARROW)
+        .Click(versus::BLUE_RIGHT_ARROW)
+        .Click(versus::BLUE_RIGHT_ARROW);  // blue: slot 3
+    game.MoveMouse(versus::PLAY)
         .Frames(3)
         .Screenshot("versus_two_users")
-        .Click(BUTTON_X, 365)  // "Play !!"
+        .Click(versus::PLAY)
         .Frames(3)
         .Expect([] { return InScene(SCENE_MATCH) && gMatch.winsNeeded == 1 && gMatch.mapCols == 208; },
                 "the match is built from the options")
@@ -106,18 +107,18 @@ TEST(NewUserGame, TwoProfilesPlayAMatchAndKeepTheirStatisticsAcrossARestart) {
         .Expect([] { return InScene(SCENE_RESULTS) && gResultsScene.showSnapshot; }, "the finished map is shown")
         .Wait(600)
         .Screenshot("results_finished_map")
-        .Click(BUTTON_X, LOWER_BUTTON_Y)
+        .Click(results::OK_BUTTON)
         .Frames(2)
         .Expect([] { return !gResultsScene.showSnapshot; }, "the ranking follows")
         .Expect([] { return std::strcmp(gResultsScene.winner.nickname, "jano") == 0; }, "jano won")
         .Expect([] { return std::strcmp(gResultsScene.ranking[0].nickname, "jano") == 0; }, "and leads the ranking")
         .Expect([] { return HasStatistics("jano", 1, 1) && HasStatistics("fero", 1, 0); }, "the new statistics")
         .Screenshot("results_ranking")
-        .Click(BUTTON_X, LOWER_BUTTON_Y)
+        .Click(results::OK_BUTTON)
         .Wait(600)
         .Expect([] { return InScene(SCENE_MAIN_MENU); }, "back in the main menu")
-        .MoveMouse(BUTTON_X, QUIT_Y)
-        .MouseDown(BUTTON_X, QUIT_Y);  // "Koniec" saves the profiles and ends the program in that frame
+        .MoveMouse(main_menu::QUIT)
+        .MouseDown(main_menu::QUIT);  // "Koniec" saves the profiles and ends the program in that frame
     EXPECT_EQ(game.Run(), 0);
     savedProfiles = game.Files().ReadProfileFile();
   }

@@ -288,8 +288,8 @@ TEST_F(ProfileEditorTest, DeleteAsksAndTheAnswerDecides) {
     SetUp();
     AddUserProfiles(c.userProfiles);
     OpenProfiles();
-    if (c.scrollFrames > 0) HoldLeft(LIST_DOWN_ARROW.x, LIST_DOWN_ARROW.y, c.scrollFrames);
-    Click(150, c.clickY);
+    if (c.scrollFrames > 0) HoldLeft(LIST_DOWN_ARROW, c.scrollFrames);
+    Click({150, c.clickY});
     const int32_t selected = List().selected;
     const std::string doomed = gProfileStore.profiles[SlotOfRow(selected)].nickname;
     const int32_t listScroll = List().scroll;
@@ -353,22 +353,22 @@ TEST_F(ProfileEditorTest, ListPicksRowsBySixteenUnitsAndScrollsOnlyPastThirteenR
     int32_t row;
   };
   for (const Pick& pick : {Pick{101, 0}, Pick{116, 0}, Pick{117, 1}, Pick{96, 0}, Pick{305, 12}}) {
-    Click(150, pick.y);
+    Click({150, pick.y});
     EXPECT_EQ(List().selected, pick.row) << "y " << pick.y;
   }
-  HoldLeft(LIST_DOWN_ARROW.x, LIST_DOWN_ARROW.y, 40);
+  HoldLeft(LIST_DOWN_ARROW, 40);
   EXPECT_EQ(List().scroll, 16) << "one row past the view, and no further";
-  Click(150, 101);
+  Click({150, 101});
   EXPECT_EQ(List().selected, 1) << "picks count from the scrolled top";
-  HoldLeft(LIST_UP_ARROW.x, LIST_UP_ARROW.y, 10);
+  HoldLeft(LIST_UP_ARROW, 10);
   EXPECT_EQ(List().scroll, 6) << "one unit per frame held";
 
   SetUp();
   AddUserProfiles(3);
   OpenProfiles();
-  Click(150, 300);
+  Click({150, 300});
   EXPECT_EQ(List().selected, 2) << "below the last row picks the last row";
-  HoldLeft(LIST_DOWN_ARROW.x, LIST_DOWN_ARROW.y, 20);
+  HoldLeft(LIST_DOWN_ARROW, 20);
   EXPECT_EQ(List().scroll, 0);
 }
 

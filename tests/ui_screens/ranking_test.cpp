@@ -8,16 +8,11 @@
 #include "app/scene_manager.h"
 #include "harness/harness.h"
 #include "profiles/profile_store.h"
-#include "screen_driver.h"
 #include "ui/results_scene.h"
 
-using namespace screens;
+using namespace harness;
 
 namespace {
-
-constexpr int32_t ARROW_X = 580;
-constexpr int32_t DOWN_ARROW_Y = 335;
-constexpr int32_t UP_ARROW_Y = 295;
 
 class RankingTest : public testing::Test {
  protected:
@@ -75,16 +70,16 @@ TEST_F(RankingTest, ArrowsScrollTheListOnlyPastSevenProfiles) {
     SCOPED_TRACE(c.profiles);
     gProfileStore.count = c.profiles;
     ShowRanking();
-    HoldLeft(ARROW_X, DOWN_ARROW_Y, 100);
+    HoldLeft(results::RANKING_DOWN_ARROW, 100);
     EXPECT_EQ(gResultsScene.scroll, c.maxScroll);
-    HoldLeft(ARROW_X, UP_ARROW_Y, 25);
+    HoldLeft(results::RANKING_UP_ARROW, 25);
     EXPECT_EQ(gResultsScene.scroll, std::max(0, c.maxScroll - 25));
   }
 }
 
 TEST_F(RankingTest, OkAndEscapeLeaveTheRankingForTheMainMenu) {
   ShowRanking();
-  Click(540, 420);
+  Click(results::OK_BUTTON);
   EXPECT_EQ(gSceneManager.current, SCENE_MAIN_MENU);
 
   ShowRanking();

@@ -48,14 +48,14 @@ TEST(ScreenPictures, EachScreenLooksAsPinned) {
       .Wait(800)
       .Click(main_menu::NEW_GAME)
       .Frames(6)
-      .ExpectPicture("versus_sliding_in", 0x2aa6ef979b09a338ull)
+      .ExpectPicture("versus_sliding_in", 0x37c4eeeb26b7c356ull)
       .Wait(800)
       .Click(versus::BLUE_RIGHT_ARROW)
       .Frames(2)
-      .ExpectPicture("versus_arrow_hovered", 0xc99b59c648b27f6full)
+      .ExpectPicture("versus_arrow_hovered", 0x6da41b1990bc63eeull)
       .MoveMouse(versus::PLAY)
       .Wait(200)
-      .ExpectPicture("versus", 0xd7d88e620ef3d0e6ull)
+      .ExpectPicture("versus", 0x18fac6b25531bf97ull)
       .Click(versus::PLAY)
       .Wait(500)
       .ExpectPicture("match", 0xc0cb714cab5b332full)
@@ -71,7 +71,7 @@ TEST(ScreenPictures, EachScreenLooksAsPinned) {
       .ExpectPicture("results_map", 0x989a4faf507c4dd8ull)
       .Click(results::OK_BUTTON)
       .Wait(800)
-      .ExpectPicture("results_ranking", 0xc96231c4eb56f9bbull);
+      .ExpectPicture("results_ranking", 0x971ba347a2efa036ull);
   EXPECT_EQ(game.Run(), 0);
 }
 

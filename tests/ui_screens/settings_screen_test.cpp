@@ -17,8 +17,6 @@ using namespace screens;
 
 namespace {
 
-constexpr Point PROFIL_SET_BUTTON = {130, 420};
-
 class SettingsTest : public SettingsScreenTest {
  protected:
   // The sound commands sent while one press is held for a frame.
@@ -168,7 +166,7 @@ TEST_F(SettingsTest, OkReturnsToTheSceneItWasOpenedFrom) {
 
   SwitchScene(SCENE_VERSUS);
   SettleSlides();
-  Click(PROFIL_SET_BUTTON);
+  Click(versus::PROFILES_BUTTON);
   ASSERT_EQ(gSceneManager.current, SCENE_SETTINGS);
   EXPECT_TRUE(gSettingsScene.profileList.visible && gSettingsScene.profileList.slide > 0) << "the list slides in";
   EXPECT_TRUE(gSettingsScene.changeButton.visible);

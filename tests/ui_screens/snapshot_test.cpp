@@ -14,7 +14,6 @@
 #include "match/match.h"
 #include "match/terrain_map.h"
 #include "platform/test_hooks.h"
-#include "screen_driver.h"
 #include "profiles/profile_store.h"
 #include "ui/backdrop.h"
 #include "ui/results_scene.h"
@@ -172,7 +171,7 @@ TEST_F(SnapshotTest, EveryVisitOpensOnTheMapAndOkTurnsToTheRanking) {
   };
   UseMap(5);
   ASSERT_TRUE(LoadProfiles());
-  screens::AddUserProfiles(8);
+  harness::AddUserProfiles(8);
   gProfileStore.profiles[4].gamesWon = 3;
   gResultsScene.winner = gProfileStore.profiles[4];
   SwitchScene(SCENE_RESULTS);

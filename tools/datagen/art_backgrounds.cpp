@@ -1,4 +1,4 @@
-// Full-screen pictures: the menu background, the versus/results background and the two match desks.
+// Full-screen pictures: the menu background, the background of the versus, ranking and loading screens, and the desks.
 #include <cmath>
 #include <vector>
 
@@ -91,24 +91,16 @@ void Darken(Image& image, float factor, float vignette) {
   }
 }
 
-void DrawRingPad(Image& image, Point ring) {
-  for (int y = 0; y < RING_HEIGHT; ++y) {
-    for (int x = 0; x < RING_WIDTH; ++x) {
-      image.At(static_cast<int>(ring.x) + x, static_cast<int>(ring.y) + y) = RingPadAt(x + 0.5f, y + 0.5f);
+// The ground under a ring's frame turns into the flat floor colour, feathered into the ground around it.
+void DrawRingFloor(Image& image, Point ring) {
+  constexpr float FEATHER = 40;
+  const auto frame = RoundedBox(ring.x, ring.y, ring.x + RING_WIDTH, ring.y + RING_HEIGHT, 0);
+  for (int y = static_cast<int>(ring.y - FEATHER); y < ring.y + RING_HEIGHT + FEATHER; ++y) {
+    for (int x = static_cast<int>(ring.x - FEATHER); x < ring.x + RING_WIDTH + FEATHER; ++x) {
+      Rgba& p = image.At(x, y);
+      p = Mix(p, RING_FLOOR_COLOUR, 1 - SmoothStep(0, FEATHER, frame(x + 0.5f, y + 0.5f)));
     }
   }
-}
-
-// A sunken bay of one flat colour, so the ring frames drawn over it blend in whether blended or not.
-void DrawBay(Image& image, float left, float top, float right, float bottom) {
-  const auto shape = RoundedBox(left, top, right, bottom, 10);
-  FillShape(image, [&](float x, float y) { return shape(x, y) - 4; }, [&](float x, float y) {
-    return WithAlpha(Rgb8(90, 92, 80), 0.8f * (1 - SmoothStep(0, 4, shape(x, y))));
-  });
-  FillShape(image, shape, [&](float x, float y) {
-    const float light = BevelLight(shape, x, y, 5);
-    return light > 0 ? Mix(RING_BAY_COLOUR, palette::SHADOW, light * 0.8f) : RING_BAY_COLOUR;
-  });
 }
 
 void DrawDeskPlate(Image& image, uint32_t seed) {
@@ -171,16 +163,12 @@ Image MakePlayBackground(const ArtFonts& /*fonts*/) {
   const auto strip = RoundedBox(-10, 52, SCREEN_WIDTH + 10, 80, 0);
   DrawSoftShadow(image, strip, 0, 4, 4, 0.7f);
   DrawPlate(image, strip, Rgb8(176, 178, 168), 3, 9);
-  DrawLamp(image, 94, 65, Rgb8(240, 30, 20));
-  DrawLamp(image, 408, 65, Rgb8(40, 90, 255));
   for (float x : {20.0f, 300.0f, 340.0f, 620.0f}) {
     DrawRivet(image, x, 66, 3);
   }
-
-  DrawBay(image, 44, 88, 278, 276);
-  DrawBay(image, 362, 88, 596, 276);
-  DrawRingPad(image, RED_RING);
-  DrawRingPad(image, BLUE_RING);
+  // Nothing that belongs to one screen alone: the ranking and the loading frame are drawn on this picture too.
+  DrawRingFloor(image, RED_RING);
+  DrawRingFloor(image, BLUE_RING);
   return image;
 }
 

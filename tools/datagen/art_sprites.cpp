@@ -56,7 +56,9 @@ Image MakeRingFrame(int frame) {
     const float d = std::fabs(ring(x, y));
     const float line = std::exp(-d * d / 1.6f);
     const float halo = std::exp(-d * d / (18.0f + 20.0f * growth)) * 0.6f;
-    const float glow = Clamp01((line + halo) * brightness);
+    // The glow dies out a few pixels before the frame's edges, which then hold the floor colour alone.
+    const float edge = std::min({x, RING_WIDTH - x, y, RING_HEIGHT - y});
+    const float glow = Clamp01((line + halo) * brightness) * SmoothStep(1.5f, 5.5f, edge);
     const Rgba hot = Mix(Rgb8(250, 120, 20), Rgb8(255, 236, 150), line * brightness);
     // Stored colour is the ring already laid over the floor disc; alpha carries the glow.
     const Rgba over = Mix(RingPadAt(x, y), hot, glow);

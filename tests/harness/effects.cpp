@@ -1,16 +1,14 @@
-// Input and sound plumbing for the menu tests.
-#include "ui_driver.h"
-
+// The sound effects a test made the game play, read from the sound layer's command log.
 #include <string>
 
 #include "app/data_files.h"
-#include "app/frame_clock.h"
-#include "harness/harness.h"
+#include "harness.h"
 #include "platform/test_hooks.h"
 
-namespace ui_test {
+namespace harness {
 namespace {
 
+// Log entries before this one were forgotten.
 size_t gForgottenSounds = 0;
 
 bool IsEffectCommand(const std::string& command) {
@@ -18,24 +16,6 @@ bool IsEffectCommand(const std::string& command) {
 }
 
 }  // namespace
-
-void ResetUiInput() {
-  harness::ResetGlobals();
-  ForgetEffects();
-}
-
-void MoveMouse(int32_t x, int32_t y) { harness::Mouse(WM_MOUSEMOVE, x, y); }
-
-void PressLeft(int32_t x, int32_t y) { harness::Mouse(WM_LBUTTONDOWN, x, y); }
-
-void ReleaseLeft(int32_t x, int32_t y) { harness::Mouse(WM_LBUTTONUP, x, y); }
-
-void TypeKey(int32_t virtualKey, uint8_t character) {
-  harness::Key(virtualKey, true);
-  harness::Char(character);
-}
-
-void SetFrameDelta(uint32_t milliseconds) { gFrameClock.frameDelta = milliseconds; }
 
 std::vector<int32_t> PlayedEffects() {
   std::vector<int32_t> effects;
@@ -57,4 +37,4 @@ int32_t CountEffect(int32_t id) {
 
 void ForgetEffects() { gForgottenSounds = platform_test::SoundLog().size(); }
 
-}  // namespace ui_test
+}  // namespace harness

@@ -1,0 +1,47 @@
+# The Windows side of the build: the platform layer is the system's own Win32, WGL and multimedia calls, and the
+# pictures and sounds come from the data generator built for the build machine (it needs FreeType and Debian's fonts).
+
+set(DURNAVEL_HOST_BUILD_DIR "" CACHE PATH
+  "A build folder of this tree for the build machine whose generated Data/ to take; empty: build the generator here")
+
+# Everything the game reads at run time lands in <build>/Data, as in the Linux build.
+set(DURNAVEL_DATA_DIR ${CMAKE_BINARY_DIR}/Data)
+if(DURNAVEL_HOST_BUILD_DIR)
+  set(host_data_dir ${DURNAVEL_HOST_BUILD_DIR}/Data)
+  add_custom_target(durnavel_host_data)
+else()
+  include(ExternalProject)
+  ExternalProject_Add(durnavel_host_data
+    SOURCE_DIR ${CMAKE_SOURCE_DIR}
+    BINARY_DIR ${CMAKE_BINARY_DIR}/host
+    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DDURNAVEL_TESTS=OFF
+    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target durnavel_data
+    INSTALL_COMMAND ""
+    BUILD_ALWAYS ON)
+  set(host_data_dir ${CMAKE_BINARY_DIR}/host/Data)
+endif()
+add_custom_target(durnavel_data ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${host_data_dir} ${DURNAVEL_DATA_DIR}
+  COMMENT "Taking the build machine's generated pictures and sounds"
+  VERBATIM)
+add_dependencies(durnavel_data durnavel_host_data)
+
+# The tests read the generated files with the encoders the generator uses.
+add_subdirectory(tools/datagen)
+
+add_library(durnavel_platform STATIC
+  src/platform/scripted_services.cpp
+  src/platform/windows/game_paths.cpp
+  src/platform/windows/test_hooks.cpp)
+target_include_directories(durnavel_platform PUBLIC src)
+target_link_libraries(durnavel_platform PUBLIC opengl32 glu32 gdi32 winmm)
+
+# Only system DLLs at run time: the C++ and threads run-times go into each executable.
+add_link_options(-static)
+
+# GoogleTest from Debian's sources, built with the cross compiler.
+if(DURNAVEL_TESTS)
+  set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+endif()

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs each for a bounded time from a seed corpus of the data generator's own
+# files, plus every input kept under fuzz/regressions/<target>/. Any crash, leak, overflow or hang (an input that takes
+# over 10 s) fails the check and leaves the input in <build>/fuzz/artifacts; keep it under fuzz/regressions/<target>/
+# once fixed, so every later run tries it again.
+# Usage: scripts/ci/30-fuzz.sh [build folder]; FUZZ_SECONDS sets the time per target (60), JOBS the build jobs.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build_dir=$(mkdir -p "${1:-build}" && cd "${1:-build}" && pwd)
+seconds=${FUZZ_SECONDS:-60}
+jobs=${JOBS:-$(nproc)}
+fuzz_dir="$build_dir/fuzz"
+CC=clang CXX=clang++ cmake -S . -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDURNAVEL_FUZZ=ON \
+  -DDURNAVEL_TESTS=OFF >/dev/null
+cmake --build "$fuzz_dir" -j"$jobs" --target durnavel_data tga_fuzzer profile_fuzzer
+
+# Seeds: the generated pictures, and for the profile file the shipped empty file and records cut from those pictures
+# (whole ones, a trailing fragment, and more than the table holds).
+seeds="$fuzz_dir/seeds"
+rm -rf "$seeds" && mkdir -p "$seeds/tga_fuzzer" "$seeds/profile_fuzzer"
+find "$fuzz_dir/Data/Image" -name '*.tga' -exec cp {} "$seeds/tga_fuzzer/" \;
+cp "$fuzz_dir/Data/profiles.dat" "$seeds/profile_fuzzer/empty"
+picture="$fuzz_dir/Data/Image/PozadieO24RLE.tga"
+for bytes in 392 980 47040; do head -c "$bytes" "$picture" >"$seeds/profile_fuzzer/$bytes"; done
+
+# The profile target saves a file per input: on a memory file system its flushes to disk cost nothing.
+if [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+status=0
+for target in tga_fuzzer profile_fuzzer; do
+  corpus="$fuzz_dir/corpus/$target"
+  artifacts="$fuzz_dir/artifacts/$target/"
+  mkdir -p "$corpus" "$artifacts" "fuzz/regressions/$target"
+  log="$fuzz_dir/$target.log"
+  echo "== $target for $seconds s"
+  if ! "$fuzz_dir/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$artifacts" "$corpus" "$seeds/$target" "fuzz/regressions/$target" >"$log" 2>&1; then
+    tail -n 60 "$log"
+    status=1
+  fi
+  grep -E '^Done [0-9]+ runs|stat::number_of_executed_units' "$log" || true
+done
+exit $status

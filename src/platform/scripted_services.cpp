@@ -1,0 +1,90 @@
+// The tick count, message boxes and save faults the game meets, or what tests and the command line set instead.
+#include <chrono>
+#include <deque>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "platform/scripted_services.h"
+#include "platform/test_hooks.h"
+
+namespace {
+
+constexpr UINT BUTTONS_MASK = 0x0000000F;
+constexpr int NO_BOX_SHOWN = 0;
+
+bool gManualTicks = false;
+uint32_t gManualNow = 0;
+
+std::optional<std::deque<int>> gScriptedAnswers;
+std::optional<int> gPresetQuestionAnswer;
+std::vector<platform_test::MessageBoxRecord> gBoxLog;
+std::map<platform_test::SaveStep, platform_test::SaveFault> gSaveFaults;
+
+bool IsQuestion(UINT type) { return (type & BUTTONS_MASK) == MB_YESNO; }
+
+int NextScriptedAnswer() {
+  if (gScriptedAnswers->empty()) return NO_BOX_SHOWN;
+  const int answer = gScriptedAnswers->front();
+  gScriptedAnswers->pop_front();
+  return answer;
+}
+
+}  // namespace
+
+DWORD GameTickCount() { return gManualTicks ? gManualNow : GetTickCount(); }
+
+int GameMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+  const char* shownText = text != nullptr ? text : "";
+  int answer;
+  if (gPresetQuestionAnswer && IsQuestion(type)) {
+    answer = *std::exchange(gPresetQuestionAnswer, std::nullopt);
+  } else {
+    answer = gScriptedAnswers ? NextScriptedAnswer() : MessageBoxA(owner, shownText, caption, type);
+  }
+  gBoxLog.push_back({shownText, caption != nullptr ? caption : "", type, answer, std::chrono::steady_clock::now()});
+  return answer;
+}
+
+namespace platform {
+
+void ResetScriptedServices() {
+  platform_test::UseSystemTicks();
+  gScriptedAnswers.reset();
+  gPresetQuestionAnswer.reset();
+  gBoxLog.clear();
+  gSaveFaults.clear();
+}
+
+void PresetNextQuestion(int answer) { gPresetQuestionAnswer = answer; }
+
+platform_test::SaveFault SaveFaultAt(platform_test::SaveStep step) {
+  const auto fault = gSaveFaults.find(step);
+  return fault == gSaveFaults.end() ? platform_test::SaveFault::None : fault->second;
+}
+
+}  // namespace platform
+
+namespace platform_test {
+
+void UseManualTicks(uint32_t now) {
+  gManualTicks = true;
+  gManualNow = now;
+}
+
+void SetTicks(uint32_t now) { gManualNow = now; }
+
+void AdvanceTicks(uint32_t milliseconds) { gManualNow += milliseconds; }
+
+void UseSystemTicks() {
+  gManualTicks = false;
+  gManualNow = 0;
+}
+
+void ScriptMessageBoxes(std::vector<int> answers) { gScriptedAnswers.emplace(answers.begin(), answers.end()); }
+
+const std::vector<MessageBoxRecord>& MessageBoxLog() { return gBoxLog; }
+
+void SetSaveFault(SaveStep step, SaveFault fault) { gSaveFaults[step] = fault; }
+
+}  // namespace platform_test

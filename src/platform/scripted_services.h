@@ -1,0 +1,17 @@
+// Control of what stands in for the tick count, message boxes and file saves: for tests and the command line.
+#pragma once
+
+#include "platform/test_hooks.h"
+
+namespace platform {
+
+// System ticks, real boxes again, no preset answer, an empty box log and no save faults.
+void ResetScriptedServices();
+
+// The next Yes/No box is answered with `answer` and not shown: how the command line answers the start-up question.
+void PresetNextQuestion(int answer);
+
+// The fault a test set for this step of SaveGameFile.
+platform_test::SaveFault SaveFaultAt(platform_test::SaveStep step);
+
+}  // namespace platform

@@ -1,0 +1,118 @@
+// Profile files that only Linux can make: unreadable, unreadable part-way, pipes, and saves killed at any step.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+
+#include "platform/test_hooks.h"
+#include "profile_test_support.h"
+
+namespace fs = std::filesystem;
+
+using ProfileFileTest = ProfileDirTest;
+
+// Whatever stands under the file's name and cannot be loaded is set aside whole before the first save replaces it, and
+// an earlier copy set aside is never overwritten.
+TEST_F(ProfileFileTest, AFileThatFailsToLoadIsSetAsideBeforeTheSave) {
+  const Bytes old = PatternFile(2);
+  struct Case {
+    const char* name;
+    bool (*place)(const fs::path& file, const Bytes& old);
+  };
+  const Case cases[] = {
+      {"unreadable file",
+       [](const fs::path& file, const Bytes& old) {
+         WriteBytes(file, old);
+         fs::permissions(file, fs::perms::none);
+         return geteuid() != 0;  // permissions do not stop root
+       }},
+      {"read error", [](const fs::path& file, const Bytes&) {
+         fs::create_symlink("/proc/self/mem", file);  // reading its first page fails
+         return true;
+       }},
+      {"folder", [](const fs::path& file, const Bytes&) { return fs::create_directory(file); }},
+      {"pipe", [](const fs::path& file, const Bytes&) { return mkfifo(file.c_str(), 0600) == 0; }},
+  };
+  const fs::path backup = DataDir() / "profiles.dat.bak";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetProfileStore();
+    fs::remove_all(DataDir());
+    fs::create_directory(DataDir());
+    if (!c.place(ProfileFile(), old)) continue;
+    const fs::file_type placed = fs::symlink_status(ProfileFile()).type();
+
+    EXPECT_FALSE(LoadProfiles());
+    ExpectBuiltinsOnly();
+    ASSERT_TRUE(CreateProfile("Novy", ARROW_BINDINGS.keys, ARROW_BINDINGS.names, 4));
+    ASSERT_TRUE(SaveProfiles());
+    EXPECT_EQ(fs::symlink_status(backup).type(), placed);
+    EXPECT_EQ(fs::file_size(ProfileFile()), RECORD);
+
+    // The next run's damaged file is replaced, but the copy set aside first stays.
+    ResetProfileStore();
+    fs::remove(ProfileFile());
+    ASSERT_EQ(mkfifo(ProfileFile().c_str(), 0600), 0);
+    EXPECT_FALSE(LoadProfiles());
+    ASSERT_TRUE(SaveProfiles());
+    EXPECT_EQ(fs::symlink_status(backup).type(), placed);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ProfileFile())));
+    if (placed == fs::file_type::regular) {
+      fs::permissions(backup, fs::perms::owner_read);
+      EXPECT_EQ(ReadBytes(backup), old);
+    }
+  }
+}
+
+// Root writes into a read-only folder all the same, so only an ordinary user sees this save fail.
+TEST_F(ProfileFileTest, ASaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
+  const Bytes old = PatternFile(2);
+  WriteBytes(ProfileFile(), old);
+  ASSERT_TRUE(LoadProfiles());
+  ASSERT_TRUE(DeleteProfile(BUILTIN_PROFILES));
+  fs::permissions(DataDir(), fs::perms::owner_read | fs::perms::owner_exec);
+  const bool saved = SaveProfiles();
+  const int reason = errno;
+  fs::permissions(DataDir(), fs::perms::owner_all);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(reason, EACCES);
+  EXPECT_EQ(ReadBytes(ProfileFile()), old);
+}
+
+// A fault at each step of the save, and a kill -9 there as a crash or a power loss would give: the old file survives
+// whole, a failed save says why, and the next save after a crash succeeds and cleans up.
+TEST_F(ProfileFileTest, AKillAtAnyStepOfTheSaveKeepsTheOldFile) {
+  using platform_test::SaveFault;
+  using platform_test::SaveStep;
+  const Bytes old = PatternFile(USER_ROOM);
+  const fs::path fresh = NewProfileFile(DataDir());
+  for (const SaveStep step : {SaveStep::Write, SaveStep::Sync, SaveStep::Close, SaveStep::Rename}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    ResetProfileStore();
+    WriteBytes(ProfileFile(), old);
+    ASSERT_TRUE(LoadProfiles());
+    ASSERT_TRUE(DeleteProfile(BUILTIN_PROFILES));
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      platform_test::SetSaveFault(step, SaveFault::Kill);
+      SaveProfiles();
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    EXPECT_EQ(ReadBytes(ProfileFile()), old);
+
+    ASSERT_TRUE(SaveProfiles());
+    EXPECT_EQ(ReadBytes(ProfileFile()), Slice(old, RECORD, (USER_ROOM - 1) * RECORD));
+    EXPECT_FALSE(fs::exists(fresh));
+  }
+}
