@@ -42,7 +42,7 @@ const Signature SETTINGS_TAB = {{150, 200, {19, 21, 16}}, {300, 250, {21, 23, 18
 const Signature VERSUS = {{50, 230, {22, 24, 20}}, {300, 230, {35, 24, 14}}};
 const Signature MATCH = {{320, 10, {50, 51, 38}}, {100, 350, {65, 71, 43}}};
 const Signature RESULTS = {{10, 10, {24, 18, 12}}, {30, 30, {90, 90, 90}}};  // the map's rock frame on the backdrop
-const Signature RANKING = {{10, 10, {24, 18, 12}}, {130, 30, {120, 124, 97}}, {200, 140, {22, 24, 20}}};
+const Signature RANKING = {{10, 10, {24, 18, 12}}, {130, 30, {120, 124, 97}}, {300, 112, {18, 20, 16}}};
 
 bool Shows(const Screenshot& shot, const Signature& signature) {
   for (const Probe& probe : signature) {

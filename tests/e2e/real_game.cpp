@@ -132,6 +132,11 @@ RealGame::RealGame(const fs::path& home, const LaunchOptions& options) : home_(h
   unsetenv("XDG_DATA_HOME");
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", (home_ / "audio.raw").c_str(), 1);
+  // A sanitizer build of the game checks its memory as ever, but leaves the leak check to the in-process suites: only
+  // they carry the suppressions for what the system's GL and SDL libraries keep until exit.
+  if (const char* sanitizer = std::getenv("ASAN_OPTIONS")) {
+    setenv("ASAN_OPTIONS", (std::string(sanitizer) + ":detect_leaks=0:intercept_tls_get_addr=0").c_str(), 1);
+  }
   if (dropPrivileges && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) _exit(126);
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
