@@ -51,6 +51,9 @@ status=0
 running=0
 for test in "$build_dir"/tests/test_*; do
   [ -f "$test" ] && [ -x "$test" ] || continue
+  # Each end-to-end test plays the game in a process of its own, so their order in the executable changes nothing,
+  # and one pass takes minutes.
+  [ "$(basename "$test")" != test_e2e ] || continue
   run_executable "$test" &
   running=$((running + 1))
   if [ "$running" -ge "$jobs" ]; then

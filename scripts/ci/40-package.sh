@@ -59,12 +59,18 @@ start_to_menu() {
 }
 
 echo "== start the installed game as the desktop entry's window action does"
-start_to_menu "$(sed -n '/^\[Desktop Action window\]/,/^\[/s/^Exec=//p' /usr/share/applications/durnavel.desktop)" installed
+# At one screen pixel per game pixel, so the probes' positions hold on any display.
+start_to_menu "$(sed -n '/^\[Desktop Action window\]/,/^\[/s/^Exec=//p' /usr/share/applications/durnavel.desktop) --scale 1" \
+  installed
+
+echo "== the end-to-end journey through the menus and the failed starts, played on the installed game"
+DURNAVEL_GAME=/usr/games/durnavel "$build_dir/tests/test_e2e" \
+  --gtest_filter='JourneyTest.TheQuestion*:BadStartTest.*'
 
 echo "== start a relocated install"
 relocated=$(mktemp -d)
 cmake --install "$build_dir/package" --prefix "$relocated/somewhere" >/dev/null
-start_to_menu "$relocated/somewhere/games/durnavel --window" relocated
+start_to_menu "$relocated/somewhere/games/durnavel --window --scale 1" relocated
 rm -rf "$relocated"
 
 echo "== remove"

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "platform/game_location.h"
 #include "platform/scripted_services.h"
@@ -57,7 +58,9 @@ void SyncFolder(const std::filesystem::path& file) {
 
 bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size) {
   const std::string target = ResolveGamePath(windowsPath);
-  const std::string fresh = target + ".new";
+  // Named for this process: two copies of the game saving at once each write their own new file, so the later
+  // rename puts one whole save in place instead of a mix of both.
+  const std::string fresh = target + ".new" + std::to_string(getpid());
   platform::PrepareFolderToWrite(target);
   const int descriptor = open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (descriptor < 0) return false;

@@ -352,9 +352,9 @@ std::string ResolveGamePath(const char* windowsPath);
 // errno set, without waiting for a writer.
 FILE* OpenGameFile(const char* windowsPath, const char* mode);
 
-// Makes the bytes the file's whole content in one step: they go to "<file>.new", which is flushed to the disk and then
-// renamed over the file, and the folder is flushed after it. False on any failure, with errno saying why; the old file
-// is then as it was and no ".new" file is left.
+// Makes the bytes the file's whole content in one step: they go to "<file>.new<process id>", which is flushed to the
+// disk and then renamed over the file, and the folder is flushed after it. False on any failure, with errno saying
+// why; the old file is then as it was and no new file is left.
 bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size);
 
 // Renames the file to asidePath unless something of that name exists already; true when the file was moved or an

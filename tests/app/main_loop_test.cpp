@@ -1,8 +1,10 @@
 // The running game: frame timing, minimising, the display toggle and the ways to quit.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "app/frame_clock.h"
 #include "app/gl_window.h"
@@ -100,7 +102,7 @@ TEST(MainLoop, ClosingTheWindowAndF5BothQuitWithZeroAndSaveTheProfiles) {
 // The final clean-up's save shows nothing on screen, so its failure is named on standard error with its reason.
 TEST(MainLoop, AFailedSaveAtTheEndIsReportedOnStandardErrorOnly) {
   harness::Game game;
-  const std::filesystem::path blocker = game.Files().ProfilePath().string() + ".new";
+  const std::filesystem::path blocker = game.Files().ProfilePath().string() + ".new" + std::to_string(getpid());
   game.AnswerBox(IDYES).Frames(1).Do([&blocker] { std::filesystem::create_directory(blocker); }, "block the save");
   testing::internal::CaptureStderr();
   EXPECT_EQ(game.Run(), 0);

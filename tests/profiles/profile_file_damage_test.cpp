@@ -91,7 +91,7 @@ TEST_F(ProfileFileTest, AKillAtAnyStepOfTheSaveKeepsTheOldFile) {
   using platform_test::SaveFault;
   using platform_test::SaveStep;
   const Bytes old = PatternFile(USER_ROOM);
-  const fs::path fresh = DataDir() / "profiles.dat.new";
+  const fs::path fresh = NewProfileFile(DataDir());
   for (const SaveStep step : {SaveStep::Write, SaveStep::Sync, SaveStep::Close, SaveStep::Rename}) {
     SCOPED_TRACE(static_cast<int>(step));
     ResetProfileStore();

@@ -45,7 +45,7 @@ TEST_F(ProfileFileTest, SaveWritesTheLoadedRecordsByteForBytePaddingIncluded) {
   gProfileStore.profiles[0].gamesWon = 5;
   ASSERT_TRUE(SaveProfiles());
   EXPECT_EQ(ReadBytes(ProfileFile()), file);
-  EXPECT_FALSE(fs::exists(DataDir() / "profiles.dat.new"));
+  EXPECT_FALSE(fs::exists(NewProfileFile(DataDir())));
 
   ResetProfileStore();
   ASSERT_TRUE(LoadProfiles());
@@ -148,11 +148,11 @@ TEST_F(ProfileFileTest, FailedSaveKeepsTheOldFile) {
   };
   const Case cases[] = {
       {"new file cannot be created", 3, false,
-       [](const fs::path& data) { fs::create_directory(data / "profiles.dat.new"); }},
+       [](const fs::path& data) { fs::create_directory(NewProfileFile(data)); }},
       {"disk full at close", 3, true,
-       [](const fs::path& data) { fs::create_symlink(FULL_DEVICE, data / "profiles.dat.new"); }},
+       [](const fs::path& data) { fs::create_symlink(FULL_DEVICE, NewProfileFile(data)); }},
       {"disk full while writing", USER_ROOM, true,
-       [](const fs::path& data) { fs::create_symlink(FULL_DEVICE, data / "profiles.dat.new"); }},
+       [](const fs::path& data) { fs::create_symlink(FULL_DEVICE, NewProfileFile(data)); }},
   };
   const Bytes old = PatternFile(2);
   for (const Case& c : cases) {
@@ -168,7 +168,7 @@ TEST_F(ProfileFileTest, FailedSaveKeepsTheOldFile) {
 
     EXPECT_FALSE(SaveProfiles());
     EXPECT_EQ(ReadBytes(ProfileFile()), old);
-    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(DataDir() / "profiles.dat.new")));
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(NewProfileFile(DataDir()))));
   }
 }
 
@@ -178,7 +178,7 @@ TEST_F(ProfileFileTest, AFailureAtAnyStepOfTheSaveKeepsTheOldFile) {
   using platform_test::SaveFault;
   using platform_test::SaveStep;
   const Bytes old = PatternFile(USER_ROOM);
-  const fs::path fresh = DataDir() / "profiles.dat.new";
+  const fs::path fresh = NewProfileFile(DataDir());
   for (const SaveStep step : {SaveStep::Write, SaveStep::Sync, SaveStep::Close, SaveStep::Rename}) {
     SCOPED_TRACE(static_cast<int>(step));
     ResetProfileStore();
@@ -208,7 +208,7 @@ TEST_F(ProfileFileTest, SaveFailsWhenTheFileCannotBeReplacedOrTheFolderIsMissing
   fs::create_directory(ProfileFile());
   WriteBytes(ProfileFile() / "kept", {});
   EXPECT_FALSE(SaveProfiles());
-  EXPECT_FALSE(fs::exists(DataDir() / "profiles.dat.new"));
+  EXPECT_FALSE(fs::exists(NewProfileFile(DataDir())));
 
   fs::remove_all(DataDir());
   WriteBytes(DataDir(), {});  // a file where the folder should be

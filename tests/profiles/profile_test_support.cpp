@@ -1,6 +1,8 @@
 // Profile-file byte helpers shared by the profile tests.
 #include "profile_test_support.h"
 
+#include <unistd.h>
+
 #include <cstring>
 
 Bytes PatternRecord(uint8_t seed) {
@@ -51,4 +53,8 @@ Bytes UserSlotBytes() {
     bytes.insert(bytes.end(), begin, begin + sizeof(Profile));
   }
   return bytes;
+}
+
+std::filesystem::path NewProfileFile(const std::filesystem::path& data) {
+  return data / ("profiles.dat.new" + std::to_string(getpid()));
 }

@@ -36,6 +36,9 @@ Bytes PatternFile(int records);
 
 Bytes Slice(const Bytes& bytes, size_t begin, size_t length);
 
+// Where this process's save writes the new file before renaming it over the profile file in `data`.
+std::filesystem::path NewProfileFile(const std::filesystem::path& data);
+
 // The store holds the two computer players as the game makes them, and nobody else.
 void ExpectBuiltinsOnly();
 

@@ -1,0 +1,302 @@
+// The built game played as a person plays it: real X pointer and keys, pictures of its window, and its sound through
+// SDL's disk audio driver. Each step checks a few pixels that only the expected screen has.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "harness/harness.h"
+#include "platform/win32.h"
+#include "profiles/profile.h"
+#include "real_game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::RealGame;
+using e2e::Rgb;
+using e2e::Screenshot;
+
+constexpr int BUTTON_X = 520;
+constexpr int NEW_GAME_Y = 265, SETTINGS_Y = 315, CREDITS_Y = 365, QUIT_Y = 415;
+constexpr int UPPER_BUTTON_Y = 370, LOWER_BUTTON_Y = 420;
+constexpr int SLIDE_MS = 1200;  // a screen's widgets slide in before they take clicks
+constexpr int AUDIBLE = 1000;   // a sample this loud is sound, not silence
+
+// A screen is known by colours at a few points that no other screen has there.
+struct Probe {
+  int x, y;
+  Rgb colour;
+};
+using Signature = std::vector<Probe>;
+
+const Signature MAIN_MENU = {{60, 100, {232, 158, 68}}, {560, 285, {40, 42, 36}}};
+const Signature CREDITS = {{60, 100, {15, 17, 13}}, {150, 200, {19, 21, 16}}, {560, 285, {40, 42, 36}}};
+const Signature SETTINGS = {{60, 100, {232, 158, 68}}, {500, 200, {19, 21, 16}}, {560, 285, {22, 24, 19}}};
+const Signature SETTINGS_TAB = {{150, 200, {19, 21, 16}}, {300, 250, {21, 23, 18}}, {500, 200, {19, 21, 16}}};
+const Signature VERSUS = {{50, 230, {22, 24, 20}}, {300, 230, {35, 24, 14}}};
+const Signature MATCH = {{320, 10, {50, 51, 38}}, {100, 350, {65, 71, 43}}};
+const Signature RESULTS = {{10, 10, {24, 18, 12}}, {30, 30, {90, 90, 90}}};  // the map's rock frame on the backdrop
+const Signature RANKING = {{10, 10, {24, 18, 12}}, {130, 30, {120, 124, 97}}, {300, 112, {18, 20, 16}}};
+
+bool Shows(const Screenshot& shot, const Signature& signature) {
+  for (const Probe& probe : signature) {
+    if (!shot.Near(probe.x, probe.y, probe.colour)) return false;
+  }
+  return true;
+}
+
+// Clicks an option's value until what is drawn beside it changes: on a busy machine a frame can miss a click, and
+// the options step through their values, so a lost click would leave the wrong one.
+void ClickUntilChanged(RealGame& game, int x, int y) {
+  constexpr int ATTEMPTS = 4;
+  const auto shoot = [&game](const char* name) {
+    game.MoveMouse(330, 300);  // the pointer, which the game draws, out of the compared rows
+    RealGame::Sleep(150);
+    return game.Shoot(name);
+  };
+  Screenshot before = shoot("option_before");
+  for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+    game.Click(x, y);
+    const Screenshot after = shoot("option_after");
+    if (after.DifferingPixels(before, 140, y - 14, 360, y + 6) > 20) return;
+  }
+  ADD_FAILURE() << "the option at " << x << ", " << y << " does not change";
+}
+
+std::vector<uint8_t> ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The game on the sandbox's data and profile file, started from /, with its home folder inside the sandbox.
+std::unique_ptr<RealGame> StartGame(const harness::Sandbox& sandbox, std::vector<std::string> arguments,
+                                    bool asUnprivilegedUser = false) {
+  const fs::path home = sandbox.Root() / "home";
+  fs::create_directories(home);
+  // One game pixel to one screen pixel, whatever the display's size, so the probes' positions hold.
+  arguments.insert(arguments.begin(), {"--data", (sandbox.Root() / "Data").string(), "--scale", "1"});
+  return std::make_unique<RealGame>(home, e2e::LaunchOptions{arguments, "/", asUnprivilegedUser});
+}
+
+class JourneyTest : public testing::Test {
+ protected:
+  std::unique_ptr<RealGame> Start(std::vector<std::string> arguments) { return StartGame(sandbox_, arguments); }
+  // Started in a window, the main menu showing.
+  std::unique_ptr<RealGame> StartInWindow() {
+    auto game = Start({"--window"});
+    EXPECT_TRUE(game->WaitForWindow()) << game->StandardError();
+    EXPECT_TRUE(AwaitScreen(*game, "menu_start", MAIN_MENU));
+    return game;
+  }
+  // The picture once it shows the screen, kept under `name`; a failure names the file to look at.
+  testing::AssertionResult AwaitScreen(RealGame& game, const std::string& name, const Signature& signature,
+                                       int timeoutMilliseconds = 10000) {
+    const Screenshot shot = game.ShootWhen(name, [&](const Screenshot& s) { return Shows(s, signature); },
+                                           timeoutMilliseconds);
+    if (Shows(shot, signature)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "not the expected screen: " << shot.File();
+  }
+  void Quit(RealGame& game) {
+    game.Click(BUTTON_X, QUIT_Y);
+    EXPECT_EQ(game.WaitForExit(), 0) << game.StandardError();
+  }
+  harness::Sandbox sandbox_;
+};
+
+TEST_F(JourneyTest, TheQuestionTheCreditsAndEveryOptionThenKoniec) {
+  auto game = Start({});
+  ASSERT_TRUE(game->AnswerBox("Start FullScreen?", "Return")) << "no start-up question";  // Yes: a window
+  ASSERT_TRUE(game->WaitForWindow()) << game->StandardError();
+  ASSERT_TRUE(AwaitScreen(*game, "journey_menu", MAIN_MENU));
+  RealGame::Sleep(SLIDE_MS);
+  EXPECT_GT(game->LoudestSample(0, game->AudioBytes()), AUDIBLE) << "the title music plays in the menu";
+
+  game->Click(BUTTON_X, CREDITS_Y);
+  EXPECT_TRUE(AwaitScreen(*game, "journey_credits", CREDITS));
+  RealGame::Sleep(SLIDE_MS);
+  game->Click(200, 200);
+  EXPECT_TRUE(AwaitScreen(*game, "journey_credits_closed", MAIN_MENU));
+  RealGame::Sleep(SLIDE_MS);
+
+  game->Click(BUTTON_X, SETTINGS_Y);
+  EXPECT_TRUE(AwaitScreen(*game, "journey_settings", SETTINGS));
+  RealGame::Sleep(SLIDE_MS);
+  // Each option's value is drawn beside its name; a click changes what is drawn there.
+  struct Option {
+    int tabY, x, y;
+    const char* name;
+  };
+  const Option options[] = {{110, 245, 100, "sound"}, {110, 245, 125, "music"},       {130, 265, 100, "detail"},
+                            {130, 265, 125, "wins"},  {130, 265, 150, "forts"}};
+  int shownTab = 0;
+  for (const Option& option : options) {
+    if (option.tabY != shownTab) {
+      game->Click(500, option.tabY);
+      shownTab = option.tabY;
+      EXPECT_TRUE(AwaitScreen(*game, std::string("journey_tab_") + option.name, SETTINGS_TAB));
+      RealGame::Sleep(SLIDE_MS);
+    }
+    SCOPED_TRACE(option.name);
+    ClickUntilChanged(*game, option.x, option.y);
+  }
+  game->Click(BUTTON_X, LOWER_BUTTON_Y);  // "OK"
+  EXPECT_TRUE(AwaitScreen(*game, "journey_menu_again", MAIN_MENU));
+  RealGame::Sleep(SLIDE_MS);
+  Quit(*game);
+  EXPECT_EQ(ReadBytes(sandbox_.ProfilePath()).size(), 0u);
+}
+
+// The profile made here plays UI Robocop to one win: it drives out of its fort, digs and fires with held keys, then
+// fires its energy away, which loses the round and the match.
+TEST_F(JourneyTest, ANewProfileWithCapturedKeysPlaysUiRobocopToTheRanking) {
+  auto game = StartInWindow();
+  RealGame::Sleep(SLIDE_MS);
+  game->Click(BUTTON_X, SETTINGS_Y);
+  RealGame::Sleep(SLIDE_MS);
+  game->Click(500, 130);  // "Hra a grafika"
+  RealGame::Sleep(SLIDE_MS);
+  for (int click = 0; click < 8; ++click) ClickUntilChanged(*game, 265, 125);  // wins 3 -> ... -> 10 -> 1
+  game->Click(500, 90);  // "Profily"
+  RealGame::Sleep(SLIDE_MS);
+  game->Click(120, 336);  // "Novy"
+  RealGame::Sleep(SLIDE_MS);
+  game->Click(265, 134);
+  game->Type("jano");
+  game->Press("Return");
+  const char* keys[KEY_SLOT_COUNT] = {"w", "s", "a", "d", "space"};
+  for (int slot = 0; slot < KEY_SLOT_COUNT; ++slot) {
+    game->Click(265, 166 + 32 * slot);
+    game->Press(keys[slot]);
+  }
+  for (int step = 0; step < 3; ++step) game->Click(80, 250);
+  game->MoveMouse(265, 134);
+  RealGame::Sleep(300);
+  game->Shoot("profile_form");
+  game->Click(BUTTON_X, UPPER_BUTTON_Y);  // "Uloz profil"
+  RealGame::Sleep(SLIDE_MS);
+  game->Shoot("profile_list");
+  game->Click(BUTTON_X, LOWER_BUTTON_Y);  // "OK"
+  EXPECT_TRUE(AwaitScreen(*game, "profile_back_in_menu", MAIN_MENU));
+  RealGame::Sleep(SLIDE_MS);
+
+  game->Click(BUTTON_X, NEW_GAME_Y);
+  EXPECT_TRUE(AwaitScreen(*game, "versus_start", VERSUS));
+  RealGame::Sleep(SLIDE_MS);
+  game->Click(240, 160);
+  game->Click(240, 160);  // red: jano
+  game->Click(560, 160);  // blue: UI Robocop
+  RealGame::Sleep(300);
+  game->Shoot("versus_jano_robocop");
+  game->Click(BUTTON_X, 365);  // "Play !!"
+  ASSERT_TRUE(AwaitScreen(*game, "match_start", MATCH));
+  RealGame::Sleep(500);
+  const size_t matchAudio = game->AudioBytes();
+  const Screenshot start = game->Shoot("match_before_driving");
+  game->Hold("w", 1500);  // out through the fort's gate
+  game->Hold("d", 1500);  // digging
+  game->HoldTogether({"w", "space"}, 800);
+  const Screenshot driven = game->Shoot("match_driven");
+  // The view follows the red tank, so the earth it dug through and its shots change the red view.
+  EXPECT_GT(driven.DifferingPixels(start, 20, 20, 300, 300), 2000);
+  EXPECT_GT(game->LoudestSample(matchAudio, game->AudioBytes()), AUDIBLE) << "the match sounds";
+
+  constexpr int SHOTS = 400;  // far more than the energy pays for
+  Screenshot shot = driven;
+  for (int fired = 0; fired < SHOTS && Shows(shot, MATCH); ++fired) {
+    game->HoldTogether({fired % 2 == 0 ? "w" : "d", "space"}, 100);  // away from the fort, which would recharge it
+    if (fired % 10 == 9) shot = game->Shoot("match_firing");
+  }
+  ASSERT_FALSE(Shows(shot, MATCH)) << "the match did not end: " << shot.File();
+  RealGame::Sleep(SLIDE_MS);
+  const Screenshot results = game->Shoot("results");
+  EXPECT_TRUE(Shows(results, RESULTS)) << results.File();
+  game->Click(BUTTON_X, LOWER_BUTTON_Y);  // "OK": the ranking
+  RealGame::Sleep(SLIDE_MS);
+  const Screenshot ranking = game->Shoot("ranking");
+  EXPECT_TRUE(Shows(ranking, RANKING)) << ranking.File();
+  game->Press("Escape");
+  EXPECT_TRUE(AwaitScreen(*game, "ranking_left", MAIN_MENU));
+  RealGame::Sleep(SLIDE_MS);
+  Quit(*game);
+
+  const std::vector<uint8_t> file = ReadBytes(sandbox_.ProfilePath());
+  ASSERT_EQ(file.size(), sizeof(Profile));
+  Profile saved;
+  std::memcpy(&saved, file.data(), sizeof saved);
+  EXPECT_STREQ(saved.nickname, "jano");
+  EXPECT_EQ(std::vector<int32_t>(saved.keys, saved.keys + KEY_SLOT_COUNT),
+            (std::vector<int32_t>{'W', 'S', 'A', 'D', VK_SPACE}));
+  EXPECT_EQ(saved.avatar, 5);
+  EXPECT_EQ(saved.gamesPlayed, 1);
+  EXPECT_EQ(saved.gamesWon, 0);
+  EXPECT_EQ(saved.isComputer, 0);
+}
+
+// Both seats to the computer opponents: both tanks set out on their own, and Escape leaves the match.
+TEST_F(JourneyTest, TheTwoComputerOpponentsPlayEachOtherUntilEscape) {
+  auto game = StartInWindow();
+  RealGame::Sleep(SLIDE_MS);
+  game->Click(BUTTON_X, NEW_GAME_Y);
+  EXPECT_TRUE(AwaitScreen(*game, "computers_versus", VERSUS));
+  RealGame::Sleep(SLIDE_MS);
+  game->Click(560, 160);  // UI Predator against UI Robocop
+  RealGame::Sleep(300);
+  game->Click(BUTTON_X, 365);
+  ASSERT_TRUE(AwaitScreen(*game, "computers_match", MATCH));
+  const Screenshot start = game->Shoot("computers_match_start");
+  RealGame::Sleep(8000);
+  const Screenshot later = game->Shoot("computers_match_later");
+  EXPECT_GT(later.DifferingPixels(start, 20, 20, 300, 300), 2000) << "red moves";
+  EXPECT_GT(later.DifferingPixels(start, 340, 20, 620, 300), 2000) << "blue moves";
+  game->Press("Escape");
+  EXPECT_TRUE(AwaitScreen(*game, "computers_left", MAIN_MENU));
+  RealGame::Sleep(SLIDE_MS);
+  Quit(*game);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BadStartTest, ADamagedPictureStopsTheStartWithItsBoxAndTouchesNoProfile) {
+  const harness::Sandbox sandbox(harness::SandboxOptions().WithoutImage("Star.tga"));
+  std::ofstream(sandbox.Root() / "Data" / "Image" / "Star.tga", std::ios::binary) << "not a picture";
+  auto game = StartGame(sandbox, {"--window"});
+  EXPECT_TRUE(game->AnswerBox("Error", "Return")) << "no box for the damaged picture; " << game->StandardError();
+  EXPECT_EQ(game->WaitForExit(), 255);  // WinMain's -1
+  EXPECT_FALSE(game->WaitForWindow()) << "no game window after a failed start";
+  EXPECT_EQ(ReadBytes(sandbox.ProfilePath()).size(), 0u);
+}
+
+// The player's file stays whole when the folder it lives in refuses the new one.
+TEST(BadStartTest, AReadOnlyProfileFolderAtKoniecShowsTheSaveFailureAndKeepsTheOldFile) {
+  const harness::Sandbox sandbox;
+  const fs::path folder = sandbox.Root() / "profiles";
+  fs::create_directories(folder);
+  Profile record{};
+  ResetProfile(record);
+  CopyProfileText(record.nickname, NICKNAME_FIELD, "stary");
+  std::ofstream(folder / "profiles.dat", std::ios::binary).write(reinterpret_cast<const char*>(&record), sizeof record);
+  const std::vector<uint8_t> before = ReadBytes(folder / "profiles.dat");
+  fs::permissions(sandbox.Root(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+
+  auto game = StartGame(sandbox, {"--window", "--profiles", (folder / "profiles.dat").string()}, true);
+  ASSERT_TRUE(game->WaitForWindow()) << game->StandardError();
+  RealGame::Sleep(SLIDE_MS);
+  game->Click(BUTTON_X, QUIT_Y);
+  EXPECT_TRUE(game->AnswerBox("Chyba", "Return")) << "no box for the failed save";
+  EXPECT_EQ(game->WaitForExit(), 0) << game->StandardError();
+  EXPECT_EQ(ReadBytes(folder / "profiles.dat"), before);
+  fs::permissions(folder, fs::perms::owner_all);
+}
+
+}  // namespace
