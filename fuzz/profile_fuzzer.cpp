@@ -12,6 +12,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/win32.h"
 #include "profiles/profile_store.h"
 
 namespace {
@@ -58,6 +59,11 @@ void RequireTerminatedTexts() {
 }
 
 }  // namespace
+
+// The save's fault hooks live with the layer's other scripted services, which also stand in for the clock and the
+// message boxes; the profile file asks for neither, so these are never reached.
+DWORD GetTickCount() { std::abort(); }
+int MessageBoxA(HWND, LPCSTR, LPCSTR, UINT) { std::abort(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   EnterScratchDirectory();

@@ -17,7 +17,8 @@ constexpr int RANDOM_STREAMS = 1500;
 void CheckRead(const Bytes& file) {
   FILE* stream = std::tmpfile();
   ASSERT_NE(stream, nullptr);
-  ASSERT_EQ(std::fwrite(file.data(), 1, file.size(), stream), file.size());
+  // An empty vector's data() may be null, which fwrite must not be given even for no bytes.
+  if (!file.empty()) ASSERT_EQ(std::fwrite(file.data(), 1, file.size(), stream), file.size());
   std::rewind(stream);
   TgaImage image;
   const bool loaded = ReadTga(image, stream);

@@ -1,6 +1,9 @@
 // Test harness: sandboxed data folders, the whole game run under a scripted clock and input, a GL scene fixture, and
 // headless frame and input helpers.
 //
+// Every test of every executable begins in the program-start state: the harness's main calls ResetGlobals before each
+// test's fixture is made. A test that plays several cases in one body resets between them itself.
+//
 // A whole-game test runs the real WinMain. The script is a list of steps; each step runs right after a frame has been
 // swapped, and the steps that wait (Frames, Wait, Press, Click, ...) let the game draw frames in between:
 //
@@ -40,8 +43,8 @@
 //     EXPECT_EQ(harness::PixelAt(320, 240), (harness::Rgb{0, 0, 0}));
 //   }
 //
-// Headless (no window, no GL): derive from harness::HeadlessTest (or call harness::ResetGlobals()), then
-// harness::Frame(delta) runs one UpdateScene, and harness::Key / Char / Mouse go through the real WndProc:
+// Headless (no window, no GL): harness::Frame(delta) runs one UpdateScene, and harness::Key / Char / Mouse go through
+// the real WndProc; Click, HoldLeft, PressKey and TypeText below give input as a person would, with frames between:
 //
 //   class HotKeys : public harness::HeadlessTest {};
 //   TEST_F(HotKeys, F2TogglesTheFrameRate) {
