@@ -13,6 +13,9 @@ echo "== lintian $deb"
 lintian --fail-on error --tag-display-limit 0 "$deb"
 
 echo "== install"
+# One round trip at a time on a machine: another one's removal would pull the game away mid-check.
+exec 9>/tmp/durnavel-package-round-trip.lock
+flock 9
 "${apt_get[@]}" install "$deb"
 trap '"${apt_get[@]}" remove durnavel >/dev/null' EXIT
 desktop-file-validate /usr/share/applications/durnavel.desktop
