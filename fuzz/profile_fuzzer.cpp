@@ -1,6 +1,6 @@
 // libFuzzer entry for the profile file: any byte string as data\profiles.dat loads, saves and loads again the same.
 // The loaded texts end inside their fields, the count stays within the table, the saved file holds every whole record
-// of the input (the loaded ones as loaded, those beyond the table as they were) and no ".new" file is left behind.
+// of the input (the loaded ones as loaded, those beyond the table as they were) and no new file of the save is left.
 #include <unistd.h>
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/win32.h"
@@ -80,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Bytes image = StoreImage();
 
   Require(SaveProfiles());
-  Require(!fs::exists("Data/profiles.dat.new"));
+  Require(!fs::exists("Data/profiles.dat.new" + std::to_string(getpid())));
   Bytes expected = image;
   expected.insert(expected.end(), data + loaded * sizeof(Profile), data + records * sizeof(Profile));
   Require(ReadFile("Data/profiles.dat") == expected);
