@@ -82,7 +82,8 @@ FILE* OpenGameFile(const char* windowsPath, const char* mode) {
 // std::rename refuses to replace an existing file here; MoveFileExA replaces it in one step.
 bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size) {
   const std::string target = ResolveGamePath(windowsPath);
-  const std::string fresh = target + ".new";
+  // Each process its own new file, so two copies of the game saving at once cannot write into one another's.
+  const std::string fresh = target + ".new" + std::to_string(GetCurrentProcessId());
   HANDLE file = CreateFileA(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     errno = ErrnoFor(GetLastError());
