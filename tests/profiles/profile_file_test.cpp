@@ -172,8 +172,8 @@ TEST_F(ProfileFileTest, FailedSaveKeepsTheOldFile) {
   }
 }
 
-// A fault at each step of the save, and a kill -9 there as a crash or a power loss would give: the old file survives
-// whole, a failed save says why, and the next save after a crash succeeds and cleans up.
+// A failure at each step of the save: the old file survives whole and the failed save says why. The kill -9 at each
+// step, which needs fork, is in profile_file_damage_test.cpp.
 TEST_F(ProfileFileTest, AFailureAtAnyStepOfTheSaveKeepsTheOldFile) {
   using platform_test::SaveFault;
   using platform_test::SaveStep;
