@@ -85,34 +85,19 @@ TEST_F(ProfileFileTest, ASaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
   EXPECT_EQ(ReadBytes(ProfileFile()), old);
 }
 
-// A fault at each step of the save, and a kill -9 there as a crash or a power loss would give: the old file survives
-// whole, a failed save says why, and the next save after a crash succeeds and cleans up.
+// A kill -9 at each step of the save, as a crash or a power loss would give: the old file survives whole, and the next
+// save succeeds and cleans up.
 TEST_F(ProfileFileTest, AKillAtAnyStepOfTheSaveKeepsTheOldFile) {
-  using platform_test::SaveFault;
-  using platform_test::SaveStep;
-  const Bytes old = PatternFile(USER_ROOM);
-  const fs::path fresh = NewProfileFile(DataDir());
-  for (const SaveStep step : {SaveStep::Write, SaveStep::Sync, SaveStep::Close, SaveStep::Rename}) {
-    SCOPED_TRACE(static_cast<int>(step));
-    ResetProfileStore();
-    WriteBytes(ProfileFile(), old);
-    ASSERT_TRUE(LoadProfiles());
-    ASSERT_TRUE(DeleteProfile(BUILTIN_PROFILES));
-
+  ExpectEachInterruptedSaveKeepsTheOldFile([](platform_test::SaveStep step) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      platform_test::SetSaveFault(step, SaveFault::Kill);
+      platform_test::SetSaveFault(step, platform_test::SaveFault::Kill);
       SaveProfiles();
       _exit(0);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-    EXPECT_EQ(ReadBytes(ProfileFile()), old);
-
-    ASSERT_TRUE(SaveProfiles());
-    EXPECT_EQ(ReadBytes(ProfileFile()), Slice(old, RECORD, (USER_ROOM - 1) * RECORD));
-    EXPECT_FALSE(fs::exists(fresh));
-  }
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  });
 }

@@ -175,29 +175,13 @@ TEST_F(ProfileFileTest, FailedSaveKeepsTheOldFile) {
 // A failure at each step of the save: the old file survives whole and the failed save says why. The kill -9 at each
 // step, which needs fork, is in profile_file_damage_test.cpp.
 TEST_F(ProfileFileTest, AFailureAtAnyStepOfTheSaveKeepsTheOldFile) {
-  using platform_test::SaveFault;
-  using platform_test::SaveStep;
-  const Bytes old = PatternFile(USER_ROOM);
-  const fs::path fresh = NewProfileFile(DataDir());
-  for (const SaveStep step : {SaveStep::Write, SaveStep::Sync, SaveStep::Close, SaveStep::Rename}) {
-    SCOPED_TRACE(static_cast<int>(step));
-    ResetProfileStore();
-    WriteBytes(ProfileFile(), old);
-    ASSERT_TRUE(LoadProfiles());
-    ASSERT_TRUE(DeleteProfile(BUILTIN_PROFILES));
-
-    platform_test::SetSaveFault(step, SaveFault::Fail);
+  ExpectEachInterruptedSaveKeepsTheOldFile([](platform_test::SaveStep step) {
+    platform_test::SetSaveFault(step, platform_test::SaveFault::Fail);
     errno = 0;
     EXPECT_FALSE(SaveProfiles());
     EXPECT_EQ(errno, EIO);
-    platform_test::SetSaveFault(step, SaveFault::None);
-    EXPECT_EQ(ReadBytes(ProfileFile()), old);
-    EXPECT_FALSE(fs::exists(fresh));
-
-    ASSERT_TRUE(SaveProfiles());
-    EXPECT_EQ(ReadBytes(ProfileFile()), Slice(old, RECORD, (USER_ROOM - 1) * RECORD));
-    EXPECT_FALSE(fs::exists(fresh));
-  }
+    platform_test::SetSaveFault(step, platform_test::SaveFault::None);
+  });
 }
 
 TEST_F(ProfileFileTest, SaveFailsWhenTheFileCannotBeReplacedOrTheFolderIsMissing) {

@@ -58,3 +58,25 @@ Bytes UserSlotBytes() {
 std::filesystem::path NewProfileFile(const std::filesystem::path& data) {
   return data / ("profiles.dat.new" + std::to_string(getpid()));
 }
+
+void ProfileDirTest::ExpectEachInterruptedSaveKeepsTheOldFile(
+    const std::function<void(platform_test::SaveStep)>& interrupt) const {
+  using platform_test::SaveStep;
+  const Bytes old = PatternFile(USER_ROOM);
+  const std::filesystem::path fresh = NewProfileFile(DataDir());
+  for (const SaveStep step : {SaveStep::Write, SaveStep::Sync, SaveStep::Close, SaveStep::Rename}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    ResetProfileStore();
+    WriteBytes(ProfileFile(), old);
+    ASSERT_TRUE(LoadProfiles());
+    ASSERT_TRUE(DeleteProfile(BUILTIN_PROFILES));
+
+    interrupt(step);
+    EXPECT_EQ(ReadBytes(ProfileFile()), old);
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+
+    ASSERT_TRUE(SaveProfiles());
+    EXPECT_EQ(ReadBytes(ProfileFile()), Slice(old, RECORD, (USER_ROOM - 1) * RECORD));
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+  }
+}

@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "harness/harness.h"
+#include "platform/test_hooks.h"
 #include "profiles/profile_store.h"
 
 using harness::Bytes;
@@ -23,6 +25,10 @@ class ProfileDirTest : public testing::Test {
  protected:
   std::filesystem::path DataDir() const { return sandbox_.Root() / "Data"; }
   std::filesystem::path ProfileFile() const { return sandbox_.ProfilePath(); }
+
+  // At each step of the save in turn: a full file is loaded and one profile deleted, `interrupt` breaks the save at
+  // that step, and then the old file must be whole and the next save must succeed without it, leaving no new file.
+  void ExpectEachInterruptedSaveKeepsTheOldFile(const std::function<void(platform_test::SaveStep)>& interrupt) const;
 
  private:
   harness::Sandbox sandbox_{harness::SandboxOptions().WithoutImages().WithoutSounds().WithoutProfileFile()};
