@@ -7,12 +7,18 @@
 #include "match/fort.h"
 #include "match/projectile.h"
 #include "match/tank.h"
+#include "profiles/profile.h"
 
 // How long a round's end is shown before the next round starts, and the pause a new match starts with.
 constexpr int32_t ROUND_PAUSE_MS = 2500;
 
 // One array of mapRows cells per column: cells[x][y].
 using TerrainMap = Cell**;
+
+// How the last finished match ended, as the results screen shows it.
+struct MatchResult {
+  Profile winner;  // the winner's record as counted at the match's end
+};
 
 struct Match {
   Match();   // constructs both tanks
@@ -38,18 +44,12 @@ struct Match {
   bool destructibleForts = true;
   float digTimePerCell = 0;
   float digEnergyPerCell = 0;
+  MatchResult result;
 };
 
 extern Match gMatch;
 
-// The match module as the program starts: a newly constructed match (start settings, no map, and the timers that run on
-// from match to match at their start values), the shot spin, the textured view path, no view textures and no failing
-// map allocation. For tests: the game itself never goes back.
-void ResetMatchModule();
-
 // Builds a new map from the settings and places the forts and tanks. A map that cannot be allocated is reported, the
 // program is asked to quit, and the match is left without a map (cells null, mapCols and mapRows 0).
 bool EnterMatch();
-void UpdateMatch();
-void RenderMatch();
 bool LeaveMatch();
