@@ -30,6 +30,7 @@ add_dependencies(durnavel_data durnavel_host_data)
 add_subdirectory(tools/datagen)
 
 add_library(durnavel_platform STATIC
+  src/platform/save_steps.cpp
   src/platform/scripted_services.cpp
   src/platform/windows/game_paths.cpp
   src/platform/windows/test_hooks.cpp)

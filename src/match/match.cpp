@@ -9,6 +9,7 @@
 #include "match/match_view.h"
 #include "match/terrain_fill.h"
 #include "match/terrain_map.h"
+#include "platform/services.h"
 #include "platform/win32.h"
 #include "profiles/profile_store.h"
 #include "ui/backdrop.h"
@@ -79,6 +80,7 @@ void PrepareTanks(Match& match) {
 }  // namespace
 
 Match::Match() {
+  ResetProfile(result.winner);
   ConstructTank(tanks[0]);
   ConstructTank(tanks[1]);
 }

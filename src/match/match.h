@@ -7,6 +7,7 @@
 #include "match/fort.h"
 #include "match/projectile.h"
 #include "match/tank.h"
+#include "profiles/profile.h"
 
 // How long a round's end is shown before the next round starts, and the pause a new match starts with.
 constexpr int32_t ROUND_PAUSE_MS = 2500;
@@ -17,6 +18,11 @@ constexpr int32_t MATCH_CELL_SIZES[] = {1, 2, 5, 10};
 
 // One array of mapRows cells per column: cells[x][y].
 using TerrainMap = Cell**;
+
+// How the last finished match ended, as the results screen shows it.
+struct MatchResult {
+  Profile winner;  // the winner's record as counted at the match's end
+};
 
 // Both seats' keys for one step of a stepped match: bit n of held[seat] is key slot n (KEY_UP .. KEY_FIRE) held down.
 struct StepKeys {
@@ -57,20 +63,12 @@ struct Match {
   bool fireLatch[2] = {false, false};
   // Seats whose profile copy goes back into the profile table at the match end; a network match keeps only its own.
   bool storeSeat[2] = {true, true};
+  MatchResult result;
 };
 
 extern Match gMatch;
 
-// The match module as the program starts: a newly constructed match (start settings, no map, and the timers that run on
-// from match to match at their start values), the shot spin, the textured view path, no view textures and no failing
-// map allocation. For tests: the game itself never goes back.
-void ResetMatchModule();
-
 // Builds a new map from the settings and places the forts and tanks. A map that cannot be allocated is reported, the
 // program is asked to quit, and the match is left without a map (cells null, mapCols and mapRows 0).
 bool EnterMatch();
-void UpdateMatch();
-// One step of a stepped match: these keys, stepMs of game time. The frame clock's delta is the step's while it runs.
-void AdvanceMatchStep(const StepKeys& keys, uint32_t stepMs);
-void RenderMatch();
 bool LeaveMatch();

@@ -1,4 +1,6 @@
 // One frame of match logic: music, Escape, shots, tanks, forts, the destruction checks, round wins and the match end.
+#include "match/match_flow.h"
+
 #include "app/frame_clock.h"
 #include "app/input_state.h"
 #include "app/scene_manager.h"
@@ -6,7 +8,6 @@
 #include "match/match.h"
 #include "platform/win32.h"
 #include "profiles/profile_store.h"
-#include "ui/results_scene.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void FinishMatch(int32_t winner) {
   CountOneMore(players[winner].gamesWon);
   CountOneMore(players[1].gamesPlayed);
   CountOneMore(players[0].gamesPlayed);
-  gResultsScene.winner = players[winner];
+  gMatch.result.winner = players[winner];
   for (int32_t seat = 0; seat < 2; ++seat) {
     if (gMatch.storeSeat[seat]) gProfileStore.profiles[gProfileStore.playerSlot[seat]] = players[seat];
   }

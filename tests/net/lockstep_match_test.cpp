@@ -14,7 +14,8 @@
 #include "net/seat_keys.h"
 #include "net/state_checksum.h"
 #include "profiles/profile_store.h"
-#include "ui/results_scene.h"
+#include "match/match_flow.h"
+#include "match/match_reset.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST_F(LockstepMatch, TheKeysAloneReplayTheWholeMatch) {
   StartMatch(true);
   const Played linked = PlayLinked(3);
   ASSERT_TRUE(Ended()) << "no winner in " << linked.steps.size() << " steps";
-  const Profile winner = gResultsScene.winner;
+  const Profile winner = gMatch.result.winner;
 
   StartOver();
   StartMatch(false);
@@ -127,7 +128,7 @@ TEST_F(LockstepMatch, TheKeysAloneReplayTheWholeMatch) {
   EXPECT_TRUE(Ended());
   EXPECT_EQ(replayed.winner, linked.winner);
   EXPECT_EQ(replayed.checksums, linked.checksums);
-  EXPECT_STREQ(gResultsScene.winner.nickname, winner.nickname);
+  EXPECT_STREQ(gMatch.result.winner.nickname, winner.nickname);
 }
 
 TEST_F(LockstepMatch, OneKeyForAFewStepsChangesTheChecksum) {
