@@ -19,13 +19,6 @@ namespace {
 constexpr int32_t RED_PLAYER = 0;
 constexpr int32_t BLUE_PLAYER = 1;
 
-void InitProfilePicker(ProfilePicker& picker, int32_t x, int32_t y) {
-  InitWidget(picker, PROFILE_PICKER_WIDTH, PROFILE_PICKER_HEIGHT);
-  picker.current = picker.resetValue = 2;
-  picker.leftHover = picker.rightHover = 0;
-  PlaceWidget(picker, x, y);
-}
-
 void HandOver(int32_t player, int32_t slot) {
   gProfileStore.players[player] = gProfileStore.profiles[slot];
   gProfileStore.playerSlot[player] = slot;

@@ -15,6 +15,7 @@
 #include "harness.h"
 #include "match/match.h"
 #include "match/match_reset.h"
+#include "net/net_session.h"
 #include "profiles/profile_store.h"
 #include "ui/main_menu_scene.h"
 #include "ui/results_scene.h"
@@ -59,6 +60,7 @@ void ResetGlobals() {
   ResetProfileStore();
   ResetScenes();
   ResetMatchModule();
+  ResetNetSession();
   SeedRandom(RANDOM_STATE_AT_START);
   ReadPixelsFrom(PixelSource::Back);
 }

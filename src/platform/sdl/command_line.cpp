@@ -1,6 +1,7 @@
 // One table of options drives the parsing and the usage text, so an option is one row.
 #include "platform/sdl/command_line.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <iomanip>
@@ -17,7 +18,7 @@ namespace {
 
 constexpr const char* PROGRAM = "durnavel";
 constexpr int BAD_COMMAND_LINE = 2;
-constexpr int HELP_COLUMN = 18;
+constexpr int HELP_COLUMN = 21;
 constexpr int LARGEST_WINDOW_SCALE = 8;
 
 struct Option {
@@ -25,6 +26,7 @@ struct Option {
   const char* value;  // what the value is called in the usage; nullptr for a switch
   const char* help;
   bool (*apply)(CommandLine& commandLine, const std::string& value);  // false: the value is refused
+  bool valueOptional = false;  // the value may be left out; then a following argument is its value only if a number
 };
 
 bool Accept(bool& flag) {
@@ -59,6 +61,25 @@ bool TakeWindowScale(CommandLine& commandLine, const std::string& value) {
   return true;
 }
 
+bool TakeHostPort(CommandLine& commandLine, const std::string& value) {
+  commandLine.network.mode = NetworkRequest::Mode::Host;
+  if (value.empty()) return true;
+  unsigned port = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), port);
+  if (error != std::errc{} || end != value.data() + value.size() || port == 0 || port > 65535) return false;
+  commandLine.network.port = static_cast<uint16_t>(port);
+  return true;
+}
+
+bool TakeJoinAddress(CommandLine& commandLine, const std::string& value) {
+  commandLine.network.mode = NetworkRequest::Mode::Join;
+  return TakeText(commandLine.network.address, value);
+}
+
+bool IsNumber(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 constexpr Option OPTIONS[] = {
     {"--help", nullptr, "show this help and exit", [](CommandLine& c, const std::string&) { return Accept(c.showHelp); }},
     {"--version", nullptr, "show the version and exit",
@@ -74,13 +95,19 @@ constexpr Option OPTIONS[] = {
     {"--scaling", "MODE", "enlarge the picture sharp (the default), smooth or nearest", TakeScaling},
     {"--scale", "N", "open the window at N times 640 x 480 (1 to 8) instead of the desktop's choice",
      TakeWindowScale},
+    {"--host", "PORT", "wait for a player to join over the network, on UDP port PORT (27960 unless given)",
+     TakeHostPort, true},
+    {"--join", "HOST[:PORT]", "join the network game waiting at HOST (on port 27960 unless given)", TakeJoinAddress},
+    {"--own-view", nullptr, "in a network game, show only your own view, over the whole picture",
+     [](CommandLine& c, const std::string&) { return Accept(c.network.ownView); }},
 };
 
 void PrintUsage(std::ostream& stream) {
   stream << "Usage: " << PROGRAM << " [OPTION]...\n"
          << "A two-player tank game for one keyboard or two gamepads.\n\n";
   for (const Option& option : OPTIONS) {
-    const std::string shown = std::string(option.name) + (option.value ? std::string(" ") + option.value : "");
+    std::string shown = option.name;
+    if (option.value != nullptr) shown += option.valueOptional ? std::string(" [") + option.value + "]" : std::string(" ") + option.value;
     stream << "  " << std::left << std::setw(HELP_COLUMN) << shown << option.help << '\n';
   }
 }
@@ -122,7 +149,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::ost
     const Option* option = FindOption(name);
     if (option == nullptr) return refuse("unknown option '" + arguments[index] + "'");
     if (option->value == nullptr && value) return refuse("option '" + name + "' takes no value");
-    if (option->value != nullptr && !value) {
+    if (option->value != nullptr && !value && option->valueOptional) {
+      if (index + 1 < arguments.size() && IsNumber(arguments[index + 1])) value = arguments[++index];
+    } else if (option->value != nullptr && !value) {
       if (index + 1 == arguments.size()) return refuse("option '" + name + "' needs " + option->value);
       value = arguments[++index];
     }
@@ -142,6 +171,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::ost
 
 void ApplyCommandLine(const CommandLine& commandLine) {
   if (commandLine.windowMode) PresetNextQuestion(*commandLine.windowMode ? IDYES : IDNO);
+  PresetNetworkRequest(commandLine.network);
   if (commandLine.scaling) SetScaling(*commandLine.scaling);
   if (commandLine.windowScale > 0) SetWindowScale(commandLine.windowScale);
   const LocationInputs inputs{ExecutableFolder(), commandLine.dataFolder, commandLine.profileFile,
