@@ -57,8 +57,9 @@ void FinishMatch(int32_t winner) {
   CountOneMore(players[1].gamesPlayed);
   CountOneMore(players[0].gamesPlayed);
   gMatch.result.winner = players[winner];
-  gProfileStore.profiles[gProfileStore.playerSlot[0]] = players[0];
-  gProfileStore.profiles[gProfileStore.playerSlot[1]] = players[1];
+  for (int32_t seat = 0; seat < 2; ++seat) {
+    if (gMatch.storeSeat[seat]) gProfileStore.profiles[gProfileStore.playerSlot[seat]] = players[seat];
+  }
   PlayEffect(SFX_MATCH_OVER);
   SwitchScene(SCENE_RESULTS);
 }
@@ -69,7 +70,7 @@ void UpdateMatch() {
   if (gMatch.cells == nullptr) return;
   UpdateMusic(MUSIC_BACKGROUND);
   // Not latched here, and the rest of this frame still runs.
-  if (KeyIsDown(VK_ESCAPE) && !KeyIsLatched(VK_ESCAPE)) SwitchScene(SCENE_MAIN_MENU);
+  if (!gMatch.stepped && KeyIsDown(VK_ESCAPE) && !KeyIsLatched(VK_ESCAPE)) SwitchScene(SCENE_MAIN_MENU);
   UpdateProjectiles();
   UpdateTank(gMatch.tanks[0]);
   UpdateTank(gMatch.tanks[1]);
@@ -82,4 +83,15 @@ void UpdateMatch() {
   } else if (gMatch.wins[1] == gMatch.winsNeeded) {
     FinishMatch(1);
   }
+}
+
+void AdvanceMatchStep(const StepKeys& keys, uint32_t stepMs) {
+  gMatch.stepKeys = keys;
+  for (int32_t seat = 0; seat < 2; ++seat) {
+    if ((keys.held[seat] & 1u << KEY_FIRE) == 0) gMatch.fireLatch[seat] = false;
+  }
+  const uint32_t frameDelta = gFrameClock.frameDelta;
+  gFrameClock.frameDelta = stepMs;
+  UpdateMatch();
+  gFrameClock.frameDelta = frameDelta;
 }
