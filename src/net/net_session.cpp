@@ -421,4 +421,5 @@ void NoteNetMatchOver(uint32_t step) {
 void ResetNetSession() {
   gNetLink.Close();
   S() = NetSession{};
+  gNetMatchScene.ownView = false;
 }
