@@ -11,6 +11,7 @@
 #include "platform/gl_context.h"
 #include "platform/message_queue.h"
 #include "platform/picture_options.h"
+#include "platform/window_icon.h"
 #include "platform/x_errors.h"
 
 namespace {
@@ -157,6 +158,7 @@ bool RealizeWindow(HWND__& window) {
     SDL_DestroyWindow(window.sdlWindow);
     window.sdlWindow = nullptr;
   }
+  if (window.sdlWindow != nullptr) SetProgramIcon(window.sdlWindow);
   return window.sdlWindow != nullptr;
 }
 
