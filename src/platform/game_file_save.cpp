@@ -1,6 +1,7 @@
 // Saving a game file so that a failure, a crash or a power loss at any moment leaves either the old or the new file
 // whole, and setting a file aside without overwriting an earlier one.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -54,6 +55,16 @@ void SyncFolder(const std::filesystem::path& file) {
   close(descriptor);
 }
 
+// What may stand under a game file's name to be replaced or set aside: nothing, a regular file, or a link (moving
+// a link leaves what it points to alone). A folder, a device or a pipe is never moved, whoever runs the game.
+bool Replaceable(const std::string& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0) return errno == ENOENT;
+  if (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) return true;
+  errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+  return false;
+}
+
 }  // namespace
 
 bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size) {
@@ -61,6 +72,7 @@ bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size) {
   // Named for this process: two copies of the game saving at once each write their own new file, so the later
   // rename puts one whole save in place instead of a mix of both.
   const std::string fresh = target + ".new" + std::to_string(getpid());
+  if (!Replaceable(target)) return false;
   platform::PrepareFolderToWrite(target);
   const int descriptor = open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (descriptor < 0) return false;
@@ -83,6 +95,7 @@ bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size) {
 
 bool SetGameFileAside(const char* windowsPath, const char* asidePath) {
   const std::string aside = ResolveGamePath(asidePath);
+  if (!Replaceable(ResolveGamePath(windowsPath))) return false;
   if (renameat2(AT_FDCWD, ResolveGamePath(windowsPath).c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) != 0) {
     return errno == EEXIST;
   }
