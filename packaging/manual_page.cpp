@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/command_line.h"
+#include "platform/sdl/command_line.h"
 
 namespace {
 

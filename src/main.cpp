@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/command_line.h"
-#include "platform/sdl_video.h"
+#include "platform/sdl/command_line.h"
+#include "platform/sdl/sdl_video.h"
+#include "platform/services.h"
 #include "platform/win32.h"
 
 int main(int argc, char** argv) {
