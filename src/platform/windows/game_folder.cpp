@@ -35,7 +35,7 @@ bool EnterExecutableFolder() {
   return !folder.empty() && IsFolder(folder + "\\Data\\Image") && SetCurrentDirectoryA(folder.c_str());
 }
 
-const bool gEnteredExecutableFolder = EnterExecutableFolder();
+[[maybe_unused]] const bool ENTERED_EXECUTABLE_FOLDER = EnterExecutableFolder();
 
 // Whether a new file can be made in Data\ now: the only sure answer, as rights, read-only media and folder
 // redirection all decide it.
