@@ -203,6 +203,8 @@ wait "$elsewhere_pid" || fail "started from another folder, the game ended with 
 cmp "$work/before-elsewhere.dat" "$game/Data/profiles.dat" || fail "the saves changed the profiles"
 [ -z "$(ls -A "$elsewhere")" ] || fail "the game wrote into its working folder: $(ls -A "$elsewhere")"
 
+# The wine desktop below starts slowly while the last game's wine processes are still going away.
+wineserver -w
 echo "windows smoke: \"No\" on a wine desktop gives full screen without the fallback box"
 (cd "$game" && exec wine explorer /desktop=durnavel,1024x768 durnavel.exe) > "$work/desktop.log" 2>&1 &
 desktop_pid=$!
