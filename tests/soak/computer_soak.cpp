@@ -42,11 +42,10 @@ constexpr int32_t SHOT_DAMAGE = 50;
 constexpr int32_t ENERGY_FLOOR = -2000;
 // Every cell of the map is compared with its last seen state at least once in this many frames.
 constexpr int64_t CELLS_PER_FRAME = 250000;
-// The heap in use may rise this far above its highest measure so far without counting as a step up.
-constexpr long MEMORY_STEP_KB = 256;
 // The GL renderer keeps pools whose size depends on what it drew before, so the heap may step up once in a run (steps
-// of up to 28 MB were seen); memory lost with every match steps it up between most matches.
-constexpr size_t MEMORY_STEPS_ALLOWED = 1;
+// of up to 28 MB were seen) and drift by some hundred kB over the matches that follow (up to 300 kB in ten matches
+// seen). Memory lost with every match adds up to more than this beside the one step.
+constexpr long MEMORY_DRIFT_KB = 1024;
 
 [[noreturn]] void Broken(const std::string& what) {
   std::fprintf(stderr, "soak: %s\n", what.c_str());
@@ -171,16 +170,19 @@ struct RunFigures {
 
   long FirstKb() const { return heapKb.empty() ? 0 : heapKb.front(); }
   long LastKb() const { return heapKb.empty() ? 0 : heapKb.back(); }
-  // Against the highest measure, not the previous one: the pools also shrink now and then and grow back to where
+  // Each rise is counted above the highest measure so far: the pools also shrink now and then and grow back to where
   // they were, which is no loss.
   bool HeapFlat() const {
-    size_t steps = 0;
+    long rises = 0;
+    long largestRise = 0;
     long highest = heapKb.empty() ? 0 : heapKb.front();
     for (const long kb : heapKb) {
-      steps += kb - highest > MEMORY_STEP_KB;
+      const long rise = std::max(0L, kb - highest);
+      rises += rise;
+      largestRise = std::max(largestRise, rise);
       highest = std::max(highest, kb);
     }
-    return steps <= MEMORY_STEPS_ALLOWED;
+    return rises - largestRise <= MEMORY_DRIFT_KB;
   }
 };
 
