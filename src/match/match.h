@@ -36,6 +36,7 @@ struct Match {
   int32_t winsNeeded = 3;
   int32_t roundTimer = ROUND_PAUSE_MS;
   bool destructibleForts = true;
+  bool paused = false;  // match_pause.h
   float digTimePerCell = 0;
   float digEnergyPerCell = 0;
 };

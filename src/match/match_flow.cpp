@@ -1,9 +1,10 @@
-// One frame of match logic: music, Escape, shots, tanks, forts, the destruction checks, round wins and the match end.
+// One frame of match logic: the pause, music, Escape, shots, tanks, forts, the destruction checks, round wins and the match end.
 #include "app/frame_clock.h"
 #include "app/input_state.h"
 #include "app/scene_manager.h"
 #include "audio/sound_player.h"
 #include "match/match.h"
+#include "match/match_pause.h"
 #include "platform/win32.h"
 #include "profiles/profile_store.h"
 #include "ui/results_scene.h"
@@ -62,13 +63,23 @@ void FinishMatch(int32_t winner) {
   SwitchScene(SCENE_RESULTS);
 }
 
+// Not latched here, and the rest of the frame still runs.
+void LeaveOnEscape() {
+  if (KeyIsDown(VK_ESCAPE) && !KeyIsLatched(VK_ESCAPE)) SwitchScene(SCENE_MAIN_MENU);
+}
+
 }  // namespace
 
 void UpdateMatch() {
   if (gMatch.cells == nullptr) return;
+  const bool pauseKey = TakePauseKeyPress();
+  if (gMatch.paused) {
+    if (pauseKey) ResumeMatch();
+    LeaveOnEscape();
+    return;
+  }
   UpdateMusic(MUSIC_BACKGROUND);
-  // Not latched here, and the rest of this frame still runs.
-  if (KeyIsDown(VK_ESCAPE) && !KeyIsLatched(VK_ESCAPE)) SwitchScene(SCENE_MAIN_MENU);
+  LeaveOnEscape();
   UpdateProjectiles();
   UpdateTank(gMatch.tanks[0]);
   UpdateTank(gMatch.tanks[1]);
@@ -81,4 +92,6 @@ void UpdateMatch() {
   } else if (gMatch.wins[1] == gMatch.winsNeeded) {
     FinishMatch(1);
   }
+  // After the step: this frame's time was played. Not once the match has been left.
+  if (pauseKey && gSceneManager.current == SCENE_MATCH) PauseMatch();
 }

@@ -65,8 +65,12 @@ TEST(ScreenPictures, EachScreenLooksAsPinned) {
             gMatch.tanks[1].hp = 0;
           },
           "blue's tank is shot down in the deciding round")
-      .Frames(3)
-      .ExpectPicture("match_explosion", 0xc11bfe067387552ull)
+      // Paused after the first frame of the round's end and resumed: still three frames of play, as without it.
+      .Press('P')
+      .ExpectPicture("match_paused", 0x4de22920c8d2d3afull)
+      .Press('P')
+      .Frames(1)
+      .ExpectPicture("match_explosion", 0x9724bf02e71fd9c7ull)
       .Wait(3000)
       .ExpectPicture("results_map", 0x989a4faf507c4dd8ull)
       .Click(results::OK_BUTTON)
