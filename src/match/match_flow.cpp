@@ -1,4 +1,7 @@
-// One frame of match logic: the pause, music, Escape, shots, tanks, forts, the destruction checks, round wins and the match end.
+// One frame of match logic: the pause, music, Escape, shots, tanks, forts, the destruction checks, round wins and the
+// match end.
+#include "match/match_flow.h"
+
 #include "app/frame_clock.h"
 #include "app/input_state.h"
 #include "app/scene_manager.h"
@@ -7,7 +10,6 @@
 #include "match/match_pause.h"
 #include "platform/win32.h"
 #include "profiles/profile_store.h"
-#include "ui/results_scene.h"
 
 namespace {
 
@@ -56,23 +58,25 @@ void FinishMatch(int32_t winner) {
   CountOneMore(players[winner].gamesWon);
   CountOneMore(players[1].gamesPlayed);
   CountOneMore(players[0].gamesPlayed);
-  gResultsScene.winner = players[winner];
-  gProfileStore.profiles[gProfileStore.playerSlot[0]] = players[0];
-  gProfileStore.profiles[gProfileStore.playerSlot[1]] = players[1];
+  gMatch.result.winner = players[winner];
+  for (int32_t seat = 0; seat < 2; ++seat) {
+    if (gMatch.storeSeat[seat]) gProfileStore.profiles[gProfileStore.playerSlot[seat]] = players[seat];
+  }
   PlayEffect(SFX_MATCH_OVER);
   SwitchScene(SCENE_RESULTS);
 }
 
-// Not latched here, and the rest of the frame still runs.
+// Not latched here, and the rest of the frame still runs. A stepped match reads no keyboard.
 void LeaveOnEscape() {
-  if (KeyIsDown(VK_ESCAPE) && !KeyIsLatched(VK_ESCAPE)) SwitchScene(SCENE_MAIN_MENU);
+  if (!gMatch.stepped && KeyIsDown(VK_ESCAPE) && !KeyIsLatched(VK_ESCAPE)) SwitchScene(SCENE_MAIN_MENU);
 }
 
 }  // namespace
 
 void UpdateMatch() {
   if (gMatch.cells == nullptr) return;
-  const bool pauseKey = TakePauseKeyPress();
+  // A stepped match is paused by its session, on both sides at the same step.
+  const bool pauseKey = !gMatch.stepped && TakePauseKeyPress();
   if (gMatch.paused) {
     if (pauseKey) ResumeMatch();
     LeaveOnEscape();
@@ -94,4 +98,15 @@ void UpdateMatch() {
   }
   // After the step: this frame's time was played. Not once the match has been left.
   if (pauseKey && gSceneManager.current == SCENE_MATCH) PauseMatch();
+}
+
+void AdvanceMatchStep(const StepKeys& keys, uint32_t stepMs) {
+  gMatch.stepKeys = keys;
+  for (int32_t seat = 0; seat < 2; ++seat) {
+    if ((keys.held[seat] & 1u << KEY_FIRE) == 0) gMatch.fireLatch[seat] = false;
+  }
+  const uint32_t frameDelta = gFrameClock.frameDelta;
+  gFrameClock.frameDelta = stepMs;
+  UpdateMatch();
+  gFrameClock.frameDelta = frameDelta;
 }

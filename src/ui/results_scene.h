@@ -22,7 +22,6 @@ constexpr const char* REMATCH_CAPTION = "Odveta";
 struct ResultsScene {
   MenuButton okButton;
   MenuButton rematchButton;               // the same two players again, on a new map
-  Profile winner;                         // written by the match when it is decided
   Profile ranking[PROFILE_CAPACITY];      // the first count hold the profiles, most matches won first
   int32_t scroll = 0;                     // in units, 20 per row
   uint8_t showSnapshot = 1;               // the map picture is shown, not yet the ranking
