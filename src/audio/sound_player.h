@@ -20,3 +20,6 @@ void StopMusic(int32_t track);
 void PauseMusic(int32_t track);
 void ResumeMusic(int32_t track);
 void PlayEffect(int32_t id);
+
+// Both switches on and neither track started, as the program starts. For tests: the game itself never goes back.
+void ResetAudioModule();
