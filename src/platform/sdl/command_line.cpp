@@ -1,12 +1,9 @@
 // One table of options drives the parsing, the usage text and the manual page, so an option is one row.
 #include "platform/sdl/command_line.h"
 
-<<<<<<< HEAD
-#include <charconv>
-=======
 #include <algorithm>
 #include <cctype>
->>>>>>> main
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <iomanip>
@@ -23,12 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* PROGRAM = "durnavel";
-<<<<<<< HEAD
-constexpr int BAD_COMMAND_LINE = 2;
-constexpr int HELP_COLUMN = 21;
-=======
 constexpr int HELP_COLUMN = 22;
->>>>>>> main
 constexpr int LARGEST_WINDOW_SCALE = 8;
 
 struct Option {
@@ -38,7 +30,7 @@ struct Option {
   const char* help;       // the usage's line, which opens the manual's paragraph too
   const char* manual;     // what the manual adds; may be empty
   bool (*apply)(CommandLine& commandLine, const std::string& value);  // false: the value is refused
-  bool valueOptional = false;  // the value may be left out; then a following argument is its value only if a number
+  bool valueOptional = false;  // may be left out; then a following argument is its value only if it is a number
 };
 
 bool Accept(bool& flag) {
@@ -117,10 +109,12 @@ constexpr Option OPTIONS[] = {
      "A window that would not fit on the desktop opens at the largest multiple that does, and a line on standard "
      "error says so.",
      TakeWindowScale},
-    {"--host", "PORT", "wait for a player to join over the network, on UDP port PORT (27960 unless given)",
-     TakeHostPort, true},
-    {"--join", "HOST[:PORT]", "join the network game waiting at HOST (on port 27960 unless given)", TakeJoinAddress},
-    {"--own-view", nullptr, "in a network game, show only your own view, over the whole picture",
+    {"--host", nullptr, "[PORT]", "wait for a player to join over the network, on UDP port PORT (27960 unless given)",
+     "The waiting screen shows the port. Open it for UDP in a firewall between the two machines.", TakeHostPort,
+     true},
+    {"--join", nullptr, "HOST[:PORT]", "join the network game waiting at HOST (on port 27960 unless given)",
+     "HOST is a name or an IPv4 address.", TakeJoinAddress},
+    {"--own-view", nullptr, nullptr, "in a network game, show only your own view, over the whole picture", "",
      [](CommandLine& c, const std::string&) { return Accept(c.network.ownView); }},
 };
 
@@ -135,13 +129,7 @@ void PrintUsage(std::ostream& stream) {
   stream << "Usage: " << PROGRAM << " [OPTION]...\n"
          << "A two-player tank game for one keyboard or two gamepads.\n\n";
   for (const Option& option : OPTIONS) {
-<<<<<<< HEAD
-    std::string shown = option.name;
-    if (option.value != nullptr) shown += option.valueOptional ? std::string(" [") + option.value + "]" : std::string(" ") + option.value;
-    stream << "  " << std::left << std::setw(HELP_COLUMN) << shown << option.help << '\n';
-=======
     stream << "  " << std::left << std::setw(HELP_COLUMN) << Shown(option) << option.help << '\n';
->>>>>>> main
   }
 }
 
@@ -228,20 +216,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::ost
   return commandLine;
 }
 
-<<<<<<< HEAD
-void ApplyCommandLine(const CommandLine& commandLine) {
-  if (commandLine.windowMode) PresetNextQuestion(*commandLine.windowMode ? IDYES : IDNO);
-  PresetNetworkRequest(commandLine.network);
-  if (commandLine.scaling) SetScaling(*commandLine.scaling);
-  if (commandLine.windowScale > 0) SetWindowScale(commandLine.windowScale);
-=======
 std::optional<int> ApplyCommandLine(const CommandLine& commandLine, std::ostream& err) {
   if (!commandLine.profileFile.empty() && !ProfilePathIsSafe(commandLine.profileFile)) {
     err << PROGRAM << ": --profiles " << commandLine.profileFile
         << " is not a regular file; name a profile file, or a file that does not exist yet\n";
     return BAD_COMMAND_LINE_EXIT;
   }
->>>>>>> main
   const LocationInputs inputs{ExecutableFolder(), commandLine.dataFolder, commandLine.profileFile,
                               Environment("XDG_DATA_HOME"), Environment("HOME")};
   bool found = false;
@@ -257,6 +237,7 @@ std::optional<int> ApplyCommandLine(const CommandLine& commandLine, std::ostream
   }
   UseGameLocation(location);
   if (commandLine.windowMode) PresetNextQuestion(*commandLine.windowMode ? IDYES : IDNO);
+  PresetNetworkRequest(commandLine.network);
   if (commandLine.scaling) SetScaling(*commandLine.scaling);
   if (commandLine.windowScale > 0) SetWindowScale(commandLine.windowScale);
   return std::nullopt;
