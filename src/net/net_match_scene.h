@@ -9,9 +9,6 @@ constexpr int32_t MAX_STEPS_PER_FRAME = 8;
 constexpr uint32_t CHECKSUM_EVERY_STEPS = 64;
 
 struct NetMatchScene {
-  // Only the one shared view is drawn, enlarged to the whole picture (the own-view setting).
-  bool ownView = false;
-
   bool Enter();
   void Update();
   void Render();

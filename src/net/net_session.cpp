@@ -11,7 +11,6 @@
 #include "app/scene_manager.h"
 #include "match/match.h"
 #include "net/data_hash.h"
-#include "net/net_match_scene.h"
 #include "net/net_texts.h"
 #include "net/state_checksum.h"
 #include "platform/services.h"
@@ -330,7 +329,6 @@ bool StartJoining(const std::string& address) {
 
 void StartRequestedNetworkPlay() {
   const NetworkRequest request = TakeNetworkRequest();
-  gNetMatchScene.ownView = request.ownView;
   if (request.mode == NetworkRequest::Mode::Host) StartHosting(request.port != 0 ? request.port : NET_DEFAULT_PORT);
   if (request.mode == NetworkRequest::Mode::Join) StartJoining(request.address);
 }
@@ -421,5 +419,4 @@ void NoteNetMatchOver(uint32_t step) {
 void ResetNetSession() {
   gNetLink.Close();
   S() = NetSession{};
-  gNetMatchScene.ownView = false;
 }

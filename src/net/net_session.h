@@ -69,7 +69,7 @@ extern NetLink gNetLink;
 bool StartHosting(uint16_t port);
 // "name" or "name:port"; shows the connecting screen; false (and a box) when the address does not resolve.
 bool StartJoining(const std::string& address);
-// What the command line asked for (--host, --join, --own-view), at the first window.
+// What the command line asked for (--host, --join), at the first window.
 void StartRequestedNetworkPlay();
 bool NetSessionActive();
 int32_t LocalNetSeat();

@@ -45,17 +45,15 @@ bool SetGameFileAside(const char* windowsPath, const char* asidePath);
 // whatever WinMain returned.
 int ProcessExitCode(int winMainResult);
 
-// What the command line asked of network play: host on a port, join an address, and whether to show only the local
-// player's view. Nothing on a backend without a command line.
+// What the command line asked of network play: host on a port or join an address. Nothing on a backend without a
+// command line.
 struct NetworkRequest {
   enum class Mode { None, Host, Join };
   Mode mode = Mode::None;
   std::string address;  // Join: "name" or "name:port"
   uint16_t port = 0;    // Host: 0 for the game's default port
-  bool ownView = false;
 };
-// The request once: later calls give Mode::None (the game takes it at its first window, not again after F1), with
-// ownView as it was asked.
+// The request once: later calls give Mode::None (the game takes it at its first window, not again after F1).
 NetworkRequest TakeNetworkRequest();
 
 // The game's entry point, which the game provides to the backend: the process's own on Windows; on Linux the process's

@@ -114,8 +114,6 @@ constexpr Option OPTIONS[] = {
      true},
     {"--join", nullptr, "HOST[:PORT]", "join the network game waiting at HOST (on port 27960 unless given)",
      "HOST is a name or an IPv4 address.", TakeJoinAddress},
-    {"--own-view", nullptr, nullptr, "in a network game, show only your own view, over the whole picture", "",
-     [](CommandLine& c, const std::string&) { return Accept(c.network.ownView); }},
 };
 
 std::string Shown(const Option& option) {
