@@ -12,13 +12,14 @@
 #include "profiles/profile_store.h"
 #include "ui/backdrop.h"
 #include "ui/settings_scene.h"
+#include "ui/standard_keys.h"
 
 VersusScene gVersusScene;
 
 namespace {
 
-constexpr int32_t RED_PLAYER = 0;
-constexpr int32_t BLUE_PLAYER = 1;
+constexpr Colour SAME_KEYS_COLOUR = {250, 188, 44};
+constexpr int32_t SAME_KEYS_BASELINE = 342;  // just above "Play !!"
 
 constexpr Colour RED_PLAYER_TEXT = {250, 0, 0};
 constexpr Colour BLUE_PLAYER_TEXT = {0, 0, 250};
@@ -39,11 +40,6 @@ void InitProfilePicker(ProfilePicker& picker, int32_t x, int32_t y) {
   picker.current = picker.resetValue = 2;
   picker.leftHover = picker.rightHover = 0;
   PlaceWidget(picker, x, y);
-}
-
-void HandOver(int32_t player, int32_t slot) {
-  gProfileStore.players[player] = gProfileStore.profiles[slot];
-  gProfileStore.playerSlot[player] = slot;
 }
 
 }  // namespace
@@ -81,8 +77,8 @@ void VersusScene::Update() {
   UpdateMusic(MUSIC_TITLE);
   if (UpdateMenuButton(playButton)) {
     // The match's enter step binds the tanks to these copies, so they are made before the switch.
-    HandOver(BLUE_PLAYER, bluePicker.current);
-    HandOver(RED_PLAYER, redPicker.current);
+    ChoosePlayer(BLUE_PLAYER, bluePicker.current);
+    ChoosePlayer(RED_PLAYER, redPicker.current);
     SwitchScene(SCENE_MATCH);
   }
   // Set between the button's update and the pickers': the button sees the previous frame's choice.
@@ -110,7 +106,19 @@ void VersusScene::Render() {
   PrintText(PLAYER_TITLE_X[BLUE_PLAYER], PLAYER_TITLE_Y, "Blue Player", GLYPH_SET_SMALL);
   SetColour(VERSUS_GREEN);
   PrintCentered(0, VERSUS_TITLE_Y, VIRTUAL_SCREEN_WIDTH, "VERSUS", GLYPH_SET_LARGE);
+  if (PicksShareAKey()) {
+    SetColour(SAME_KEYS_COLOUR);
+    PrintCentered(playButton.x, SAME_KEYS_BASELINE, MENU_BUTTON_WIDTH, SAME_KEYS_TEXT, GLYPH_SET_SMALL);
+  }
   DrawCursor();
+}
+
+bool VersusScene::PicksShareAKey() const {
+  if (redPicker.current == bluePicker.current) return false;
+  const Profile& red = gProfileStore.profiles[redPicker.current];
+  const Profile& blue = gProfileStore.profiles[bluePicker.current];
+  // The computer drives without keys.
+  return !red.isComputer && !blue.isComputer && SharesAKey(red.keys, blue.keys);
 }
 
 bool VersusScene::Leave() { return true; }
