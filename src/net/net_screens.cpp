@@ -4,12 +4,13 @@
 #include <cstdio>
 #include <string>
 
+#include "app/frame_clock.h"
+#include "app/overlays.h"
 #include "audio/sound_player.h"
+#include "data/image_id.h"
 #include "gfx/bitmap_font.h"
 #include "gfx/colour.h"
-#include "data/image_id.h"
 #include "gfx/gl.h"
-#include "gfx/overlays.h"
 #include "gfx/virtual_screen.h"
 #include "net/net_session.h"
 #include "net/net_texts.h"
@@ -49,7 +50,7 @@ bool NetWaitScene::Enter() {
 }
 
 void NetWaitScene::Update() {
-  UpdateMusic(MUSIC_TITLE);
+  UpdateMusic(MUSIC_TITLE, gFrameClock.frameDelta);
   if (UpdateMenuButton(cancelButton)) LeaveNetSession();
 }
 
@@ -89,7 +90,7 @@ bool NetLobbyScene::Enter() {
 }
 
 void NetLobbyScene::Update() {
-  UpdateMusic(MUSIC_TITLE);
+  UpdateMusic(MUSIC_TITLE, gFrameClock.frameDelta);
   if (UpdateMenuButton(playButton)) {
     MarkNetReady(picker.current);
     if (!NetSessionActive()) return;
