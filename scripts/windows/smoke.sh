@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Plays the released Windows game under wine on the X display in DISPLAY, as a person would start it, and checks what
 # a person would see: the main menu, F5 quitting with exit code 0, full screen on a wine desktop without the fallback
-# box, profile files that move between the Windows and the Linux build unchanged, and a start from another working
-# folder that plays a profile made in the editor to the ranking and quits through "Koniec" (two saves in one run), and a
-# start with Data\ read-only that keeps the profiles in the application data. First it checks the released executable itself: only
-# system DLLs imported, stripped, and its icon and manifest inside.
+# box, profile files that move between the Windows and the Linux build unchanged, a start from another working folder
+# that plays a profile made in the editor to the ranking and quits through "Koniec" (two saves in one run), and a start
+# with Data\ read-only that keeps the profiles in the application data. First it checks the released executable
+# itself: only system DLLs imported, stripped, and its icon and manifest inside.
 # Arguments: the Windows build folder (with the release zip) and the Linux build folder (with its game and Data/).
 set -euo pipefail
 windows_build=$1
