@@ -12,12 +12,12 @@ jobs=${JOBS:-$(nproc)}
 fuzz_dir="$build_dir/fuzz"
 CC=clang CXX=clang++ cmake -S . -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDURNAVEL_FUZZ=ON \
   -DDURNAVEL_TESTS=OFF >/dev/null
-cmake --build "$fuzz_dir" -j"$jobs" --target durnavel_data tga_fuzzer profile_fuzzer
+cmake --build "$fuzz_dir" -j"$jobs" --target durnavel_data tga_fuzzer profile_fuzzer packet_fuzzer
 
 # Seeds: the generated pictures, and for the profile file the shipped empty file and records cut from those pictures
 # (whole ones, a trailing fragment, and more than the table holds).
 seeds="$fuzz_dir/seeds"
-rm -rf "$seeds" && mkdir -p "$seeds/tga_fuzzer" "$seeds/profile_fuzzer"
+rm -rf "$seeds" && mkdir -p "$seeds/tga_fuzzer" "$seeds/profile_fuzzer" "$seeds/packet_fuzzer"
 find "$fuzz_dir/Data/Image" -name '*.tga' -exec cp {} "$seeds/tga_fuzzer/" \;
 cp "$fuzz_dir/Data/profiles.dat" "$seeds/profile_fuzzer/empty"
 picture="$fuzz_dir/Data/Image/PozadieO24RLE.tga"
@@ -26,7 +26,16 @@ for bytes in 392 980 47040; do head -c "$bytes" "$picture" >"$seeds/profile_fuzz
 # The profile target saves a file per input: on a memory file system its flushes to disk cost nothing.
 if [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 status=0
-for target in tga_fuzzer profile_fuzzer; do
+# Packets: one of each kind, as the game sends them (printf writes the bytes; little-endian fields).
+printf '\x01DRNV\x01\x00\x051.0.0\x01\x02\x03\x04\x05\x06\x07\x08' >"$seeds/packet_fuzzer/hello"
+printf '\x02\x03abc\x01\x00\x00\x00\x05\x00\x00\x00\x02\x00\x00\x00\x01' >"$seeds/packet_fuzzer/ready"
+printf '\x03\x05\x03\x01\x10\x20\x30\x40\x02\x2c\x01\x00\x00' >"$seeds/packet_fuzzer/start"
+printf '\x04\x07\x00\x00\x00\x02\x00\x00\x00\x02\x03\x01\x02\x11' >"$seeds/packet_fuzzer/inputs"
+printf '\x05\x40\x00\x00\x00\x01\x02\x03\x04\x05\x06\x07\x08' >"$seeds/packet_fuzzer/checksum"
+printf '\x07\x03\x00abc' >"$seeds/packet_fuzzer/summary"
+printf '\x08\x01\x02\x00' >"$seeds/packet_fuzzer/settings"
+printf '\x09\x01\x10\x00\x00\x00' >"$seeds/packet_fuzzer/echo"
+for target in tga_fuzzer profile_fuzzer packet_fuzzer; do
   corpus="$fuzz_dir/corpus/$target"
   artifacts="$fuzz_dir/artifacts/$target/"
   mkdir -p "$corpus" "$artifacts" "tests/fuzz/regressions/$target"

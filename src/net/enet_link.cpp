@@ -110,6 +110,10 @@ void NetLink::Close() {
 
 uint32_t NetLink::RoundTripMs() const { return peer_ != nullptr ? peer_->roundTripTime : 0; }
 
+uint32_t NetLink::BytesSent() const { return host_ != nullptr ? host_->totalSentData : 0; }
+
+uint32_t NetLink::BytesReceived() const { return host_ != nullptr ? host_->totalReceivedData : 0; }
+
 uint16_t NetLink::Port() const { return host_ != nullptr ? host_->address.port : 0; }
 
 bool SplitAddress(const std::string& text, std::string& host, uint16_t& port) {

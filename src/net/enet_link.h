@@ -47,6 +47,9 @@ class NetLink {
   // Sends what is queued, lets the peer go and closes the port.
   void Close();
   uint32_t RoundTripMs() const;
+  // Everything ENet put on and took off the wire since the port was opened, its headers included.
+  uint32_t BytesSent() const;
+  uint32_t BytesReceived() const;
   // The port really bound (for a host asked for port 0).
   uint16_t Port() const;
 

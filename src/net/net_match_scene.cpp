@@ -1,6 +1,8 @@
 // Runs the steps the clock has made due and the lockstep allows, each with both seats' keys.
 #include "net/net_match_scene.h"
 
+#include <utility>
+
 #include "app/frame_clock.h"
 #include "app/input_state.h"
 #include "app/random.h"
@@ -41,7 +43,10 @@ void NetMatchScene::Update() {
     if (lockstep.NextLocalStep() <= lockstep.NextStep() + static_cast<uint32_t>(lockstep.InputDelay())) {
       scheduled = lockstep.PushLocal(SampleLocalSeat(session.localSeat)) || scheduled;
     }
-    if (!lockstep.CanStep()) break;
+    if (!lockstep.CanStep()) {
+      if (std::exchange(session.lastWaitedStep, lockstep.NextStep()) != lockstep.NextStep()) ++session.waitedSteps;
+      break;
+    }
     AdvanceMatchStep(lockstep.TakeStep(), NET_STEP_MS);
     const uint32_t done = lockstep.NextStep();
     if (gSceneManager.current != SCENE_NET_MATCH) {

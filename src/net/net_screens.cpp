@@ -14,6 +14,7 @@
 #include "gfx/virtual_screen.h"
 #include "net/net_session.h"
 #include "net/net_texts.h"
+#include "profiles/profile_store.h"
 #include "ui/backdrop.h"
 
 NetWaitScene gNetWaitScene;
@@ -34,6 +35,14 @@ const char* DetailName(int32_t cellSize) {
 
 void PrintLine(int32_t y, const std::string& text) {
   PrintCentered(0, y, VIRTUAL_SCREEN_WIDTH, text.c_str(), GLYPH_SET_SMALL);
+}
+
+// The command line's profile, when it names one this machine has.
+int32_t PlayAsSlot() {
+  for (int32_t slot = 0; slot < gProfileStore.count; ++slot) {
+    if (gNetSession.playAs == gProfileStore.profiles[slot].nickname) return slot;
+  }
+  return -1;
 }
 
 void InitButton(MenuButton& button, int32_t y, const char* caption) {
@@ -91,6 +100,11 @@ bool NetLobbyScene::Enter() {
 
 void NetLobbyScene::Update() {
   UpdateMusic(MUSIC_TITLE, gFrameClock.frameDelta);
+  if (const int32_t slot = PlayAsSlot(); slot >= 0 && !gNetSession.localReady) {
+    picker.current = slot;
+    MarkNetReady(slot);
+    return;
+  }
   if (UpdateMenuButton(playButton)) {
     MarkNetReady(picker.current);
     if (!NetSessionActive()) return;

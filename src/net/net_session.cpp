@@ -67,7 +67,7 @@ Refusal HelloMismatch(const HelloPacket& theirs) {
 // A host turns a joiner away and goes on waiting; a joiner gives up.
 void Refuse(const Refusal& why) {
   if (!S().isHost) {
-    EndNetSession(why.box.c_str());
+    EndNetSession("refused", why.box.c_str());
     return;
   }
   S().notice = Format(TEXT_REFUSED_JOINER, why.brief);
@@ -115,6 +115,10 @@ void EnterNetMatch() {
   session.theirs.clear();
   session.theirSummary.clear();
   session.phase = NetPhase::Playing;
+  session.waitedSteps = 0;
+  session.lastWaitedStep = UINT32_MAX;
+  std::fprintf(stderr, "net: started delay=%d step_ms=%u\n", session.start.inputDelay, NET_STEP_MS);
+  std::fflush(stderr);
   SwitchScene(SCENE_NET_MATCH);
 }
 
@@ -156,7 +160,7 @@ void WriteDesyncReport(uint32_t step, const std::string& ours) {
 void Desync(const NetChecksum& ours) {
   Send(CHANNEL_RELIABLE, SummaryPacket{ours.summary});
   WriteDesyncReport(ours.step, ours.summary);
-  EndNetSession(Format(TEXT_DESYNC, ResolveGamePath(DESYNC_FILE)).c_str());
+  EndNetSession("desync", Format(TEXT_DESYNC, ResolveGamePath(DESYNC_FILE)).c_str());
 }
 
 void CompareChecksums() {
@@ -229,7 +233,7 @@ bool OnPacket(const Packet& packet) {
     if (session.theirs.size() < KEPT_CHECKSUMS) session.theirs.push_back(*checksum);
     CompareChecksums();
   } else if (std::holds_alternative<LeavePacket>(packet)) {
-    if (!Quiet()) EndNetSession(TEXT_PEER_LEFT);
+    if (!Quiet()) EndNetSession("left", TEXT_PEER_LEFT);
   } else if (const auto* summary = std::get_if<SummaryPacket>(&packet)) {
     session.theirSummary = summary->text;
   } else if (const auto* echo = std::get_if<EchoPacket>(&packet)) {
@@ -253,7 +257,7 @@ void OnReceived(const LinkEvent& event) {
   if (!session.helloReceived) {
     Refuse({Format(TEXT_NOT_OUR_GAME, session.address), BRIEF_NOT_OUR_GAME});
   } else {
-    EndNetSession(TEXT_BAD_PACKET);
+    EndNetSession("bad-packet", TEXT_BAD_PACKET);
   }
 }
 
@@ -265,10 +269,10 @@ void OnDisconnected() {
       session.helloReceived = false;
       return;
     case NetPhase::Connecting:
-      EndNetSession(Format(TEXT_NO_ANSWER, session.address).c_str());
+      EndNetSession("no-answer", Format(TEXT_NO_ANSWER, session.address).c_str());
       return;
     default:
-      EndNetSession(TEXT_CONNECTION_LOST);
+      EndNetSession("lost", TEXT_CONNECTION_LOST);
   }
 }
 
@@ -329,6 +333,9 @@ bool StartJoining(const std::string& address) {
 
 void StartRequestedNetworkPlay() {
   const NetworkRequest request = TakeNetworkRequest();
+  if (request.winsNeeded != 0) gMatch.winsNeeded = request.winsNeeded;
+  if (request.cellSize != 0) gMatch.cellSize = request.cellSize;
+  S().playAs = request.playAs;
   if (request.mode == NetworkRequest::Mode::Host) StartHosting(request.port != 0 ? request.port : NET_DEFAULT_PORT);
   if (request.mode == NetworkRequest::Mode::Join) StartJoining(request.address);
 }
@@ -357,7 +364,7 @@ void UpdateNetSession() {
   }
   const bool heardOf = session.phase == NetPhase::Lobby || session.phase == NetPhase::Playing;
   if (heardOf && Now() - session.lastHeardTick > NET_LOST_AFTER_MS) {
-    EndNetSession(TEXT_CONNECTION_LOST);
+    EndNetSession("lost", TEXT_CONNECTION_LOST);
     return;
   }
   if (session.phase == NetPhase::Lobby && session.isHost && Now() - session.lastEchoTick >= ECHO_EVERY_MS) {
@@ -389,7 +396,9 @@ void LeaveNetSession() {
   if (gSceneManager.current != SCENE_MAIN_MENU) SwitchScene(SCENE_MAIN_MENU);
 }
 
-void EndNetSession(const char* text) {
+void EndNetSession(const char* reason, const char* text) {
+  std::fprintf(stderr, "net: ended reason=%s\n", reason);
+  std::fflush(stderr);
   Close();
   Box(text);
   SwitchScene(SCENE_MAIN_MENU);
@@ -414,6 +423,13 @@ void NoteNetChecksum(uint32_t step) {
 void NoteNetMatchOver(uint32_t step) {
   S().phase = NetPhase::Over;
   NoteNetChecksum(step);
+  if (S().phase != NetPhase::Over) return;  // the last checksum showed a desync
+  const NetChecksum& last = S().ours.back();
+  std::fprintf(stderr, "net: over step=%" PRIu32 " checksum=%016" PRIx64 " winner=%s waited=%d sent=%" PRIu32
+               " received=%" PRIu32 "\n",
+               step, last.value, gMatch.wins[0] > gMatch.wins[1] ? "red" : "blue", S().waitedSteps,
+               gNetLink.BytesSent(), gNetLink.BytesReceived());
+  std::fflush(stderr);
 }
 
 void ResetNetSession() {

@@ -60,6 +60,9 @@ struct NetSession {
   std::string theirSummary;
   // The settings this machine had before the host's replaced them for the match.
   SettingsPacket ownSettings;
+  std::string playAs;  // the profile the command line chose: picked and made ready as the lobby opens
+  int32_t waitedSteps = 0;  // steps the clock made due that had to wait for the peer's keys
+  uint32_t lastWaitedStep = UINT32_MAX;
 };
 
 extern NetSession gNetSession;
@@ -80,8 +83,9 @@ void UpdateNetSession();
 void MarkNetReady(int32_t slot);
 // Escape or Cancel: tells the peer, closes, back to the main menu.
 void LeaveNetSession();
-// A box with this text, the connection closed, back to the main menu.
-void EndNetSession(const char* text);
+// A box with this text, the connection closed, back to the main menu. The reason goes to standard error as
+// "net: ended reason=...", for whoever runs two games unattended.
+void EndNetSession(const char* reason, const char* text);
 
 // The net match scene's part: sends our keys and acknowledgements when due, and the checksum of a step when due.
 void SendNetInputs(bool force);

@@ -52,6 +52,9 @@ struct NetworkRequest {
   Mode mode = Mode::None;
   std::string address;  // Join: "name" or "name:port"
   uint16_t port = 0;    // Host: 0 for the game's default port
+  std::string playAs;   // a profile's nickname, chosen on the network versus screen at once and ready; "" for none
+  int32_t winsNeeded = 0;  // the host's wins needed; 0 keeps the settings screen's
+  int32_t cellSize = 0;    // the host's map detail as a cell size; 0 keeps the settings screen's
 };
 // The request once: later calls give Mode::None (the game takes it at its first window, not again after F1).
 NetworkRequest TakeNetworkRequest();

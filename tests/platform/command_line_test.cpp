@@ -56,6 +56,39 @@ TEST(CommandLineTest, OptionsSetTheirChoicesAndLeaveTheRestAlone) {
   EXPECT_EQ(Parse({"--fullscreen"}).commandLine.windowMode, false);
 }
 
+// The host's port may be left out, so a number after --host is its port and anything else the next option.
+TEST(CommandLineTest, TheNetworkOptionsSetTheRequest) {
+  using Mode = NetworkRequest::Mode;
+  const struct {
+    std::vector<std::string> arguments;
+    Mode mode;
+    uint16_t port;
+    std::string address;
+  } cases[] = {
+      {{"--host"}, Mode::Host, 0, ""},
+      {{"--host", "4000"}, Mode::Host, 4000, ""},
+      {{"--host=4001", "--window"}, Mode::Host, 4001, ""},
+      {{"--host", "--window"}, Mode::Host, 0, ""},
+      {{"--join", "example:5000"}, Mode::Join, 0, "example:5000"},
+  };
+  for (const auto& c : cases) {
+    const Parsed parsed = Parse(c.arguments);
+    EXPECT_FALSE(parsed.commandLine.exitCode) << c.arguments[0];
+    EXPECT_EQ(parsed.commandLine.network.mode, c.mode);
+    EXPECT_EQ(parsed.commandLine.network.port, c.port);
+    EXPECT_EQ(parsed.commandLine.network.address, c.address);
+  }
+  const Parsed unattended = Parse({"--play-as", "UI Predator", "--wins", "1", "--detail", "high"});
+  EXPECT_EQ(unattended.commandLine.network.playAs, "UI Predator");
+  EXPECT_EQ(unattended.commandLine.network.winsNeeded, 1);
+  EXPECT_EQ(unattended.commandLine.network.cellSize, 1);
+  for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+           {"--host=0"}, {"--host=65536"}, {"--host=12ab"}, {"--join"}, {"--wins", "11"}, {"--wins", "0"},
+           {"--detail", "ultra"}}) {
+    EXPECT_EQ(Parse(bad).commandLine.exitCode, 2) << bad[0];
+  }
+}
+
 TEST(CommandLineTest, HelpAndVersionPrintAndEndWithZero) {
   const Parsed help = Parse({"--window", "--help"});
   EXPECT_EQ(help.commandLine.exitCode, 0);

@@ -80,6 +80,24 @@ bool TakeJoinAddress(CommandLine& commandLine, const std::string& value) {
   return TakeText(commandLine.network.address, value);
 }
 
+bool TakeWins(CommandLine& commandLine, const std::string& value) {
+  constexpr int32_t MOST_WINS = 10;
+  if (value.empty() || value.size() > 2 || value.find_first_not_of("0123456789") != std::string::npos) return false;
+  const int32_t wins = std::stoi(value);
+  commandLine.network.winsNeeded = wins;
+  return wins >= 1 && wins <= MOST_WINS;
+}
+
+bool TakeDetail(CommandLine& commandLine, const std::string& value) {
+  constexpr std::pair<const char*, int32_t> LEVELS[] = {{"low", 10}, {"medium", 5}, {"good", 2}, {"high", 1}};
+  for (const auto& [name, cellSize] : LEVELS) {
+    if (value != name) continue;
+    commandLine.network.cellSize = cellSize;
+    return true;
+  }
+  return false;
+}
+
 bool IsNumber(const std::string& text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
@@ -114,6 +132,12 @@ constexpr Option OPTIONS[] = {
      true},
     {"--join", nullptr, "HOST[:PORT]", "join the network game waiting at HOST (on port 27960 unless given)",
      "HOST is a name or an IPv4 address.", TakeJoinAddress},
+    {"--play-as", nullptr, "NICKNAME", "in a network game, play with that profile, ready at once",
+     "\"UI Predator\" or \"UI Robocop\" leaves the seat to a computer opponent, so a match can run unattended.",
+     [](CommandLine& c, const std::string& value) { return TakeText(c.network.playAs, value); }},
+    {"--wins", nullptr, "N", "the wins a match needs (1 to 10), instead of the settings screen's", "", TakeWins},
+    {"--detail", nullptr, "LEVEL", "the map detail: low, medium, good or high, instead of the settings screen's",
+     "In a network game the host's wins and detail hold for both machines.", TakeDetail},
 };
 
 std::string Shown(const Option& option) {
