@@ -1,5 +1,6 @@
 # The Windows side of the build: the platform layer is the system's own Win32, WGL and multimedia calls, and the
-# pictures and sounds come from the data generator built for the build machine (it needs FreeType and Debian's fonts).
+# pictures and sounds come from the data generator built for the build machine (it needs FreeType and Debian's fonts),
+# as does the table of texts (made with gettext's tools).
 
 set(DURNAVEL_HOST_BUILD_DIR "" CACHE PATH
   "A build folder of this tree for the build machine whose generated Data/ to take; empty: build the generator here")
@@ -8,6 +9,7 @@ set(DURNAVEL_HOST_BUILD_DIR "" CACHE PATH
 set(DURNAVEL_DATA_DIR ${CMAKE_BINARY_DIR}/Data)
 if(DURNAVEL_HOST_BUILD_DIR)
   set(host_data_dir ${DURNAVEL_HOST_BUILD_DIR}/Data)
+  set(DURNAVEL_GENERATED_DIR ${DURNAVEL_HOST_BUILD_DIR}/generated)
   add_custom_target(durnavel_host_data)
 else()
   include(ExternalProject)
@@ -15,11 +17,15 @@ else()
     SOURCE_DIR ${CMAKE_SOURCE_DIR}
     BINARY_DIR ${CMAKE_BINARY_DIR}/host
     CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DDURNAVEL_TESTS=OFF
-    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target durnavel_data
+    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target durnavel_data durnavel_texts
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON)
   set(host_data_dir ${CMAKE_BINARY_DIR}/host/Data)
+  set(DURNAVEL_GENERATED_DIR ${CMAKE_BINARY_DIR}/host/generated)
 endif()
+# The table of texts is the build machine's too, so both builds speak from one table.
+add_custom_target(durnavel_texts)
+add_dependencies(durnavel_texts durnavel_host_data)
 add_custom_target(durnavel_data ALL
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${host_data_dir} ${DURNAVEL_DATA_DIR}
   COMMENT "Taking the build machine's generated pictures and sounds"
@@ -32,6 +38,7 @@ add_subdirectory(tools/datagen)
 add_library(durnavel_platform STATIC
   src/platform/scripted_services.cpp
   src/platform/windows/game_paths.cpp
+  src/platform/windows/system_language.cpp
   src/platform/windows/test_hooks.cpp)
 target_include_directories(durnavel_platform PUBLIC src)
 target_link_libraries(durnavel_platform PUBLIC opengl32 glu32 gdi32 winmm)

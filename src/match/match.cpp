@@ -11,6 +11,7 @@
 #include "match/terrain_map.h"
 #include "platform/win32.h"
 #include "profiles/profile_store.h"
+#include "text/language.h"
 #include "ui/backdrop.h"
 
 Match gMatch;
@@ -51,7 +52,7 @@ void ComputeSizes(Match& match) {
 void ReportNoMemory(Match& match) {
   match.mapCols = 0;
   match.mapRows = 0;
-  GameMessageBox(nullptr, "Nedostatok pam\xE4te!", "Chyba", MB_ICONERROR);
+  GameMessageBox(nullptr, Tr(Text::BoxNoMemory), Tr(Text::BoxErrorCaption), MB_ICONERROR);
   RequestQuit();
 }
 

@@ -14,6 +14,9 @@ constexpr int32_t ROUND_PAUSE_MS = 2500;
 // One array of mapRows cells per column: cells[x][y].
 using TerrainMap = Cell**;
 
+// The most round wins a match can be played to.
+constexpr int32_t MAX_WINS_NEEDED = 10;
+
 struct Match {
   Match();   // constructs both tanks
   ~Match();  // frees the map and the tanks' quadrics at exit

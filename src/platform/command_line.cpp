@@ -53,6 +53,12 @@ bool TakeScaling(CommandLine& commandLine, const std::string& value) {
   return false;
 }
 
+bool TakeLanguage(CommandLine& commandLine, const std::string& value) {
+  if (value != "sk" && value != "en") return false;
+  commandLine.language = value;
+  return true;
+}
+
 bool TakeWindowScale(CommandLine& commandLine, const std::string& value) {
   if (value.size() != 1 || value[0] < '1' || value[0] > '0' + LARGEST_WINDOW_SCALE) return false;
   commandLine.windowScale = value[0] - '0';
@@ -74,6 +80,7 @@ constexpr Option OPTIONS[] = {
     {"--scaling", "MODE", "enlarge the picture sharp (the default), smooth or nearest", TakeScaling},
     {"--scale", "N", "open the window at N times 640 x 480 (1 to 8) instead of the desktop's choice",
      TakeWindowScale},
+    {"--language", "LANG", "speak sk (Slovak) or en (English) from now on", TakeLanguage},
 };
 
 void PrintUsage(std::ostream& stream) {
@@ -144,8 +151,9 @@ void ApplyCommandLine(const CommandLine& commandLine) {
   if (commandLine.windowMode) PresetNextQuestion(*commandLine.windowMode ? IDYES : IDNO);
   if (commandLine.scaling) SetScaling(*commandLine.scaling);
   if (commandLine.windowScale > 0) SetWindowScale(commandLine.windowScale);
+  PresetLanguageOption(commandLine.language);
   const LocationInputs inputs{ExecutableFolder(), commandLine.dataFolder, commandLine.profileFile,
-                              Environment("XDG_DATA_HOME"), Environment("HOME")};
+                              Environment("XDG_DATA_HOME"), Environment("HOME"), Environment("XDG_CONFIG_HOME")};
   bool found = false;
   UseGameLocation(ChooseGameLocation(inputs, found));
   if (!found) {

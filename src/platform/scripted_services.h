@@ -5,11 +5,15 @@
 
 namespace platform {
 
-// System ticks, real boxes again, no preset answer, an empty box log and no save faults.
+// System ticks, real boxes again, no preset answer, an empty box log, no save faults, a Slovak system language and no
+// language option.
 void ResetScriptedServices();
 
 // The next Yes/No box is answered with `answer` and not shown: how the command line answers the start-up question.
 void PresetNextQuestion(int answer);
+
+// The language the command line asked for, which GameLanguageOption reports.
+void PresetLanguageOption(const std::string& code);
 
 // The fault a test set for this step of SaveGameFile.
 platform_test::SaveFault SaveFaultAt(platform_test::SaveStep step);

@@ -342,6 +342,13 @@ DWORD GameTickCount();
 // MessageBoxA, or the next answer a test scripted (platform_test::ScriptMessageBoxes); every box is logged for tests.
 int GameMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
+// The user's language as a lower-case ISO 639 code ("sk", "cs", "en"; empty when unknown): the system's, or the one a
+// test set (platform_test::SetSystemLanguage).
+std::string GameSystemLanguage();
+
+// The language the command line asked for ("sk", "en"); empty when it asked for none.
+std::string GameLanguageOption();
+
 // Maps a Windows-style relative path ("data\\profiles.dat", "Data/Image/Star.tga") to the file it names on this system:
 // backslashes become slashes, a leading "data" names the game's data folder and "data\\profiles.dat" its profile file
 // (platform/game_location.h), and each existing component below is matched without regard to letter case.

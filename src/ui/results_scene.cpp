@@ -17,6 +17,7 @@
 #include "gfx/virtual_screen.h"
 #include "match/match.h"
 #include "platform/win32.h"
+#include "text/language.h"
 #include "ui/backdrop.h"
 
 ResultsScene gResultsScene;
@@ -73,7 +74,7 @@ void DrawMapDots() {
 }
 
 void ReportSnapshotFailure() {
-  GameMessageBox(nullptr, "Nedostatok pam\xE4te pre vyslednu mapu!", "Chyba", MB_ICONERROR);
+  GameMessageBox(nullptr, Tr(Text::BoxNoMemoryForMap), Tr(Text::BoxErrorCaption), MB_ICONERROR);
   // The main loop's clean-up then releases the GL resources and saves the profiles.
   RequestQuit();
 }
@@ -88,12 +89,12 @@ void DrawProfilePicture(const Profile& profile, int32_t left, int32_t top, int32
 void DrawWinner(const Profile& winner) {
   DrawProfilePicture(winner, 280, 120, 80);
   SetColour(HEADING_BLUE);
-  PrintCentered(0, 115, VIRTUAL_SCREEN_WIDTH, "VYTAZ:", GLYPH_SET_SMALL);
+  PrintCentered(0, 115, VIRTUAL_SCREEN_WIDTH, Tr(Text::ResultsWinner), GLYPH_SET_SMALL);
   SetColour(NAME_COLOUR);
   PrintCentered(0, 225, VIRTUAL_SCREEN_WIDTH, winner.nickname, GLYPH_SET_SMALL);
   SetColour(HEADING_BLUE);
-  PrintText(300, 250, "Pocet hier:", GLYPH_SET_SMALL);
-  PrintText(430, 250, "Pocet vyhier:", GLYPH_SET_SMALL);
+  PrintText(300, 250, Tr(Text::ResultsPlayed), GLYPH_SET_SMALL);
+  PrintText(430, 250, Tr(Text::ResultsWon), GLYPH_SET_SMALL);
 }
 
 void PrintNumber(int32_t x, int32_t y, int32_t value) {
@@ -149,10 +150,11 @@ ResultsScene::ResultsScene() {
   InitWidget(okButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
   ResetProfile(winner);
   for (Profile& profile : ranking) ResetProfile(profile);
-  PlaceWidget(okButton, 440, 400, "OK");
+  PlaceWidget(okButton, 440, 400, Tr(Text::ResultsOk));
 }
 
 bool ResultsScene::Enter() {
+  SetCaption(okButton, Tr(Text::ResultsOk));
   DrawLoadingFrame();
   snapshotReady = BuildSnapshot();
   if (!snapshotReady) {

@@ -9,6 +9,7 @@
 #include "gfx/overlays.h"
 #include "gfx/virtual_screen.h"
 #include "profiles/profile_store.h"
+#include "text/language.h"
 #include "ui/backdrop.h"
 #include "ui/settings_scene.h"
 
@@ -26,6 +27,12 @@ void InitProfilePicker(ProfilePicker& picker, int32_t x, int32_t y) {
   PlaceWidget(picker, x, y);
 }
 
+void SetCaptions(VersusScene& scene) {
+  SetCaption(scene.playButton, Tr(Text::VersusPlay));
+  SetCaption(scene.cancelButton, Tr(Text::VersusCancel));
+  SetCaption(scene.profilesButton, Tr(Text::VersusProfiles));
+}
+
 void HandOver(int32_t player, int32_t slot) {
   gProfileStore.players[player] = gProfileStore.profiles[slot];
   gProfileStore.playerSlot[player] = slot;
@@ -37,19 +44,21 @@ VersusScene::VersusScene() {
   InitProfilePicker(redPicker, 60, 90);
   InitProfilePicker(bluePicker, 380, 90);
   InitWidget(playButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
-  PlaceWidget(playButton, 440, 350, "Play !!");
+  PlaceWidget(playButton, 440, 350);
   InitWidget(cancelButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
-  PlaceWidget(cancelButton, 440, 400, "Cancel");
+  PlaceWidget(cancelButton, 440, 400);
   InitWidget(profilesButton, SMALL_BUTTON_WIDTH, SMALL_BUTTON_HEIGHT);
-  PlaceWidget(profilesButton, 50, 390, "Profil Set");
+  PlaceWidget(profilesButton, 50, 390);
   InitRing(redRing, 0, 0);
   PlaceRing(redRing, 100, 220);
   InitRing(blueRing, 0, 0);
   PlaceRing(blueRing, 420, 222);
+  SetCaptions(*this);
 }
 
 // Every visit starts with the first built-in profile on both sides, so "Play !!" starts greyed out.
 bool VersusScene::Enter() {
+  SetCaptions(*this);
   ShowWidget(playButton, true, true, true);
   ShowWidget(cancelButton, true, true, true);
   ShowSmallButton(profilesButton, true, true, true);
@@ -90,11 +99,11 @@ void VersusScene::Render() {
   DrawRing(redRing);
   DrawRing(blueRing);
   glColor3ub(250, 0, 0);
-  PrintText(110, 70, "Red Player", GLYPH_SET_SMALL);
+  PrintText(110, 70, Tr(Text::VersusRedPlayer), GLYPH_SET_SMALL);
   glColor3ub(0, 0, 250);
-  PrintText(425, 70, "Blue Player", GLYPH_SET_SMALL);
+  PrintText(425, 70, Tr(Text::VersusBluePlayer), GLYPH_SET_SMALL);
   glColor3ub(0, 250, 0);
-  PrintCentered(0, 120, VIRTUAL_SCREEN_WIDTH, "VERSUS", GLYPH_SET_LARGE);
+  PrintCentered(0, 120, VIRTUAL_SCREEN_WIDTH, Tr(Text::VersusTitle), GLYPH_SET_LARGE);
   DrawCursor();
 }
 

@@ -22,9 +22,10 @@ struct ProgramRun {
 // The real program in the sandbox, with the environment changes given as a prefix for env(1).
 ProgramRun RunGame(const harness::Sandbox& sandbox, const std::string& environment) {
   const std::string errorFile = (sandbox.Root() / "stderr.txt").string();
+  // In Slovak, whatever this machine's locale or the build folder's settings say, so the boxes read as expected.
   const std::string command = "cd '" + sandbox.Root().string() + "' && env " + environment +
-                              " SDL_AUDIODRIVER=dummy timeout 30 '" DURNAVEL_BINARY_DIR "/durnavel' 2>'" + errorFile +
-                              "' >/dev/null";
+                              " SDL_AUDIODRIVER=dummy timeout 30 '" DURNAVEL_BINARY_DIR "/durnavel' --language sk 2>'" +
+                              errorFile + "' >/dev/null";
   const auto start = std::chrono::steady_clock::now();
   const int status = std::system(command.c_str());
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

@@ -15,6 +15,7 @@
 #include "harness.h"
 #include "match/match.h"
 #include "profiles/profile_store.h"
+#include "text/language.h"
 #include "ui/main_menu_scene.h"
 #include "ui/results_scene.h"
 #include "ui/settings_scene.h"
@@ -56,6 +57,7 @@ void ResetGlobals() {
   ResetGraphics();
   gSoundPlayer = SoundPlayer{};
   ResetProfileStore();
+  ResetLanguage();
   ResetScenes();
   ResetMatchModule();
   SeedRandom(RANDOM_STATE_AT_START);

@@ -36,15 +36,17 @@ TEST(CommandLineTest, OptionsSetTheirChoicesAndLeaveTheRestAlone) {
 
   EXPECT_FALSE(none.commandLine.scaling);
   EXPECT_EQ(none.commandLine.windowScale, 0);
+  EXPECT_EQ(none.commandLine.language, "");
 
   const Parsed all = Parse({"--fullscreen", "--window", "--data", "/opt/d", "--profiles=my.dat", "--scaling", "smooth",
-                            "--scale=3"});
+                            "--scale=3", "--language", "sk", "--language=en"});
   EXPECT_FALSE(all.commandLine.exitCode);
   EXPECT_EQ(all.commandLine.windowMode, true);  // the last answer counts
   EXPECT_EQ(all.commandLine.dataFolder, "/opt/d");
   EXPECT_EQ(all.commandLine.profileFile, "my.dat");
   EXPECT_EQ(all.commandLine.scaling, platform::Scaling::Smooth);
   EXPECT_EQ(all.commandLine.windowScale, 3);
+  EXPECT_EQ(all.commandLine.language, "en");
   EXPECT_EQ(all.out + all.err, "");
 
   EXPECT_EQ(Parse({"--fullscreen"}).commandLine.windowMode, false);
@@ -54,7 +56,7 @@ TEST(CommandLineTest, HelpAndVersionPrintAndEndWithZero) {
   const Parsed help = Parse({"--window", "--help"});
   EXPECT_EQ(help.commandLine.exitCode, 0);
   for (const char* option : {"--help", "--version", "--window", "--fullscreen", "--data DIR", "--profiles FILE",
-                             "--scaling MODE", "--scale N"}) {
+                             "--scaling MODE", "--scale N", "--language LANG"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(help.err, "");
@@ -78,6 +80,8 @@ TEST(CommandLineTest, ABadCommandLinePrintsWhyAndTheUsageToStandardErrorAndEndsW
       {{"--scale", "9"}, "option '--scale' does not take '9'"},
       {{"--scale=12"}, "option '--scale' does not take '12'"},
       {{"--scale", "-2"}, "option '--scale' does not take '-2'"},
+      {{"--language", "cs"}, "option '--language' does not take 'cs'"},
+      {{"--language=EN"}, "option '--language' does not take 'EN'"},
   };
   for (const auto& [arguments, reason] : cases) {
     const Parsed parsed = Parse(arguments);
@@ -108,6 +112,15 @@ TEST_F(ApplyCommandLineTest, TheScalingChoicesReachThePicture) {
   platform::ApplyCommandLine(Parse({"--data", data, "--scaling", "nearest", "--scale", "2"}).commandLine);
   EXPECT_EQ(platform::ChosenScaling(), platform::Scaling::Nearest);
   EXPECT_EQ(platform::ChosenWindowScale(), 2);
+}
+
+TEST_F(ApplyCommandLineTest, TheLanguageChoiceIsReportedToTheGame) {
+  harness::Sandbox sandbox;
+  const std::string data = sandbox.Root().string() + "/Data";
+  platform::ApplyCommandLine(Parse({"--data", data}).commandLine);
+  EXPECT_EQ(GameLanguageOption(), "");
+  platform::ApplyCommandLine(Parse({"--data", data, "--language", "en"}).commandLine);
+  EXPECT_EQ(GameLanguageOption(), "en");
 }
 
 }  // namespace
