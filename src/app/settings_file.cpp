@@ -11,7 +11,7 @@
 
 #include "audio/sound_player.h"
 #include "match/match.h"
-#include "platform/win32.h"
+#include "platform/services.h"
 #include "text/language.h"
 
 namespace {

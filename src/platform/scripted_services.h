@@ -12,6 +12,10 @@ void ResetScriptedServices();
 // The next Yes/No box is answered with `answer` and not shown: how the command line answers the start-up question.
 void PresetNextQuestion(int answer);
 
+// What the backend beneath GameSystemLanguage reports: on Linux the environment's locale for messages, on Windows the
+// user's interface language, as a lower-case ISO 639 code; "" when unknown.
+std::string SystemLanguage();
+
 // The language the command line asked for, which GameLanguageOption reports.
 void PresetLanguageOption(const std::string& code);
 

@@ -11,7 +11,7 @@
 #include "audio/sound_player.h"
 #include "harness/harness.h"
 #include "match/match.h"
-#include "platform/game_location.h"
+#include "platform/sdl/game_location.h"
 #include "platform/scripted_services.h"
 #include "platform/test_hooks.h"
 #include "text/language.h"

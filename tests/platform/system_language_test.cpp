@@ -1,11 +1,13 @@
 // The user's language as the environment's locale gives it.
-#include "platform/system_language.h"
+#include "platform/sdl/system_language.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <optional>
 #include <string>
+
+#include "platform/scripted_services.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/code_page_1250.h"
+#include "platform/sdl/code_page_1250.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The user's language on Windows: the language of the user's interface.
 #include <windows.h>
 
-#include "platform/system_language.h"
+#include "platform/scripted_services.h"
 
 namespace platform {
 
