@@ -75,3 +75,5 @@ void PlayEffect(int32_t id) {
     PlaySoundA(DataPath(EFFECT_FILES[id]).c_str(), nullptr, SND_ASYNC);
   }
 }
+
+void ResetAudioModule() { gSoundPlayer = SoundPlayer{}; }

@@ -17,3 +17,6 @@ extern SoundPlayer gSoundPlayer;
 void UpdateMusic(int32_t track);
 void StopMusic(int32_t track);
 void PlayEffect(int32_t id);
+
+// Both switches on and neither track started, as the program starts. For tests: the game itself never goes back.
+void ResetAudioModule();

@@ -63,7 +63,7 @@ struct Match {
   bool fireLatch[2] = {false, false};
   // Seats whose profile copy goes back into the profile table at the match end; a network match keeps only its own.
   bool storeSeat[2] = {true, true};
-  MatchResult result;
+  MatchResult result = {};
 };
 
 extern Match gMatch;

@@ -37,6 +37,9 @@ constexpr int32_t NOISE_BURST_MS = 60;
 
 constexpr Colour LABEL_COLOUR = {255, 200, 0};
 
+// Kept from frame to frame, so its buffers are allocated once.
+TextBatch gLabels;
+
 // Full (0, 100, 0) through half (200, 100, 0) to empty (200, 0, 0).
 Colour RampColour(float percent) {
   constexpr float HALF = 50;
@@ -149,7 +152,7 @@ void AddLabel(TextBatch& labels, int32_t left, int32_t y, int32_t width, const c
 
 // Every label of the frame in one batch, so the text costs one state set-up and one draw.
 void DrawMatchLabels() {
-  static TextBatch labels;
+  TextBatch& labels = gLabels;
   glEnable(GL_TEXTURE_2D);
   for (int32_t player = 0; player < 2; ++player) {
     char text[32];
@@ -200,3 +203,5 @@ void RenderMatch() {
   }
   DrawMatchLabels();
 }
+
+void ForgetMatchLabels() { gLabels = TextBatch{}; }

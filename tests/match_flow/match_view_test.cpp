@@ -72,12 +72,6 @@ harness::Rgb RgbAt(const Picture& picture, int32_t x, int32_t y) {
 
 class MatchViewTest : public harness::GlSceneTest {
  protected:
-  void TearDown() override {
-    gViewCellsPath = VIEW_CELLS_TEXTURED;
-    gTextBatchPath = TEXT_BATCH_ONE_DRAW;
-    harness::GlSceneTest::TearDown();
-  }
-
   // The two tanks half a view apart, so each view shows the other tank at its edge, and shots around them.
   static void StartScene(int32_t cellSize) {
     match_fixture::StartMatch(cellSize);
