@@ -1,4 +1,5 @@
-// The split-screen picture of a match: each player's status bars and view centred on their tank, then the labels.
+// The split-screen picture of a match: each player's status bars and view centred on their tank, then the labels and
+// the notices over them.
 #include "match/match_view.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "gfx/image_bank.h"
 #include "gfx/virtual_screen.h"
 #include "match/match.h"
+#include "match/match_notices.h"
 #include "match/view_cells.h"
 
 namespace {
@@ -135,7 +137,8 @@ void DrawView(int32_t player, int32_t left) {
   ScissorTo(left, MATCH_VIEW_TOP, left + MATCH_VIEW_WIDTH, VIEW_BOTTOM);
   glEnable(GL_SCISSOR_TEST);
   TranslateTo(left, MATCH_VIEW_TOP);
-  if (RunViewNoise(player, EnergyPercent(gMatch.tanks[player]))) {
+  // A paused picture draws nothing at random and runs no timer.
+  if (!gMatch.paused && RunViewNoise(player, EnergyPercent(gMatch.tanks[player]))) {
     DrawViewNoise(player);
   } else {
     DrawViewContents(player, left);
@@ -202,6 +205,8 @@ void RenderMatch() {
     DrawView(player, MATCH_HALF_LEFT[player]);
   }
   DrawMatchLabels();
+  DrawRoundBanner();
+  if (gMatch.paused) DrawPauseVeil();
 }
 
 void ForgetMatchLabels() { gLabels = TextBatch{}; }

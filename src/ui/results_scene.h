@@ -1,4 +1,5 @@
-// The results screen: a picture of the finished map, then the winner and every profile ranked by matches won.
+// The results screen: a picture of the finished map, then the winner and every profile ranked by matches won, and the
+// way to a rematch.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@ constexpr int32_t RANKING_ROWS_IN_VIEW = 7;
 
 struct ResultsScene {
   MenuButton okButton;
+  MenuButton rematchButton;               // the same two players again, on a new map
   Profile ranking[PROFILE_CAPACITY];      // the first count hold the profiles, most matches won first
   int32_t scroll = 0;                     // in units, 20 per row
   uint8_t showSnapshot = 1;               // the map picture is shown, not yet the ranking

@@ -19,6 +19,9 @@ struct VersusScene {
   void Update();
   void Render();
   bool Leave();
+
+  // Two different human profiles are picked and some key would drive both.
+  bool PicksShareAKey() const;
 };
 
 extern VersusScene gVersusScene;

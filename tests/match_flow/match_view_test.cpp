@@ -325,4 +325,26 @@ TEST_F(MatchViewTest, StatusBarsShowThePercentagesInTheRampColours) {
   }
 }
 
+// Paused, the views show the map as it stands: no burst of static starts or runs on, nothing is drawn at random, and
+// the whole picture is dimmed under the word.
+TEST_F(MatchViewTest, APausedPictureStandsStillDimmed) {
+  StartScene(5);
+  for (Tank& tank : gMatch.tanks) tank.energy = 500;  // 5 %: static would start on one frame in five
+  const int32_t noisy[2] = {30, 0};
+  const Picture running = RenderWith(VIEW_CELLS_TEXTURED, noisy);
+  gMatch.paused = true;
+  const Picture paused = RenderWith(VIEW_CELLS_TEXTURED, noisy);
+  SeedRandom(RENDER_SEED);
+  EXPECT_EQ(paused.randomAfter, RandomState());
+  EXPECT_EQ(gMatch.noiseTimer[0], 30);
+  EXPECT_EQ(gMatch.noiseTimer[1], 0);
+  EXPECT_EQ(paused.state.texturing, running.state.texturing);
+  EXPECT_EQ(paused.state.blending, running.state.blending);
+  EXPECT_EQ(paused.state.scissor, running.state.scissor);
+  const harness::Rgb desk = RgbAt(running, 5, 5);
+  const harness::Rgb dimmed = RgbAt(paused, 5, 5);
+  EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, (desk.r + desk.g + desk.b) / 2) << desk << " under the veil";
+  harness::SaveScreenshot("match_paused_low_energy");
+}
+
 }  // namespace
