@@ -9,6 +9,7 @@ set(DURNAVEL_HOST_BUILD_DIR "" CACHE PATH
 set(DURNAVEL_DATA_DIR ${PROJECT_BINARY_DIR}/Data)
 if(DURNAVEL_HOST_BUILD_DIR)
   set(host_data_dir ${DURNAVEL_HOST_BUILD_DIR}/Data)
+  set(host_icon_dir ${DURNAVEL_HOST_BUILD_DIR}/icons)
   set(DURNAVEL_GENERATED_DIR ${DURNAVEL_HOST_BUILD_DIR}/generated)
   add_custom_target(durnavel_host_data)
 else()
@@ -21,14 +22,19 @@ else()
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON)
   set(host_data_dir ${PROJECT_BINARY_DIR}/host/Data)
+  set(host_icon_dir ${PROJECT_BINARY_DIR}/host/icons)
   set(DURNAVEL_GENERATED_DIR ${PROJECT_BINARY_DIR}/host/generated)
 endif()
 # The table of texts is the build machine's too, so both builds speak from one table.
 add_custom_target(durnavel_texts)
 add_dependencies(durnavel_texts durnavel_host_data)
+# The program's icon resource is compiled from the generator's icon file.
+set(DURNAVEL_ICON_DIR ${PROJECT_BINARY_DIR}/icons)
 add_custom_target(durnavel_data ALL
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${host_data_dir} ${DURNAVEL_DATA_DIR}
-  COMMENT "Taking the build machine's generated pictures and sounds"
+  COMMAND ${CMAKE_COMMAND} -E copy ${host_icon_dir}/durnavel.ico ${DURNAVEL_ICON_DIR}/durnavel.ico
+  BYPRODUCTS ${DURNAVEL_ICON_DIR}/durnavel.ico
+  COMMENT "Taking the build machine's generated pictures, sounds and icon"
   VERBATIM)
 add_dependencies(durnavel_data durnavel_host_data)
 
@@ -38,6 +44,7 @@ add_subdirectory(tools/datagen)
 add_library(durnavel_platform STATIC
   src/platform/save_steps.cpp
   src/platform/scripted_services.cpp
+  src/platform/windows/game_folder.cpp
   src/platform/windows/game_paths.cpp
   src/platform/windows/system_language.cpp
   src/platform/windows/test_hooks.cpp)

@@ -8,6 +8,7 @@
 #include "app/shell.h"
 #include "audio/sound_player.h"
 #include "gfx/bitmap_font.h"
+#include "gfx/colour.h"
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
 #include "gfx/overlays.h"
@@ -21,7 +22,6 @@ MainMenuScene gMainMenuScene;
 
 namespace {
 
-constexpr int32_t MENU_BUTTON_X = 440;
 constexpr int32_t CREDITS_TEXT_X = 60;  // inside the panel's inner box, travelling with its slide
 
 struct CreditLine {
@@ -48,7 +48,7 @@ constexpr CreditLine CREDIT_LINES[] = {
     {260, GLYPH_SET_LARGE, NAME_WHITE, Text::CreditsTools},
     {280, GLYPH_SET_LARGE, HEADING_GREEN, Text::CreditsFont},
     {296, GLYPH_SET_LARGE, HEADING_GREEN, Text::CreditsPictures},
-    {316, GLYPH_SET_LARGE, HEADING_GREEN, Text::CreditsEmoji},
+    {312, GLYPH_SET_LARGE, HEADING_GREEN, Text::CreditsEmoji},  // 316 would rest on the box's bottom edge
 };
 
 std::array<MenuButton*, 4> MenuButtons(MainMenuScene& scene) {
@@ -78,7 +78,7 @@ void SetCaptions(MainMenuScene& scene) {
 
 void DrawCredits(const Panel& panel) {
   for (const CreditLine& line : CREDIT_LINES) {
-    glColor3ub(line.colour.red, line.colour.green, line.colour.blue);
+    SetColour(line.colour);
     PrintText(CREDITS_TEXT_X - panel.slide, line.baseline, Tr(line.text), line.glyphSet);
   }
 }
@@ -87,13 +87,13 @@ void DrawCredits(const Panel& panel) {
 
 MainMenuScene::MainMenuScene() {
   InitWidget(newGameButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
-  PlaceWidget(newGameButton, MENU_BUTTON_X, 250);
+  PlaceWidget(newGameButton, BUTTON_COLUMN_X, 250);
   InitWidget(settingsButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
-  PlaceWidget(settingsButton, MENU_BUTTON_X, 300);
+  PlaceWidget(settingsButton, BUTTON_COLUMN_X, 300);
   InitWidget(creditsButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
-  PlaceWidget(creditsButton, MENU_BUTTON_X, 350);
+  PlaceWidget(creditsButton, BUTTON_COLUMN_X, 350);
   InitWidget(quitButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
-  PlaceWidget(quitButton, MENU_BUTTON_X, 400);
+  PlaceWidget(quitButton, BUTTON_COLUMN_X, LOWER_BUTTON_Y);
   InitWidget(creditsPanel, PANEL_WIDTH, PANEL_HEIGHT);
   PlaceWidget(creditsPanel, 0, 0);
   SetCaptions(*this);

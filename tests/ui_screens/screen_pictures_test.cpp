@@ -20,7 +20,7 @@ TEST(ScreenPictures, EachScreenLooksAsPinned) {
       .Frames(6)
       .ExpectPicture("credits_sliding_in", 0x2829af7baf106d92ull)
       .Wait(800)
-      .ExpectPicture("credits", 0xc253cce90fb17486ull)
+      .ExpectPicture("credits", 0xc94a74c5cdb48fc1ull)
       .Click(main_menu::CREDITS_PANEL)
       .Wait(800)
       .Click(main_menu::SETTINGS)
