@@ -30,6 +30,7 @@ bool LoadResources() {
   // First, so that every box from here on speaks the player's language.
   LoadSettings();
   if (!LoadImageBank()) return false;
+  ApplyVolumes();
   // The game still runs with the built-in profiles; the exit writes a new file.
   if (!LoadProfiles()) GameMessageBox(nullptr, Tr(Text::BoxProfilesNotLoaded), Tr(Text::BoxErrorCaption), MB_ICONERROR);
   return true;

@@ -66,6 +66,8 @@ const Setting SETTINGS[] = {
     Words("language", gLanguage, LANGUAGE_WORDS),
     Words("sound", gSoundPlayer.soundOn, ON_OFF),
     Words("music", gSoundPlayer.musicOn, ON_OFF),
+    Number("effects-volume", gSoundPlayer.effectsVolume, 0, VOLUME_STEP_MAX),
+    Number("music-volume", gSoundPlayer.musicVolume, 0, VOLUME_STEP_MAX),
     Words("detail", gMatch.cellSize, DETAIL_WORDS),
     Number("wins", gMatch.winsNeeded, 1, MAX_WINS_NEEDED),
     Words("forts", gMatch.destructibleForts, ON_OFF),

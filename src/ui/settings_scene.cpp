@@ -1,4 +1,5 @@
-// The settings screen: its widgets, the tab switching, the sound switches and the game options the next match reads.
+// The settings screen: its widgets, the tab switching, the sound switches and volumes, and the game options the next
+// match reads.
 #include "ui/settings_scene.h"
 
 #include <array>
@@ -40,7 +41,10 @@ struct OptionText {
   Text text;
 };
 
-constexpr OptionText SOUND_TEXTS[] = {{60, 110, Text::SettingsSounds}, {60, 135, Text::SettingsMusic}};
+constexpr OptionText SOUND_TEXTS[] = {{60, 110, Text::SettingsSounds},
+                                      {60, 135, Text::SettingsMusic},
+                                      {60, 160, Text::SettingsEffectsVolume},
+                                      {60, 185, Text::SettingsMusicVolume}};
 constexpr OptionText GAME_TEXTS[] = {
     {60, 110, Text::SettingsMapDetail}, {60, 135, Text::SettingsWinsNeeded}, {60, 160, Text::SettingsForts}};
 
@@ -104,7 +108,9 @@ void SetCaptions(SettingsScene& scene) {
 }
 
 std::array<ClickLabel*, 3> Tabs(SettingsScene& scene) { return {&scene.profilesTab, &scene.soundTab, &scene.gameTab}; }
-std::array<ClickLabel*, 2> SoundSwitches(SettingsScene& scene) { return {&scene.soundToggle, &scene.musicToggle}; }
+std::array<ClickLabel*, 4> SoundOptions(SettingsScene& scene) {
+  return {&scene.soundToggle, &scene.musicToggle, &scene.effectsVolumeLabel, &scene.musicVolumeLabel};
+}
 std::array<ClickLabel*, 3> GameOptions(SettingsScene& scene) {
   return {&scene.detailLabel, &scene.winsLabel, &scene.fortsLabel};
 }
@@ -137,6 +143,19 @@ void ToggleMusic(ClickLabel& toggle) {
   }
 }
 
+void ShowVolume(ClickLabel& label, int32_t step) {
+  char text[CAPTION_SIZE];
+  std::snprintf(text, sizeof text, "%d", step);
+  SetCaption(label, text);
+}
+
+// One step louder per click, and from the loudest back to silence; heard at once, in what is playing.
+void StepVolume(ClickLabel& label, int32_t& step) {
+  step = step >= VOLUME_STEP_MAX ? 0 : step + 1;
+  ShowVolume(label, step);
+  ApplyVolumes();
+}
+
 void StepDetail(ClickLabel& label) {
   size_t next = 0;
   for (size_t i = 0; i < std::size(DETAIL_STEPS); ++i) {
@@ -160,9 +179,11 @@ void UpdateSoundPanel(SettingsScene& scene) {
   UpdatePanel(scene.soundPanel);
   if (!InPlace(scene.soundPanel)) return;
   // Every frame, so the switches appear exactly when the panel is in place.
-  ShowAll(SoundSwitches(scene), true, true);
+  ShowAll(SoundOptions(scene), true, true);
   if (UpdateClickLabel(scene.soundToggle)) ToggleSound(scene.soundToggle);
   if (UpdateClickLabel(scene.musicToggle)) ToggleMusic(scene.musicToggle);
+  if (UpdateClickLabel(scene.effectsVolumeLabel)) StepVolume(scene.effectsVolumeLabel, gSoundPlayer.effectsVolume);
+  if (UpdateClickLabel(scene.musicVolumeLabel)) StepVolume(scene.musicVolumeLabel, gSoundPlayer.musicVolume);
 }
 
 void UpdateGamePanel(SettingsScene& scene) {
@@ -177,7 +198,7 @@ void UpdateGamePanel(SettingsScene& scene) {
 // Hidden here always means hidden and disabled, with the slide armed for the next show.
 void CloseSoundPanel(SettingsScene& scene) {
   ShowWidget(scene.soundPanel, false, false, true);
-  ShowAll(SoundSwitches(scene), false, false);
+  ShowAll(SoundOptions(scene), false, false);
 }
 
 void CloseGamePanel(SettingsScene& scene) {
@@ -253,6 +274,8 @@ SettingsScene::SettingsScene() {
   InitLabel(gameTab, 410, 120);
   InitLabel(soundToggle, 150, 90);
   InitLabel(musicToggle, 150, 115);
+  InitLabel(effectsVolumeLabel, 170, 140);
+  InitLabel(musicVolumeLabel, 170, 165);
   InitLabel(detailLabel, 170, 90);
   InitLabel(winsLabel, 170, 115);
   InitLabel(fortsLabel, 170, 140);
@@ -275,7 +298,10 @@ bool SettingsScene::Enter() {
   ShowWidget(gamePanel, false, false, true);
   ShowKeyBindingPanel(keyPanel, false, false, true);
   ShowAll(Tabs(*this), false, false);
-  ShowAll(SoundSwitches(*this), false, false);
+  ShowAll(SoundOptions(*this), false, false);
+  // The volumes may have come from elsewhere than this screen's clicks.
+  ShowVolume(effectsVolumeLabel, gSoundPlayer.effectsVolume);
+  ShowVolume(musicVolumeLabel, gSoundPlayer.musicVolume);
   ShowAll(GameOptions(*this), false, false);
   ShowSmallButton(deleteYesButton, false, false, true);
   ShowSmallButton(deleteNoButton, false, false, true);
@@ -305,7 +331,7 @@ void SettingsScene::Render() {
   DrawPanel(soundPanel);
   if (InPlace(soundPanel)) {
     PrintOptionTexts(SOUND_TEXTS);
-    DrawAll(SoundSwitches(*this));
+    DrawAll(SoundOptions(*this));
   }
   DrawPanel(gamePanel);
   if (InPlace(gamePanel)) {

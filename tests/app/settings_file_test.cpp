@@ -44,12 +44,15 @@ TEST_F(SettingsFileTest, EverySettingComesBackFromTheFileTheGameWrote) {
   gLanguage = Language::English;
   gSoundPlayer.soundOn = false;
   gSoundPlayer.musicOn = false;
+  gSoundPlayer.effectsVolume = 0;
+  gSoundPlayer.musicVolume = VOLUME_STEP_MAX;
   gMatch.cellSize = 1;
   gMatch.winsNeeded = MAX_WINS_NEEDED;
   gMatch.destructibleForts = false;
   ASSERT_TRUE(SaveSettings());
   EXPECT_EQ(Read(), SettingsText());
-  EXPECT_NE(Read().find("language = en\nsound = off\nmusic = off\ndetail = high\nwins = 10\nforts = off\n"),
+  EXPECT_NE(Read().find("language = en\nsound = off\nmusic = off\neffects-volume = 0\nmusic-volume = 10\n"
+                       "detail = high\nwins = 10\nforts = off\n"),
             std::string::npos)
       << Read();
 
@@ -58,6 +61,8 @@ TEST_F(SettingsFileTest, EverySettingComesBackFromTheFileTheGameWrote) {
   EXPECT_EQ(gLanguage, Language::English);
   EXPECT_FALSE(gSoundPlayer.soundOn);
   EXPECT_FALSE(gSoundPlayer.musicOn);
+  EXPECT_EQ(gSoundPlayer.effectsVolume, 0);
+  EXPECT_EQ(gSoundPlayer.musicVolume, VOLUME_STEP_MAX);
   EXPECT_EQ(gMatch.cellSize, 1);
   EXPECT_EQ(gMatch.winsNeeded, MAX_WINS_NEEDED);
   EXPECT_FALSE(gMatch.destructibleForts);
@@ -78,6 +83,7 @@ TEST_F(SettingsFileTest, ALineThatCannotBeUsedIsSkippedWithANoteAndTheRestIsRead
       {"sound = maybe", "\"maybe\" is not a value of sound"},
       {"language = de", "\"de\" is not a value of language"},
       {"detail = 5", "\"5\" is not a value of detail"},
+      {"music-volume = 11", "\"11\" is not a value of music-volume"},
       {"[durnavel]", "\"[durnavel]\" is not \"key = value\""},
       {"\x01\xff\x1b[2J = 1", "there is no setting \"???[2J\""},
       {std::string(100, 'k') + " = 1", "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...\""},
