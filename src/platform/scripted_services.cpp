@@ -26,6 +26,7 @@ std::optional<std::string> gSystemLanguage;
 std::string gLanguageOption;
 // What tests meet unless they say otherwise: the system the game was first made for.
 constexpr const char* TEST_SYSTEM_LANGUAGE = "sk";
+NetworkRequest gNetworkRequest;
 
 bool IsQuestion(UINT type) { return (type & BUTTONS_MASK) == MB_YESNO; }
 
@@ -55,10 +56,18 @@ int GameMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 std::string GameSystemLanguage() { return gSystemLanguage ? *gSystemLanguage : platform::SystemLanguage(); }
 
 std::string GameLanguageOption() { return gLanguageOption; }
+NetworkRequest TakeNetworkRequest() {
+  NetworkRequest taken = gNetworkRequest;
+  gNetworkRequest.mode = NetworkRequest::Mode::None;
+  return taken;
+}
 
 namespace platform {
 
+void PresetNetworkRequest(const NetworkRequest& request) { gNetworkRequest = request; }
+
 void ResetScriptedServices() {
+  gNetworkRequest = NetworkRequest{};
   platform_test::UseSystemTicks();
   gScriptedAnswers.reset();
   gPresetQuestionAnswer.reset();

@@ -1,6 +1,7 @@
 // Control of what stands in for the tick count, message boxes and file saves: for tests and the command line.
 #pragma once
 
+#include "platform/services.h"
 #include "platform/test_hooks.h"
 
 namespace platform {
@@ -18,6 +19,8 @@ std::string SystemLanguage();
 
 // The language the command line asked for, which GameLanguageOption reports.
 void PresetLanguageOption(const std::string& code);
+// What TakeNetworkRequest hands the game: the command line's choice, or a test's.
+void PresetNetworkRequest(const NetworkRequest& request);
 
 // The fault a test set for this step of SaveGameFile.
 platform_test::SaveFault SaveFaultAt(platform_test::SaveStep step);
