@@ -48,7 +48,6 @@ void ToggleMatchPause() {
   }
 }
 
-// Not a stepped match: paused on one machine only, the two would part; its session asks through the step instead.
 void PauseMatchOnFocusLoss() {
   if (gSceneManager.current == SCENE_MATCH && gMatch.cells != nullptr && !gMatch.stepped) PauseMatch();
 }

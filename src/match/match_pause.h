@@ -13,5 +13,5 @@ void ResumeMatch();
 void ToggleMatchPause();
 
 // The window lost the focus: a running match pauses, and stays paused until a player resumes it. A stepped match
-// does not: its session would have to ask both machines through the step.
+// does not, as paused on one machine alone the two would part; its session asks both through the step instead.
 void PauseMatchOnFocusLoss();
