@@ -12,6 +12,10 @@ namespace {
 // Where a file that exists but could not be loaded goes before the first save, so the save never destroys it.
 constexpr const char* PROFILE_FILE_BACKUP = "data\\profiles.dat.bak";
 
+// Far above any real file (about 2 600 records, 26 times the table), so that a huge file is refused before it is read
+// into memory and written back.
+constexpr long MAX_FILE_BYTES = 1 << 20;
+
 struct BuiltinProfile {
   const char* nickname;
   int32_t avatar;
@@ -50,6 +54,13 @@ bool ReadRecords(FILE* file) {
   return ferror(file) == 0;
 }
 
+// Also false when the stream cannot tell its size.
+bool WithinSizeLimit(FILE* file) {
+  if (std::fseek(file, 0, SEEK_END) != 0) return false;
+  const long size = std::ftell(file);
+  return size >= 0 && size <= MAX_FILE_BYTES && std::fseek(file, 0, SEEK_SET) == 0;
+}
+
 std::vector<uint8_t> FileImage() {
   std::vector<uint8_t> image;
   for (int32_t slot = BUILTIN_PROFILES; slot < gProfileStore.count && slot < PROFILE_CAPACITY; ++slot) {
@@ -73,7 +84,7 @@ bool LoadProfiles() {
     gLoadedFile.setAsideBeforeSave = errno != ENOENT;
     return false;
   }
-  const bool read = ReadRecords(file);
+  const bool read = WithinSizeLimit(file) && ReadRecords(file);
   fclose(file);
   if (read) return true;
   // Half a file is not loaded: the run goes on with the built-in profiles and the file is kept aside.

@@ -24,7 +24,7 @@ void ResetProfileStore();
 void ResetProfileFile();
 
 // Installs the built-in profiles and reads the file; false when it cannot be loaded: missing, not a regular file,
-// unreadable, or a read error (then no record of it stays loaded). Reads whole records only; text fields without a
+// unreadable, larger than 1 MB, or a read error (then no record of it stays loaded). Reads whole records only; text fields without a
 // terminating zero get one at their last byte. Records beyond the table's room are kept as bytes for the next save.
 bool LoadProfiles();
 

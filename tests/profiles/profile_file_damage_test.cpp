@@ -69,6 +69,33 @@ TEST_F(ProfileFileTest, AFileThatFailsToLoadIsSetAsideBeforeTheSave) {
   }
 }
 
+// A file far larger than any real one is not read at all (a sparse 2 GB file must not take 2 GB of memory and a 2 GB
+// save): it loads as a damaged file and is set aside whole.
+TEST_F(ProfileFileTest, AFileAboveOneMegabyteIsRefusedAndSetAside) {
+  constexpr uintmax_t LIMIT = 1 << 20;
+  const struct {
+    uintmax_t size;
+    bool loads;
+  } cases[] = {{LIMIT, true}, {LIMIT + 1, false}, {uintmax_t{2} << 30, false}};
+  const fs::path backup = DataDir() / "profiles.dat.bak";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    ResetProfileStore();
+    fs::remove_all(DataDir());
+    fs::create_directory(DataDir());
+    WriteBytes(ProfileFile(), PatternFile(1));
+    fs::resize_file(ProfileFile(), c.size);  // sparse: zeros the disk never holds
+
+    EXPECT_EQ(LoadProfiles(), c.loads);
+    EXPECT_EQ(gProfileStore.count, c.loads ? PROFILE_CAPACITY : BUILTIN_PROFILES);
+    ASSERT_TRUE(SaveProfiles());
+    EXPECT_EQ(fs::exists(backup), !c.loads);
+    if (!c.loads) {
+      EXPECT_EQ(fs::file_size(backup), c.size);
+    }
+  }
+}
+
 // Root writes into a read-only folder all the same, so only an ordinary user sees this save fail.
 TEST_F(ProfileFileTest, ASaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
