@@ -10,6 +10,7 @@
 #include <string>
 
 #include "harness/harness.h"
+#include "profiles/profile_store.h"
 
 namespace {
 
@@ -19,12 +20,13 @@ struct ProgramRun {
   double seconds;
 };
 
-// The real program in the sandbox, with the environment changes given as a prefix for env(1).
+// The real program in the sandbox, with its profile file there too, and with the environment changes given as a
+// prefix for env(1).
 ProgramRun RunGame(const harness::Sandbox& sandbox, const std::string& environment) {
   const std::string errorFile = (sandbox.Root() / "stderr.txt").string();
   const std::string command = "cd '" + sandbox.Root().string() + "' && env " + environment +
-                              " SDL_AUDIODRIVER=dummy timeout 30 '" DURNAVEL_BINARY_DIR "/durnavel' 2>'" + errorFile +
-                              "' >/dev/null";
+                              " SDL_AUDIODRIVER=dummy timeout 30 '" DURNAVEL_BINARY_DIR "/durnavel' --profiles '" +
+                              sandbox.ProfilePath().string() + "' 2>'" + errorFile + "' >/dev/null";
   const auto start = std::chrono::steady_clock::now();
   const int status = std::system(command.c_str());
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -40,16 +42,25 @@ TEST(NoDisplay, TheGameSaysWhyAndEndsWithAFailureCode) {
       {"no display named", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"},
       {"no server on the display", "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:79"},
   };
+  // One profile and a fragment of another: a load drops the fragment, so only a save that ran leaves the one record.
+  harness::ResetGlobals();
+  harness::AddUserProfile("Ferko");
+  const auto* record = reinterpret_cast<const uint8_t*>(&gProfileStore.profiles[BUILTIN_PROFILES]);
+  const harness::Bytes saved(record, record + sizeof(Profile));
+  harness::Bytes withFragment = saved;
+  withFragment.insert(withFragment.end(), 100, 'x');
+  harness::ResetGlobals();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     harness::Sandbox sandbox;
+    sandbox.WriteProfileFile(withFragment);
     const ProgramRun run = RunGame(sandbox, c.environment);
     EXPECT_EQ(run.exitCode, EXIT_FAILURE) << run.errors;
     EXPECT_LT(run.seconds, 15.0);
     EXPECT_NE(run.errors.find("no display to show the game on"), std::string::npos) << run.errors;
     EXPECT_NE(run.errors.find("Chyba CreateGLWin !"), std::string::npos) << "the box that cannot be shown\n"
                                                                         << run.errors;
-    EXPECT_TRUE(sandbox.ReadProfileFile().has_value()) << "the clean-up ran";
+    EXPECT_EQ(sandbox.ReadProfileFile(), saved) << "the clean-up saved the profiles";
   }
 }
 
