@@ -95,10 +95,8 @@ class JourneyTest : public testing::Test {
     return game;
   }
   // The picture once it shows the screen, kept under `name`; a failure names the file to look at.
-  testing::AssertionResult AwaitScreen(RealGame& game, const std::string& name, const Signature& signature,
-                                       int timeoutMilliseconds = 10000) {
-    const Screenshot shot = game.ShootWhen(name, [&](const Screenshot& s) { return Shows(s, signature); },
-                                           timeoutMilliseconds);
+  testing::AssertionResult AwaitScreen(RealGame& game, const std::string& name, const Signature& signature) {
+    const Screenshot shot = game.ShootWhen(name, [&](const Screenshot& s) { return Shows(s, signature); });
     if (Shows(shot, signature)) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "not the expected screen: " << shot.File();
   }
