@@ -147,7 +147,12 @@ void ApplyCommandLine(const CommandLine& commandLine) {
   const LocationInputs inputs{ExecutableFolder(), commandLine.dataFolder, commandLine.profileFile,
                               Environment("XDG_DATA_HOME"), Environment("HOME")};
   bool found = false;
-  UseGameLocation(ChooseGameLocation(inputs, found));
+  const GameLocation location = ChooseGameLocation(inputs, found);
+  UseGameLocation(location);
+  if (location.noProfileFolder) {
+    std::cerr << PROGRAM << ": neither XDG_DATA_HOME nor HOME names a folder for the profiles: they are read from "
+              << location.profileFile.string() << " and not saved; name a file with --profiles FILE\n";
+  }
   if (!found) {
     std::cerr << PROGRAM << ": no game data (an Image folder) beside the executable, in ../share/durnavel from it or"
               << " in ./Data; name its folder with --data DIR\n";

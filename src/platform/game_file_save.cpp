@@ -61,7 +61,7 @@ bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size) {
   // Named for this process: two copies of the game saving at once each write their own new file, so the later
   // rename puts one whole save in place instead of a mix of both.
   const std::string fresh = target + ".new" + std::to_string(getpid());
-  platform::PrepareFolderToWrite(target);
+  if (!platform::PrepareFolderToWrite(target)) return false;
   const int descriptor = open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (descriptor < 0) return false;
   // The first failure is the reason reported.
@@ -83,8 +83,9 @@ bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size) {
 
 bool SetGameFileAside(const char* windowsPath, const char* asidePath) {
   const std::string aside = ResolveGamePath(asidePath);
+  if (!platform::PrepareFolderToWrite(aside)) return false;
   if (renameat2(AT_FDCWD, ResolveGamePath(windowsPath).c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) != 0) {
-    return errno == EEXIST;
+    return false;
   }
   SyncFolder(aside);
   return true;

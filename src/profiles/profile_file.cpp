@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/win32.h"
@@ -9,8 +10,11 @@
 
 namespace {
 
-// Where a file that exists but could not be loaded goes before the first save, so the save never destroys it.
+// Where a file that exists but could not be loaded goes before the first save, so the save never destroys it: the
+// first of "profiles.dat.bak", "profiles.dat.bak1", "profiles.dat.bak2", ... that is free, so no earlier one is lost
+// either. Past the last of them the save is refused.
 constexpr const char* PROFILE_FILE_BACKUP = "data\\profiles.dat.bak";
+constexpr int BACKUP_NAMES = 1000;
 
 // Far above any real file (about 2 600 records, 26 times the table), so that a huge file is refused before it is read
 // into memory and written back.
@@ -94,9 +98,22 @@ bool LoadProfiles() {
   return false;
 }
 
+// True when the file is set aside or there is none to set aside: a file that could not be opened may be the shipped
+// one read in place of the player's own, which does not exist yet.
+bool SetFileAside() {
+  for (int number = 0; number < BACKUP_NAMES; ++number) {
+    const std::string aside = PROFILE_FILE_BACKUP + (number > 0 ? std::to_string(number) : "");
+    if (SetGameFileAside(PROFILE_FILE, aside.c_str()) || errno == ENOENT) return true;
+    if (errno != EEXIST) break;
+  }
+  std::fprintf(stderr, "durnavel: the profiles are not saved: %s could not be set aside (%s)\n",
+               ResolveGamePath(PROFILE_FILE).c_str(), std::strerror(errno));
+  return false;
+}
+
 bool SaveProfiles() {
   if (gLoadedFile.setAsideBeforeSave) {
-    if (!SetGameFileAside(PROFILE_FILE, PROFILE_FILE_BACKUP)) return false;
+    if (!SetFileAside()) return false;
     gLoadedFile.setAsideBeforeSave = false;
   }
   const std::vector<uint8_t> image = FileImage();

@@ -30,7 +30,8 @@ bool LoadProfiles();
 
 // Writes the user profiles, then the records kept beyond the table; false when the file could not be written
 // completely, with errno saying why (the old file then survives). A file that existed but failed to load is first
-// renamed to "profiles.dat.bak", unless that name is taken already.
+// renamed to the first free name of "profiles.dat.bak", "profiles.dat.bak1", "profiles.dat.bak2", ...; when that
+// fails, nothing is saved and standard error says why.
 bool SaveProfiles();
 
 // True for the user slots that hold a profile: 2 to count-1.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <string>
 
 #include "platform/test_hooks.h"
 #include "profile_test_support.h"
@@ -54,13 +55,14 @@ TEST_F(ProfileFileTest, AFileThatFailsToLoadIsSetAsideBeforeTheSave) {
     EXPECT_EQ(fs::symlink_status(backup).type(), placed);
     EXPECT_EQ(fs::file_size(ProfileFile()), RECORD);
 
-    // The next run's damaged file is replaced, but the copy set aside first stays.
+    // The next run's damaged file is set aside under the next name, and the copy set aside first stays.
     ResetProfileStore();
     fs::remove(ProfileFile());
     ASSERT_EQ(mkfifo(ProfileFile().c_str(), 0600), 0);
     EXPECT_FALSE(LoadProfiles());
     ASSERT_TRUE(SaveProfiles());
     EXPECT_EQ(fs::symlink_status(backup).type(), placed);
+    EXPECT_EQ(fs::symlink_status(DataDir() / "profiles.dat.bak1").type(), fs::file_type::fifo);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ProfileFile())));
     if (placed == fs::file_type::regular) {
       fs::permissions(backup, fs::perms::owner_read);
@@ -94,6 +96,39 @@ TEST_F(ProfileFileTest, AFileAboveOneMegabyteIsRefusedAndSetAside) {
       EXPECT_EQ(fs::file_size(backup), c.size);
     }
   }
+}
+
+// A damaged file of three profiles beside copies set aside by earlier runs: it takes the first free name, and every
+// earlier copy keeps its bytes.
+TEST_F(ProfileFileTest, AnEarlierCopySetAsideIsNeverReplaced) {
+  const Bytes oldest = {'o', 'l', 'd', 'b', 'a', 'k'};
+  const Bytes older = PatternFile(1);
+  WriteBytes(DataDir() / "profiles.dat.bak", oldest);
+  WriteBytes(DataDir() / "profiles.dat.bak1", older);
+  Bytes damaged = PatternFile(3);
+  damaged.resize(2 << 20);  // too large to load
+  WriteBytes(ProfileFile(), damaged);
+
+  EXPECT_FALSE(LoadProfiles());
+  ASSERT_TRUE(SaveProfiles());
+  EXPECT_EQ(ReadBytes(DataDir() / "profiles.dat.bak"), oldest);
+  EXPECT_EQ(ReadBytes(DataDir() / "profiles.dat.bak1"), older);
+  EXPECT_EQ(ReadBytes(DataDir() / "profiles.dat.bak2"), damaged);
+  EXPECT_EQ(fs::file_size(ProfileFile()), 0u);
+}
+
+// With every name for a copy taken, nothing is saved: the damaged file and every copy stay as they are.
+TEST_F(ProfileFileTest, WithNoFreeNameForACopyTheSaveIsRefused) {
+  WriteBytes(DataDir() / "profiles.dat.bak", {});
+  for (int number = 1; number < 1000; ++number) {
+    WriteBytes(DataDir() / ("profiles.dat.bak" + std::to_string(number)), {});
+  }
+  ASSERT_EQ(mkfifo(ProfileFile().c_str(), 0600), 0);
+  EXPECT_FALSE(LoadProfiles());
+  ASSERT_TRUE(CreateProfile("Novy", ARROW_BINDINGS.keys, ARROW_BINDINGS.names, 4));
+  EXPECT_FALSE(SaveProfiles());
+  EXPECT_EQ(fs::symlink_status(ProfileFile()).type(), fs::file_type::fifo);
+  EXPECT_EQ(fs::file_size(DataDir() / "profiles.dat.bak999"), 0u);
 }
 
 // Root writes into a read-only folder all the same, so only an ordinary user sees this save fail.

@@ -113,7 +113,6 @@ bool SetGameFileAside(const char* windowsPath, const char* asidePath) {
   if (MoveFileExA(ResolveGamePath(windowsPath).c_str(), ResolveGamePath(asidePath).c_str(), MOVEFILE_WRITE_THROUGH)) {
     return true;
   }
-  const int reason = ErrnoFor(GetLastError());
-  errno = reason;
-  return reason == EEXIST;
+  errno = ErrnoFor(GetLastError());
+  return false;
 }
