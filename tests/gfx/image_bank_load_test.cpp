@@ -1,6 +1,8 @@
 // The bank reads its files from the working directory in the list's order and stops at the first that fails.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 
@@ -58,6 +60,7 @@ TEST_F(ImageBankLoad, StopsAtTheFirstBadFileInLoadOrder) {
   }
 }
 
+#ifndef _WIN32
 // A pipe in place of the first picture is a damaged file: the load fails at once instead of waiting for a writer.
 TEST_F(ImageBankLoad, APipeInPlaceOfAPictureFailsAtOnce) {
   const std::string font = DataPath(PICTURE_FILES[0].path);
@@ -66,5 +69,6 @@ TEST_F(ImageBankLoad, APipeInPlaceOfAPictureFailsAtOnce) {
   EXPECT_FALSE(LoadImageBank());
   EXPECT_EQ(gImageBank.images[PICTURE_FILES[0].image].pixels, nullptr);
 }
+#endif
 
 }  // namespace
