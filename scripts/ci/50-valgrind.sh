@@ -18,5 +18,5 @@ cp -rL "$build_dir/Data" "$play/Data"
 cd "$play"
 start=$(date +%s)
 xvfb-run -a -s "-screen 0 1280x1024x24" valgrind --error-exitcode=1 --leak-check=no \
-  --suppressions="$here/valgrind.supp" "$build_dir/soak/durnavel_soak" --one-match 10 2> >(grep -v '^ALSA' >&2)
+  --suppressions="$here/valgrind.supp" "$build_dir/tests/soak/durnavel_soak" --one-match 10 2> >(grep -v '^ALSA' >&2)
 echo "valgrind: $(($(date +%s) - start)) s"

@@ -6,7 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/data_files.h"
+#include "data/data_files.h"
+#include "platform/services.h"
 #include "platform/win32.h"
 
 ImageBank gImageBank;

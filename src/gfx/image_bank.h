@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "gfx/gl.h"
-#include "gfx/image_id.h"
+#include "data/image_id.h"
 #include "gfx/tga_image.h"
 
 struct ImageBank {

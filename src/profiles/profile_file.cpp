@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services.h"
 #include "platform/win32.h"
 #include "profiles/profile_store.h"
 

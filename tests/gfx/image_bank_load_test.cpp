@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "app/data_files.h"
+#include "data/data_files.h"
 #include "gfx/image_bank.h"
 #include "tga_bytes.h"
 

@@ -13,7 +13,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/window_registry.h"
+#include "platform/sdl/window_registry.h"
 
 namespace platform_testing {
 
