@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/win32.h"
+#include "platform/services.h"
 
 namespace {
 

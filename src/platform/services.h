@@ -36,6 +36,10 @@ FILE* OpenGameFile(const char* windowsPath, const char* mode);
 // why; the old file is then as it was and no new file is left.
 bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size);
 
+// Removes the new files beside the file that saves of processes no longer running left behind (a crash or a kill
+// during the save); a running process's own stays.
+void RemoveAbandonedSaveFiles(const char* windowsPath);
+
 // Renames the file to asidePath unless something of that name exists already; false (errno set, EEXIST for a name
 // that is taken) when the file was not moved.
 bool SetGameFileAside(const char* windowsPath, const char* asidePath);

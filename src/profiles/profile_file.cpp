@@ -84,6 +84,7 @@ bool LoadProfiles() {
   InstallBuiltinProfiles();
   gProfileStore.count = BUILTIN_PROFILES;
   ResetProfileFile();
+  RemoveAbandonedSaveFiles(PROFILE_FILE);
   FILE* file = OpenGameFile(PROFILE_FILE, "rb");
   if (file == nullptr) {
     gLoadedFile.setAsideBeforeSave = errno != ENOENT;

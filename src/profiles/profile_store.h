@@ -23,7 +23,8 @@ void ResetProfileStore();
 // Forgets what the last load kept of the file (the records beyond the table, whether to set the file aside).
 void ResetProfileFile();
 
-// Installs the built-in profiles and reads the file; false when it cannot be loaded: missing, not a regular file,
+// Installs the built-in profiles and reads the file, after removing the new files that saves killed midway left beside
+// it; false when it cannot be loaded: missing, not a regular file,
 // unreadable, larger than 1 MB, or a read error (then no record of it stays loaded). Reads whole records only; text fields without a
 // terminating zero get one at their last byte. Records beyond the table's room are kept as bytes for the next save.
 bool LoadProfiles();

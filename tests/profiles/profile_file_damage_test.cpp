@@ -163,3 +163,32 @@ TEST_F(ProfileFileTest, AKillAtAnyStepOfTheSaveKeepsTheOldFile) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
   });
 }
+
+// A save killed midway leaves its new file behind; the next start removes it, but not the new file of a save still
+// running in another process, nor a file that only looks like one.
+TEST_F(ProfileFileTest, TheNextStartRemovesTheNewFileOfAKilledSave) {
+  WriteBytes(ProfileFile(), PatternFile(2));
+  ASSERT_TRUE(LoadProfiles());
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    platform_test::SetSaveFault(platform_test::SaveStep::Rename, platform_test::SaveFault::Kill);
+    SaveProfiles();
+    _exit(0);
+  }
+  ASSERT_EQ(waitpid(child, nullptr, 0), child);
+  const fs::path killed = DataDir() / ("profiles.dat.new" + std::to_string(child));
+  ASSERT_TRUE(fs::exists(killed));
+  const fs::path running = DataDir() / ("profiles.dat.new" + std::to_string(getppid()));
+  const fs::path lookalikes[] = {DataDir() / "profiles.dat.newer", DataDir() / "profiles.dat.new12x",
+                                 DataDir() / "profiles.dat.new", DataDir() / "profiles.dat.new12345678901"};
+  WriteBytes(running, {});
+  for (const fs::path& lookalike : lookalikes) WriteBytes(lookalike, {});
+
+  ResetProfileStore();
+  ASSERT_TRUE(LoadProfiles());
+  EXPECT_FALSE(fs::exists(killed));
+  EXPECT_TRUE(fs::exists(running));
+  for (const fs::path& lookalike : lookalikes) EXPECT_TRUE(fs::exists(lookalike)) << lookalike;
+  EXPECT_EQ(gProfileStore.count, BUILTIN_PROFILES + 2);
+}

@@ -66,6 +66,12 @@ bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size) {
   return platform::RunSaveSteps(calls, bytes, size);
 }
 
+void RemoveAbandonedSaveFiles(const char* windowsPath) {
+  platform::RemoveAbandonedSaveFiles(ResolveGamePath(windowsPath), [](unsigned long processId) {
+    return kill(static_cast<pid_t>(processId), 0) == 0 || errno != ESRCH;
+  });
+}
+
 bool SetGameFileAside(const char* windowsPath, const char* asidePath) {
   const std::string aside = ResolveGamePath(asidePath);
   if (!platform::PrepareFolderToWrite(aside)) return false;
