@@ -211,13 +211,10 @@ TEST_F(JourneyTest, ANewProfileWithCapturedKeysPlaysUiRobocopToTheRanking) {
     if (fired % 10 == 9) shot = game->Shoot("match_firing");
   }
   ASSERT_FALSE(Shows(shot, MATCH)) << "the match did not end: " << shot.File();
+  EXPECT_TRUE(AwaitScreen(*game, "results", RESULTS));
   RealGame::Sleep(SLIDE_MS);
-  const Screenshot results = game->Shoot("results");
-  EXPECT_TRUE(Shows(results, RESULTS)) << results.File();
   game->Click(BUTTON_X, LOWER_BUTTON_Y);  // "OK": the ranking
-  RealGame::Sleep(SLIDE_MS);
-  const Screenshot ranking = game->Shoot("ranking");
-  EXPECT_TRUE(Shows(ranking, RANKING)) << ranking.File();
+  EXPECT_TRUE(AwaitScreen(*game, "ranking", RANKING));
   game->Press("Escape");
   EXPECT_TRUE(AwaitScreen(*game, "ranking_left", MAIN_MENU));
   RealGame::Sleep(SLIDE_MS);
