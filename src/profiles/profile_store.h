@@ -9,6 +9,10 @@ constexpr int32_t PROFILE_CAPACITY = 100;
 constexpr int32_t BUILTIN_PROFILES = 2;
 constexpr const char* PROFILE_FILE = "data\\profiles.dat";
 
+// The index of each player's copy, and of their tank and fort in a match.
+constexpr int32_t RED_PLAYER = 0;
+constexpr int32_t BLUE_PLAYER = 1;
+
 struct ProfileStore {
   Profile profiles[PROFILE_CAPACITY];
   Profile players[2];  // [0] red player, [1] blue player of the current match
@@ -34,6 +38,9 @@ bool LoadProfiles();
 // renamed to the first free name of "profiles.dat.bak", "profiles.dat.bak1", "profiles.dat.bak2", ...; when that
 // fails, nothing is saved and standard error says why.
 bool SaveProfiles();
+
+// Copies a slot into a player's copy for the next match (0 red, 1 blue) and remembers where it goes back to.
+void ChoosePlayer(int32_t player, int32_t slot);
 
 // True for the user slots that hold a profile: 2 to count-1.
 bool IsUserSlotInUse(int32_t slot);

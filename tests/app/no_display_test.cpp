@@ -20,13 +20,12 @@ struct ProgramRun {
   double seconds;
 };
 
-// The real program in the sandbox, with its profile file there too, and with the environment changes given as a
-// prefix for env(1).
+// The real program on the sandbox's data and profile file, with the environment changes given as a prefix for env(1).
 ProgramRun RunGame(const harness::Sandbox& sandbox, const std::string& environment) {
   const std::string errorFile = (sandbox.Root() / "stderr.txt").string();
   const std::string command = "cd '" + sandbox.Root().string() + "' && env " + environment +
-                              " SDL_AUDIODRIVER=dummy timeout 30 '" DURNAVEL_BINARY_DIR "/durnavel' --profiles '" +
-                              sandbox.ProfilePath().string() + "' 2>'" + errorFile + "' >/dev/null";
+                              " SDL_AUDIODRIVER=dummy timeout 30 '" DURNAVEL_BINARY_DIR "/durnavel' --data '" +
+                              (sandbox.Root() / "Data").string() + "' 2>'" + errorFile + "' >/dev/null";
   const auto start = std::chrono::steady_clock::now();
   const int status = std::system(command.c_str());
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -34,7 +33,7 @@ ProgramRun RunGame(const harness::Sandbox& sandbox, const std::string& environme
   return {WEXITSTATUS(status), std::string(std::istreambuf_iterator<char>(in), {}), took.count()};
 }
 
-TEST(NoDisplay, TheGameSaysWhyAndEndsWithAFailureCode) {
+TEST(NoDisplay, TheGameSaysWhyInOneLineAndEndsWithAFailureCodeTouchingNoFile) {
   const struct {
     const char* what;
     const char* environment;
@@ -42,25 +41,24 @@ TEST(NoDisplay, TheGameSaysWhyAndEndsWithAFailureCode) {
       {"no display named", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"},
       {"no server on the display", "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:79"},
   };
-  // One profile and a fragment of another: a load drops the fragment, so only a save that ran leaves the one record.
+  // One profile and a fragment of another: a save would drop the fragment, so the file unchanged shows that nothing
+  // wrote it, and the profile found after is the one made before.
   harness::ResetGlobals();
   harness::AddUserProfile("Ferko");
   const auto* record = reinterpret_cast<const uint8_t*>(&gProfileStore.profiles[BUILTIN_PROFILES]);
-  const harness::Bytes saved(record, record + sizeof(Profile));
-  harness::Bytes withFragment = saved;
-  withFragment.insert(withFragment.end(), 100, 'x');
+  harness::Bytes profileFile(record, record + sizeof(Profile));
+  profileFile.insert(profileFile.end(), 100, 'x');
   harness::ResetGlobals();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     harness::Sandbox sandbox;
-    sandbox.WriteProfileFile(withFragment);
+    sandbox.WriteProfileFile(profileFile);
     const ProgramRun run = RunGame(sandbox, c.environment);
     EXPECT_EQ(run.exitCode, EXIT_FAILURE) << run.errors;
     EXPECT_LT(run.seconds, 15.0);
-    EXPECT_NE(run.errors.find("no display to show the game on"), std::string::npos) << run.errors;
-    EXPECT_NE(run.errors.find("Chyba CreateGLWin !"), std::string::npos) << "the box that cannot be shown\n"
-                                                                        << run.errors;
-    EXPECT_EQ(sandbox.ReadProfileFile(), saved) << "the clean-up saved the profiles";
+    EXPECT_EQ(run.errors.rfind("durnavel: no display to show the game on", 0), 0u) << run.errors;
+    EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << "one line\n" << run.errors;
+    EXPECT_EQ(sandbox.ReadProfileFile(), profileFile) << "the profile file is left as it was";
   }
 }
 

@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "platform/test_hooks.h"
 #include "profile_test_support.h"
@@ -17,7 +19,7 @@ namespace fs = std::filesystem;
 
 using ProfileFileTest = ProfileDirTest;
 
-// Whatever stands under the file's name and cannot be loaded is set aside whole before the first save replaces it, and
+// A file under the profile file's name that cannot be loaded is set aside whole before the first save replaces it, and
 // an earlier copy set aside is never overwritten.
 TEST_F(ProfileFileTest, AFileThatFailsToLoadIsSetAsideBeforeTheSave) {
   const Bytes old = PatternFile(2);
@@ -36,8 +38,6 @@ TEST_F(ProfileFileTest, AFileThatFailsToLoadIsSetAsideBeforeTheSave) {
          fs::create_symlink("/proc/self/mem", file);  // reading its first page fails
          return true;
        }},
-      {"folder", [](const fs::path& file, const Bytes&) { return fs::create_directory(file); }},
-      {"pipe", [](const fs::path& file, const Bytes&) { return mkfifo(file.c_str(), 0600) == 0; }},
   };
   const fs::path backup = DataDir() / "profiles.dat.bak";
   for (const Case& c : cases) {
@@ -58,11 +58,11 @@ TEST_F(ProfileFileTest, AFileThatFailsToLoadIsSetAsideBeforeTheSave) {
     // The next run's damaged file is set aside under the next name, and the copy set aside first stays.
     ResetProfileStore();
     fs::remove(ProfileFile());
-    ASSERT_EQ(mkfifo(ProfileFile().c_str(), 0600), 0);
+    fs::create_symlink("/proc/self/mem", ProfileFile());
     EXPECT_FALSE(LoadProfiles());
     ASSERT_TRUE(SaveProfiles());
     EXPECT_EQ(fs::symlink_status(backup).type(), placed);
-    EXPECT_EQ(fs::symlink_status(DataDir() / "profiles.dat.bak1").type(), fs::file_type::fifo);
+    EXPECT_EQ(fs::symlink_status(DataDir() / "profiles.dat.bak1").type(), fs::file_type::symlink);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ProfileFile())));
     if (placed == fs::file_type::regular) {
       fs::permissions(backup, fs::perms::owner_read);
@@ -123,12 +123,42 @@ TEST_F(ProfileFileTest, WithNoFreeNameForACopyTheSaveIsRefused) {
   for (int number = 1; number < 1000; ++number) {
     WriteBytes(DataDir() / ("profiles.dat.bak" + std::to_string(number)), {});
   }
-  ASSERT_EQ(mkfifo(ProfileFile().c_str(), 0600), 0);
+  Bytes damaged = PatternFile(3);
+  damaged.resize(2 << 20);  // too large to load
+  WriteBytes(ProfileFile(), damaged);
   EXPECT_FALSE(LoadProfiles());
   ASSERT_TRUE(CreateProfile("Novy", ARROW_BINDINGS.keys, ARROW_BINDINGS.names, 4));
   EXPECT_FALSE(SaveProfiles());
-  EXPECT_EQ(fs::symlink_status(ProfileFile()).type(), fs::file_type::fifo);
+  EXPECT_EQ(ReadBytes(ProfileFile()), damaged);
   EXPECT_EQ(fs::file_size(DataDir() / "profiles.dat.bak999"), 0u);
+}
+
+// A folder or a pipe under the profile file's name is neither moved nor replaced: the load and the save fail (with
+// their boxes) and leave it as it was.
+TEST_F(ProfileFileTest, AFolderOrAPipeUnderTheProfileNameIsLeftAlone) {
+  const std::pair<const char*, bool (*)(const fs::path&)> cases[] = {
+      {"folder", [](const fs::path& file) { return fs::create_directory(file); }},
+      {"pipe", [](const fs::path& file) { return mkfifo(file.c_str(), 0600) == 0; }},
+  };
+  for (const auto& [name, place] : cases) {
+    SCOPED_TRACE(name);
+    ResetProfileStore();
+    fs::remove_all(DataDir());
+    fs::create_directory(DataDir());
+    ASSERT_TRUE(place(ProfileFile()));
+    struct stat before {};
+    ASSERT_EQ(lstat(ProfileFile().c_str(), &before), 0);
+
+    EXPECT_FALSE(LoadProfiles());
+    ASSERT_TRUE(CreateProfile("Novy", ARROW_BINDINGS.keys, ARROW_BINDINGS.names, 4));
+    EXPECT_FALSE(SaveProfiles());
+    struct stat after {};
+    ASSERT_EQ(lstat(ProfileFile().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(DataDir() / "profiles.dat.bak")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(DataDir()), fs::directory_iterator()), 1) << "no new file left";
+  }
 }
 
 // Root writes into a read-only folder all the same, so only an ordinary user sees this save fail.

@@ -9,6 +9,7 @@
 // matches that follow a result.
 #include <malloc.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "app/frame_clock.h"
 #include "app/input_state.h"
 #include "app/scene_manager.h"
+#include "harness/frame_lengths.h"
 #include "harness/harness.h"
 #include "match/match.h"
 #include "own_heap.h"
@@ -34,9 +36,9 @@ int32_t gWinsNeeded = 3;
 // The soak only updates; the single match of a memory check draws every so many frames too.
 int32_t gRenderEvery = 0;
 constexpr uint64_t GAME_MS_PER_MINUTE = 60000;
-// The two computer opponents can hold each other in a stand-off that no rule ends, side by side with neither moving nor
-// hit: after this long without a change of place or hit points the match is left with Escape, as a person would.
-uint64_t gStandOffMs = 2 * GAME_MS_PER_MINUTE;
+// The computer opponents' guard ends every stand-off within seconds; a match that stays this long without a change of
+// place or hit points is left with Escape, as a person would, and fails the run.
+constexpr uint64_t STAND_OFF_MS = GAME_MS_PER_MINUTE;
 // Never a frame longer than the full loss of one frame: one shot's damage to a tank or a fort.
 constexpr int32_t SHOT_DAMAGE = 50;
 // A frame's energy loss stays far below this: a shot, a turn and one step of digging.
@@ -63,15 +65,6 @@ void Require(bool holds, const char* what) {
 // The heap in use, not the resident size: the layer keeps freed memory for the GL renderer, so the resident size
 // follows the largest map played so far rather than what is still allocated.
 long HeapInUseKb() { return static_cast<long>(mallinfo2().uordblks / 1024); }
-
-// Mostly a 60 Hz display with its jitter, now and then a slow frame, rarely a long stall (a window dragged, a busy disk).
-uint32_t NextFrameLength(std::mt19937& lengths) {
-  const uint32_t roll = lengths() % 1000;
-  if (roll < 800) return 15 + lengths() % 3;
-  if (roll < 950) return 18 + lengths() % 23;
-  if (roll < 995) return 41 + lengths() % 110;
-  return 300 + lengths() % 2700;
-}
 
 // The map as last seen. The only change the rules allow a cell is earth opening, by a tank digging or a crater.
 class TerrainWatch {
@@ -136,7 +129,8 @@ class TerrainWatch {
 };
 
 // Every shot inside the map, at most 40 of them, and each tank's count of its own within 0 to 20. The count is not
-// the number of its shots flying: by the rules a refused shot still counts and the shots of a burst never do.
+// the number of its shots flying: a burst's shots are not counted when they leave, yet each one's end takes one off
+// its team's count while that is above 0.
 void CheckShots() {
   ProjectileQueue& flying = gMatch.projectiles.flying;
   Require(flying.Count() >= 0 && flying.Count() <= MAX_SHOTS_IN_FLIGHT, "more than 40 shots in flight");
@@ -226,7 +220,7 @@ void PlayMatch(int32_t cellSize, bool destructibleForts, std::mt19937& lengths, 
   uint64_t unchanged = 0;
   while (gSceneManager.current == SCENE_MATCH) {
     const std::array<int32_t, 8> before = Standing();
-    const uint32_t length = NextFrameLength(lengths);
+    const uint32_t length = harness::BusyFrameLength(lengths);
     harness::Frame(length);
     unchanged = Standing() == before ? unchanged + length : 0;
     ++figures.frames;
@@ -244,7 +238,7 @@ void PlayMatch(int32_t cellSize, bool destructibleForts, std::mt19937& lengths, 
       ++figures.rounds;
     }
     wins = nowWins;
-    if (unchanged > gStandOffMs) {
+    if (unchanged > STAND_OFF_MS) {
       terrain.CheckAll();
       LeaveMatch(figures);
       return;
@@ -289,6 +283,7 @@ int main(int argc, char** argv) {
   const uint64_t gameMs = static_cast<uint64_t>(minutes * GAME_MS_PER_MINUTE);
   std::mt19937 lengths(20261230);
   bool memoryFlat = true;
+  int32_t standOffs = 0;
   for (const int32_t cellSize : cellSizes) {
     for (const bool destructible : {true, false}) {
       if (oneMatch && !destructible) continue;

@@ -20,7 +20,7 @@ TEST(ScreenPictures, EachScreenLooksAsPinned) {
       .Frames(6)
       .ExpectPicture("credits_sliding_in", 0x2829af7baf106d92ull)
       .Wait(800)
-      .ExpectPicture("credits", 0xc253cce90fb17486ull)
+      .ExpectPicture("credits", 0xc94a74c5cdb48fc1ull)
       .Click(main_menu::CREDITS_PANEL)
       .Wait(800)
       .Click(main_menu::SETTINGS)
@@ -36,7 +36,7 @@ TEST(ScreenPictures, EachScreenLooksAsPinned) {
       .Frames(6)
       .ExpectPicture("profile_form_sliding_in", 0xa86a3abd6725a5d7ull)
       .Wait(800)
-      .ExpectPicture("profile_form", 0xb212486a576009c9ull)
+      .ExpectPicture("profile_form", 0x9d1fc67b478ea674ull)
       .Click(settings::OK_BUTTON)  // "Zrusit"
       .Wait(800)
       .Click(settings::GAME_TAB)
@@ -65,13 +65,17 @@ TEST(ScreenPictures, EachScreenLooksAsPinned) {
             gMatch.tanks[1].hp = 0;
           },
           "blue's tank is shot down in the deciding round")
-      .Frames(3)
-      .ExpectPicture("match_explosion", 0xc11bfe067387552ull)
+      // Paused after the first frame of the round's end and resumed: still three frames of play, as without it.
+      .Press('P')
+      .ExpectPicture("match_paused", 0x4de22920c8d2d3afull)
+      .Press('P')
+      .Frames(1)
+      .ExpectPicture("match_explosion", 0x9724bf02e71fd9c7ull)
       .Wait(3000)
-      .ExpectPicture("results_map", 0x989a4faf507c4dd8ull)
+      .ExpectPicture("results_map", 0x96aa39bea3b5d25bull)
       .Click(results::OK_BUTTON)
       .Wait(800)
-      .ExpectPicture("results_ranking", 0x971ba347a2efa036ull);
+      .ExpectPicture("results_ranking", 0xd27589cc4a6b1de3ull);
   EXPECT_EQ(game.Run(), 0);
 }
 
