@@ -10,11 +10,7 @@ cmake --build "$build_dir" --target durnavel_soak >/dev/null
 play=$(mktemp -d)
 trap 'rm -rf "$play"' EXIT
 cp -rL "$build_dir/Data" "$play/Data"
-# An uncompressed picture: the 18-byte header, then 3 x 200 pixels of B, G, R.
-{
-  printf '\0\0\2\0\0\0\0\0\0\0\0\0\3\0\310\0\30\0'
-  head -c 1800 /dev/zero | tr '\0' '\200'
-} >"$play/Data/Image/Button256x60ARLE.tga"
+bash "$here/lib/odd-rows-picture.sh" >"$play/Data/Image/Button256x60ARLE.tga"
 cd "$play"
 start=$(date +%s)
 xvfb-run -a -s "-screen 0 1280x1024x24" valgrind --error-exitcode=1 --leak-check=no \
