@@ -140,6 +140,8 @@ void TranslateWindowEvent(const SDL_WindowEvent& event) {
       platform::QueueMessage(window, WM_SIZE, SIZE_RESTORED, ClientSize(*window));
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
+      // The focus goes wherever other tests' windows on the same display take it: part of the real input.
+      if (gIgnoreRealInput) break;
       ReleaseHeldKeys(window);
       platform::ReleasePadKeys(window);
       platform::QueueMessage(window, WM_KILLFOCUS, 0, 0);
