@@ -140,11 +140,10 @@ void TranslateWindowEvent(const SDL_WindowEvent& event) {
       platform::QueueMessage(window, WM_SIZE, SIZE_RESTORED, ClientSize(*window));
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      // The focus goes wherever other tests' windows on the same display take it: part of the real input.
-      if (gIgnoreRealInput) break;
       ReleaseHeldKeys(window);
       platform::ReleasePadKeys(window);
-      platform::QueueMessage(window, WM_KILLFOCUS, 0, 0);
+      // Another test's window taking the shared display's focus is no player leaving the game.
+      if (!gIgnoreRealInput) platform::QueueMessage(window, WM_KILLFOCUS, 0, 0);
       break;
     default:
       break;
