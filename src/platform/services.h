@@ -44,8 +44,12 @@ FILE* OpenGameFile(const char* windowsPath, const char* mode);
 // why; the old file is then as it was and no new file is left.
 bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size);
 
-// Renames the file to asidePath unless something of that name exists already; true when the file was moved or an
-// earlier one is there, false (errno set) when the file could not be moved.
+// Removes the new files beside the file that saves of processes no longer running left behind (a crash or a kill
+// during the save); a running process's own stays.
+void RemoveAbandonedSaveFiles(const char* windowsPath);
+
+// Renames the file to asidePath unless something of that name exists already; false (errno set, EEXIST for a name
+// that is taken) when the file was not moved.
 bool SetGameFileAside(const char* windowsPath, const char* asidePath);
 
 // The process's exit code for WinMain's result: a game that never reached a display to show itself on has failed,

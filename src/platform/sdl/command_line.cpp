@@ -243,6 +243,10 @@ std::optional<int> ApplyCommandLine(const CommandLine& commandLine, std::ostream
     err << PROGRAM << ": no game data (an Image folder) beside the executable, in ../share/durnavel from it or"
         << " in ./Data; name its folder with --data DIR\n";
   }
+  if (location.noProfileFolder) {
+    err << PROGRAM << ": neither XDG_DATA_HOME nor HOME names a folder for the profiles: they are read from "
+        << location.profileFile.string() << " and not saved; name a file with --profiles FILE\n";
+  }
   UseGameLocation(location);
   if (commandLine.windowMode) PresetNextQuestion(*commandLine.windowMode ? IDYES : IDNO);
   PresetNetworkRequest(commandLine.network);

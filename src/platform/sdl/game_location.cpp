@@ -63,6 +63,12 @@ void MakeFolders(const fs::path& folder) {
   for (auto step = missing.rbegin(); step != missing.rend(); ++step) mkdir(step->c_str(), PRIVATE_FOLDER);
 }
 
+// By the names alone: the folder itself or one below it.
+bool IsInside(const fs::path& path, const fs::path& folder) {
+  const fs::path relative = Normal(path).lexically_relative(folder);
+  return !relative.empty() && *relative.begin() != "..";
+}
+
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
   return text.size() >= prefix.size() && strncasecmp(text.c_str(), prefix.c_str(), prefix.size()) == 0;
 }
@@ -73,26 +79,26 @@ GameLocation ChooseGameLocation(const LocationInputs& inputs, bool& found) {
   GameLocation location;
   const fs::path besideExecutable = inputs.executableFolder / "Data";
   const fs::path installed = inputs.executableFolder / INSTALLED_DATA;
-  bool installedLayout = false;
   if (!inputs.dataOverride.empty()) {
     location.dataFolder = Normal(inputs.dataOverride);
   } else if (HoldsPictures(besideExecutable)) {
     location.dataFolder = Normal(besideExecutable);
   } else if (HoldsPictures(installed)) {
     location.dataFolder = Normal(installed);
-    installedLayout = true;
+    location.installed = true;
   }
   found = location.dataFolder.empty() ? HoldsPictures("Data") : HoldsPictures(location.dataFolder);
 
   if (!inputs.profileOverride.empty()) {
     location.profileFile = Normal(inputs.profileOverride);
-  } else if (installedLayout && !UserDataFolder(inputs).empty()) {
+  } else if (location.installed && !UserDataFolder(inputs).empty()) {
     location.profileFile = Normal(UserDataFolder(inputs) / USER_GAME_FOLDER / PROFILE_NAME);
   } else if (!location.dataFolder.empty()) {
     location.profileFile = location.dataFolder / PROFILE_NAME;
+    location.noProfileFolder = location.installed;
   }
 
-  if (installedLayout && !UserConfigFolder(inputs).empty()) {
+  if (location.installed && !UserConfigFolder(inputs).empty()) {
     location.settingsFile = Normal(UserConfigFolder(inputs) / USER_GAME_FOLDER / SETTINGS_NAME);
   } else if (!location.profileFile.empty()) {
     location.settingsFile = location.profileFile.parent_path() / SETTINGS_NAME;
@@ -128,7 +134,7 @@ MappedGamePath MapGamePath(const std::string& path) {
 FILE* OpenLocatedFile(const std::string& resolvedPath, const char* mode) {
   const fs::path path = resolvedPath;
   const bool reading = mode[0] == 'r';
-  if (!reading) PrepareFolderToWrite(resolvedPath);
+  if (!reading && !PrepareFolderToWrite(resolvedPath)) return nullptr;
   FILE* file = OpenRegularFile(resolvedPath, mode);
   if (file == nullptr && errno == ENOENT && reading && path == gLocation.profileFile && path != ShippedProfileFile()) {
     file = OpenRegularFile(ShippedProfileFile().string(), mode);
@@ -136,14 +142,19 @@ FILE* OpenLocatedFile(const std::string& resolvedPath, const char* mode) {
   return file;
 }
 
-void PrepareFolderToWrite(const std::string& resolvedPath) {
+bool PrepareFolderToWrite(const std::string& resolvedPath) {
   const fs::path folder = fs::path(resolvedPath).parent_path();
+  if (gLocation.installed && IsInside(folder, gLocation.dataFolder)) {
+    errno = EROFS;
+    return false;
+  }
   for (const fs::path& file : {gLocation.profileFile, gLocation.settingsFile}) {
     if (!file.empty() && folder == file.parent_path()) {
       MakeFolders(folder);
-      return;
+      break;
     }
   }
+  return true;
 }
 
 }  // namespace platform
