@@ -5,6 +5,7 @@
 
 #include "gfx/gl.h"
 #include "platform/services.h"
+#include "text/language.h"
 
 GlWindow gGlWindow;
 
@@ -89,7 +90,7 @@ bool CreateGLWin() {
   DWORD style = FULL_SCREEN_STYLE;
   DWORD exStyle = FULL_SCREEN_EX_STYLE;
   if (gGlWindow.fullScreen && !ChangeDisplayMode(gGlWindow.width, gGlWindow.height, gGlWindow.colourBits)) {
-    GameMessageBox(nullptr, "Zmena m\xF3" "du zlyhala.\nNastavuje sa Windows m\xF3" "d.", "Error", MB_ICONWARNING);
+    GameMessageBox(nullptr, Tr(Text::BoxDisplayModeFailed), Tr(Text::BoxStartErrorCaption), MB_ICONWARNING);
     gGlWindow.fullScreen = false;
   }
   if (!gGlWindow.fullScreen) {

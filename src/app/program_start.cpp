@@ -11,7 +11,9 @@
 #include "audio/sound_player.h"
 #include "gfx/gfx_reset.h"
 #include "match/match_reset.h"
+#include "net/net_session.h"
 #include "profiles/profile_store.h"
+#include "text/language.h"
 #include "ui/ui_reset.h"
 
 namespace {
@@ -35,6 +37,8 @@ void ResetToProgramStart() {
   ResetGfxModule();
   ResetAudioModule();
   ResetProfileStore();
+  ResetLanguage();
   ResetMatchModule();
+  ResetNetSession();
   ResetUiModule();
 }

@@ -12,6 +12,7 @@
 #include "platform/services.h"
 #include "platform/win32.h"
 #include "profiles/profile_store.h"
+#include "text/language.h"
 #include "ui/backdrop.h"
 
 Match gMatch;
@@ -52,7 +53,7 @@ void ComputeSizes(Match& match) {
 void ReportNoMemory(Match& match) {
   match.mapCols = 0;
   match.mapRows = 0;
-  GameMessageBox(nullptr, "Nedostatok pam\xE4te!", "Chyba", MB_ICONERROR);
+  GameMessageBox(nullptr, Tr(Text::BoxNoMemory), Tr(Text::BoxErrorCaption), MB_ICONERROR);
   RequestQuit();
 }
 
@@ -106,7 +107,7 @@ bool EnterMatch() {
   }
   // The frame's start, not its length: at the tick counter's steps the length is 0 on most frames, and every match
   // of a cell size would be played on the same earth and rock.
-  SeedRandom(match.stepped ? match.stepSeed : gFrameClock.frameStart);
+  SeedRandom(MatchSeedTick());
   FillTerrain(match, FillChunks(match));
   GrowRockBands(match);
   PlaceForts(match);
@@ -119,6 +120,8 @@ bool EnterMatch() {
   StopMusic(MUSIC_TITLE);
   return true;
 }
+
+uint32_t MatchSeedTick() { return gMatch.stepped ? gMatch.stepSeed : gFrameClock.frameStart; }
 
 bool LeaveMatch() {
   StopMusic(MUSIC_BACKGROUND);
