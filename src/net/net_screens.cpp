@@ -13,7 +13,7 @@
 #include "gfx/gl.h"
 #include "gfx/virtual_screen.h"
 #include "net/net_session.h"
-#include "net/net_texts.h"
+#include "text/language.h"
 #include "profiles/profile_store.h"
 #include "ui/backdrop.h"
 
@@ -26,10 +26,10 @@ constexpr Colour SEAT_COLOURS[2] = {{250, 0, 0}, {0, 0, 250}};
 
 const char* DetailName(int32_t cellSize) {
   switch (cellSize) {
-    case 1: return "Vysoke";
-    case 2: return "Slusne";
-    case 10: return "Nizke";
-    default: return "Stredne";
+    case 1: return Tr(Text::SettingsDetailHigh);
+    case 2: return Tr(Text::SettingsDetailGood);
+    case 10: return Tr(Text::SettingsDetailLow);
+    default: return Tr(Text::SettingsDetailMedium);
   }
 }
 
@@ -45,15 +45,16 @@ int32_t PlayAsSlot() {
   return -1;
 }
 
-void InitButton(MenuButton& button, int32_t y, const char* caption) {
+void InitButton(MenuButton& button, int32_t y) {
   InitWidget(button, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
-  PlaceWidget(button, 440, y, caption);
+  PlaceWidget(button, 440, y);
 }
 }  // namespace
 
-NetWaitScene::NetWaitScene() { InitButton(cancelButton, 400, "Cancel"); }
+NetWaitScene::NetWaitScene() { InitButton(cancelButton, 400); }
 
 bool NetWaitScene::Enter() {
+  SetCaption(cancelButton, Tr(Text::VersusCancel));
   ShowWidget(cancelButton, true, true, true);
   return true;
 }
@@ -70,12 +71,12 @@ void NetWaitScene::Render() {
   char line[320];
   SetColour(POINTER_GREEN);
   if (session.isHost) {
-    PrintLine(150, TEXT_WAITING);
-    std::snprintf(line, sizeof line, TEXT_PORT, static_cast<unsigned>(gNetLink.Port()));
+    PrintLine(150, Tr(Text::NetWaiting));
+    std::snprintf(line, sizeof line, Tr(Text::NetPort), static_cast<unsigned>(gNetLink.Port()));
     PrintLine(190, line);
     if (!session.notice.empty()) PrintLine(260, session.notice);
   } else {
-    std::snprintf(line, sizeof line, TEXT_CONNECTING, session.address.c_str());
+    std::snprintf(line, sizeof line, Tr(Text::NetConnecting), session.address.c_str());
     PrintLine(150, line);
   }
   DrawCursor();
@@ -85,11 +86,13 @@ bool NetWaitScene::Leave() { return true; }
 
 NetLobbyScene::NetLobbyScene() {
   InitProfilePicker(picker, SIDE_X[0], 90);
-  InitButton(playButton, 350, "Play !!");
-  InitButton(cancelButton, 400, "Cancel");
+  InitButton(playButton, 350);
+  InitButton(cancelButton, 400);
 }
 
 bool NetLobbyScene::Enter() {
+  SetCaption(playButton, Tr(Text::VersusPlay));
+  SetCaption(cancelButton, Tr(Text::VersusCancel));
   PlaceWidget(picker, SIDE_X[LocalNetSeat()], 90);
   ShowPicker(picker, true, true);
   picker.current = 0;
@@ -126,24 +129,24 @@ void NetLobbyScene::Render() {
   const NetSession& session = gNetSession;
   const int32_t remote = 1 - LocalNetSeat();
   SetColour(SEAT_COLOURS[0]);
-  PrintText(110, 70, "Red Player", GLYPH_SET_SMALL);
+  PrintText(110, 70, Tr(Text::VersusRedPlayer), GLYPH_SET_SMALL);
   SetColour(SEAT_COLOURS[1]);
-  PrintText(425, 70, "Blue Player", GLYPH_SET_SMALL);
+  PrintText(425, 70, Tr(Text::VersusBluePlayer), GLYPH_SET_SMALL);
   SetColour(SEAT_COLOURS[remote]);
   const int32_t x = SIDE_X[remote];
   if (session.remoteReady) {
     PrintText(x, 130, session.remoteProfile.nickname.c_str(), GLYPH_SET_SMALL);
-    PrintText(x, 160, TEXT_PEER_READY, GLYPH_SET_SMALL);
+    PrintText(x, 160, Tr(Text::NetPeerReady), GLYPH_SET_SMALL);
   } else {
-    PrintText(x, 130, TEXT_PEER_CHOOSING, GLYPH_SET_SMALL);
+    PrintText(x, 130, Tr(Text::NetPeerChoosing), GLYPH_SET_SMALL);
   }
   SetColour(POINTER_GREEN);
-  if (session.localReady) PrintText(SIDE_X[1 - remote], 240, TEXT_WAITING_FOR_PEER, GLYPH_SET_SMALL);
+  if (session.localReady) PrintText(SIDE_X[1 - remote], 240, Tr(Text::NetWaitingForPeer), GLYPH_SET_SMALL);
   char line[160];
-  std::snprintf(line, sizeof line, TEXT_SETTINGS, DetailName(session.settings.cellSize), session.settings.winsNeeded,
-                session.settings.destructibleForts ? "Ano" : "Nie");
+  std::snprintf(line, sizeof line, Tr(Text::NetSettings), DetailName(session.settings.cellSize), session.settings.winsNeeded,
+                session.settings.destructibleForts ? Tr(Text::SettingsFortsOn) : Tr(Text::SettingsFortsOff));
   PrintLine(300, line);
-  PrintCentered(0, 40, VIRTUAL_SCREEN_WIDTH, "VERSUS", GLYPH_SET_LARGE);
+  PrintCentered(0, 40, VIRTUAL_SCREEN_WIDTH, Tr(Text::VersusTitle), GLYPH_SET_LARGE);
   DrawCursor();
 }
 

@@ -11,7 +11,7 @@
 #include "app/scene_manager.h"
 #include "match/match.h"
 #include "net/data_hash.h"
-#include "net/net_texts.h"
+#include "text/language.h"
 #include "net/state_checksum.h"
 #include "platform/services.h"
 #include "profiles/profile_store.h"
@@ -38,7 +38,7 @@ std::string Format(const char* text, const std::string& first, const std::string
   return line;
 }
 
-void Box(const std::string& text) { GameMessageBox(nullptr, text.c_str(), NET_CAPTION, MB_ICONWARNING); }
+void Box(const std::string& text) { GameMessageBox(nullptr, text.c_str(), Tr(Text::BoxNetCaption), MB_ICONWARNING); }
 
 // The match is over: the connection no longer matters to anyone.
 bool Quiet() { return S().phase == NetPhase::Over; }
@@ -53,14 +53,14 @@ struct Refusal {
 Refusal HelloMismatch(const HelloPacket& theirs) {
   char line[512];
   if (theirs.protocol != NET_PROTOCOL_VERSION) {
-    std::snprintf(line, sizeof line, TEXT_OTHER_PROTOCOL, static_cast<unsigned>(theirs.protocol),
+    std::snprintf(line, sizeof line, Tr(Text::BoxNetOtherProtocol), static_cast<unsigned>(theirs.protocol),
                   static_cast<unsigned>(NET_PROTOCOL_VERSION));
-    return {line, BRIEF_OTHER_PROTOCOL};
+    return {line, Tr(Text::NetBriefOtherProtocol)};
   }
   if (theirs.gameVersion != DURNAVEL_VERSION) {
-    return {Format(TEXT_OTHER_VERSION, theirs.gameVersion, DURNAVEL_VERSION), BRIEF_OTHER_VERSION};
+    return {Format(Tr(Text::BoxNetOtherVersion), theirs.gameVersion, DURNAVEL_VERSION), Tr(Text::NetBriefOtherVersion)};
   }
-  if (theirs.dataHash != DataFilesHash()) return {TEXT_OTHER_DATA, BRIEF_OTHER_DATA};
+  if (theirs.dataHash != DataFilesHash()) return {Tr(Text::BoxNetOtherData), Tr(Text::NetBriefOtherData)};
   return {};
 }
 
@@ -70,7 +70,7 @@ void Refuse(const Refusal& why) {
     EndNetSession("refused", why.box.c_str());
     return;
   }
-  S().notice = Format(TEXT_REFUSED_JOINER, why.brief);
+  S().notice = Format(Tr(Text::NetRefusedJoiner), why.brief);
   gNetLink.DropPeer();
   S().helloReceived = false;
   S().phase = NetPhase::Waiting;
@@ -160,7 +160,7 @@ void WriteDesyncReport(uint32_t step, const std::string& ours) {
 void Desync(const NetChecksum& ours) {
   Send(CHANNEL_RELIABLE, SummaryPacket{ours.summary});
   WriteDesyncReport(ours.step, ours.summary);
-  EndNetSession("desync", Format(TEXT_DESYNC, ResolveGamePath(DESYNC_FILE)).c_str());
+  EndNetSession("desync", Format(Tr(Text::BoxNetDesync), ResolveGamePath(DESYNC_FILE)).c_str());
 }
 
 void CompareChecksums() {
@@ -233,7 +233,7 @@ bool OnPacket(const Packet& packet) {
     if (session.theirs.size() < KEPT_CHECKSUMS) session.theirs.push_back(*checksum);
     CompareChecksums();
   } else if (std::holds_alternative<LeavePacket>(packet)) {
-    if (!Quiet()) EndNetSession("left", TEXT_PEER_LEFT);
+    if (!Quiet()) EndNetSession("left", Tr(Text::BoxNetPeerLeft));
   } else if (const auto* summary = std::get_if<SummaryPacket>(&packet)) {
     session.theirSummary = summary->text;
   } else if (const auto* echo = std::get_if<EchoPacket>(&packet)) {
@@ -255,9 +255,9 @@ void OnReceived(const LinkEvent& event) {
   if (DecodePacket(event.bytes.data(), event.bytes.size(), packet) && OnPacket(packet)) return;
   if (Quiet()) return;
   if (!session.helloReceived) {
-    Refuse({Format(TEXT_NOT_OUR_GAME, session.address), BRIEF_NOT_OUR_GAME});
+    Refuse({Format(Tr(Text::BoxNetNotOurGame), session.address), Tr(Text::NetBriefNotOurGame)});
   } else {
-    EndNetSession("bad-packet", TEXT_BAD_PACKET);
+    EndNetSession("bad-packet", Tr(Text::BoxNetBadPacket));
   }
 }
 
@@ -269,10 +269,10 @@ void OnDisconnected() {
       session.helloReceived = false;
       return;
     case NetPhase::Connecting:
-      EndNetSession("no-answer", Format(TEXT_NO_ANSWER, session.address).c_str());
+      EndNetSession("no-answer", Format(Tr(Text::BoxNetNoAnswer), session.address).c_str());
       return;
     default:
-      EndNetSession("lost", TEXT_CONNECTION_LOST);
+      EndNetSession("lost", Tr(Text::BoxNetConnectionLost));
   }
 }
 
@@ -311,7 +311,7 @@ void Open(bool isHost) {
 bool StartHosting(uint16_t port) {
   if (!gNetLink.Host(port)) {
     char line[128];
-    std::snprintf(line, sizeof line, TEXT_PORT_IN_USE, static_cast<unsigned>(port));
+    std::snprintf(line, sizeof line, Tr(Text::BoxNetPortInUse), static_cast<unsigned>(port));
     Box(line);
     return false;
   }
@@ -323,7 +323,7 @@ bool StartJoining(const std::string& address) {
   std::string host;
   uint16_t port = 0;
   if (!SplitAddress(address, host, port) || !gNetLink.Join(host, port)) {
-    Box(Format(TEXT_NO_ADDRESS, address));
+    Box(Format(Tr(Text::BoxNetNoAddress), address));
     return false;
   }
   S().address = address;
@@ -364,7 +364,7 @@ void UpdateNetSession() {
   }
   const bool heardOf = session.phase == NetPhase::Lobby || session.phase == NetPhase::Playing;
   if (heardOf && Now() - session.lastHeardTick > NET_LOST_AFTER_MS) {
-    EndNetSession("lost", TEXT_CONNECTION_LOST);
+    EndNetSession("lost", Tr(Text::BoxNetConnectionLost));
     return;
   }
   if (session.phase == NetPhase::Lobby && session.isHost && Now() - session.lastEchoTick >= ECHO_EVERY_MS) {

@@ -33,7 +33,7 @@ class NetworkMatchTest : public testing::Test {
     const fs::path home = sandbox_.Root() / name;
     fs::create_directories(home);
     arguments.insert(arguments.begin(), {"--data", (sandbox_.Root() / "Data").string(), "--profiles",
-                                         (home / "profiles.dat").string(), "--scale", "1", "--window"});
+                                         (home / "profiles.dat").string(), "--scale", "1", "--window", "--language", "sk"});
     auto game = std::make_unique<RealGame>(home, harness::LaunchOptions{arguments, "/", false});
     EXPECT_TRUE(game->WaitForWindow()) << game->StandardError();
     return game;
