@@ -89,10 +89,12 @@ class NetworkMatchTest : public testing::Test {
   harness::Sandbox sandbox_;
 };
 
-TEST_F(NetworkMatchTest, TwoComputerSeatsPlayAWholeMatchToTheSameEnd) {
+// Minutes of real time, which a loaded machine stretches: run on its own by scripts/ci/56-network-match.sh, not in
+// the suite beside everything else.
+TEST_F(NetworkMatchTest, DISABLED_TwoComputerSeatsPlayAWholeMatchToTheSameEnd) {
   auto host = Start("host", {"--host", Port(0), "--play-as", "UI Predator", "--wins", "1", "--detail", "high"});
   auto joiner = Start("joiner", {"--join", "127.0.0.1:" + Port(0), "--play-as", "UI Robocop"});
-  constexpr int MATCH_MS = 400000;
+  constexpr int MATCH_MS = 900000;
   const std::string hostEnd = AwaitLine(*host, "net: over", MATCH_MS);
   const std::string joinerEnd = AwaitLine(*joiner, "net: over", MATCH_MS);
   ASSERT_FALSE(hostEnd.empty()) << host->StandardError();
