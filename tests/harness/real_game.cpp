@@ -85,7 +85,8 @@ RealGame::RealGame(const fs::path& home, const LaunchOptions& options) : home_(h
   const std::string display = PrivateDisplay();
   const bool dropPrivileges = options.asUnprivilegedUser && geteuid() == 0;
   if (dropPrivileges) fs::permissions(home_, fs::perms::all);
-  std::vector<std::string> arguments = {GamePath()};
+  std::vector<std::string> arguments = options.launcher;
+  arguments.push_back(GamePath());
   arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
   pid_ = fork();
   if (pid_ != 0) return;
@@ -107,7 +108,7 @@ RealGame::RealGame(const fs::path& home, const LaunchOptions& options) : home_(h
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
-  execv(argv[0], argv.data());
+  execvp(argv[0], argv.data());
   _exit(127);
 }
 

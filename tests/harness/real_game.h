@@ -41,6 +41,8 @@ struct LaunchOptions {
   std::vector<std::string> arguments;
   std::filesystem::path workingDirectory = "/";
   bool asUnprivilegedUser = false;  // when the test runs as root, the game runs as "nobody", so permissions apply
+  // A command that execs the game in turn, keeping its process id (as `ip netns exec NS` does).
+  std::vector<std::string> launcher;
 };
 
 class RealGame {
