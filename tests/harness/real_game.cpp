@@ -123,7 +123,7 @@ std::string RealGame::Xdotool(const std::string& arguments) { return CommandOutp
 bool RealGame::WaitForWindow() {
   constexpr int PAUSE = 100, ATTEMPTS = 200;
   for (int attempt = 0; attempt < ATTEMPTS && Running(); ++attempt) {
-    const std::string found = Xdotool("search --onlyvisible --pid " + std::to_string(pid_) + " --name '^Durnavel$'");
+    const std::string found = Xdotool("search --all --onlyvisible --pid " + std::to_string(pid_) + " --name '^Durnavel$'");
     if (!found.empty()) {
       window_ = found.substr(0, found.find('\n'));
       Xdotool("windowfocus --sync " + window_);
@@ -182,6 +182,12 @@ bool RealGame::AnswerBox(const std::string& title, const std::string& key) {
     if (CommandOutput("xwininfo -id " + box).empty()) return true;
   }
   return false;
+}
+
+void RealGame::Raise() {
+  constexpr int A_FEW_FRAMES_MS = 200;
+  Xdotool("windowraise " + window_);
+  Sleep(A_FEW_FRAMES_MS);
 }
 
 void RealGame::Sleep(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }

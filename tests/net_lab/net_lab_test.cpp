@@ -64,8 +64,13 @@ class Side {
   RealGame& Game() { return *game_; }
   const harness::Sandbox& Files() const { return sandbox_; }
 
+  // The two windows lie on top of each other: the side being clicked or shot is raised first.
+  RealGame& Raised() {
+    game_->Raise();
+    return *game_;
+  }
   testing::AssertionResult Await(const std::string& what, const std::vector<Probe>& probes, int timeoutMs) {
-    last_ = game_->ShootWhen("net_lab_" + name_ + "_" + what, [&](const Screenshot& s) { return Shows(s, probes); },
+    last_ = Raised().ShootWhen("net_lab_" + name_ + "_" + what, [&](const Screenshot& s) { return Shows(s, probes); },
                              timeoutMs);
     if (Shows(last_, probes)) return testing::AssertionSuccess();
     return testing::AssertionFailure() << name_ << " never showed " << what << ": " << last_.File() << "\n"
@@ -101,8 +106,8 @@ class NetLabTest : public testing::Test {
     for (int attempt = 0; attempt < ATTEMPTS && !(started[0] && started[1]); ++attempt) {
       for (int s = 0; s < 2; ++s) {
         if (started[s]) continue;
-        sides[s]->Game().Click(harness::versus::PLAY);
-        started[s] = Shows(sides[s]->Game().Shoot("net_lab_start"), MATCH);
+        sides[s]->Raised().Click(harness::versus::PLAY);
+        started[s] = Shows(sides[s]->Raised().Shoot("net_lab_start_" + std::to_string(s)), MATCH);
       }
       RealGame::Sleep(PAUSE_MS);
     }
@@ -116,12 +121,12 @@ class NetLabTest : public testing::Test {
 // A whole match across the slow and lossy link: both reach the results with the same winner (with the same profile
 // on both sides, the two results screens are one picture) and no desync box.
 TEST_F(NetLabTest, AWholeMatchEndsAlikeOnBothSides) {
-  StartMatch();
+  ASSERT_NO_FATAL_FAILURE(StartMatch());
   ASSERT_TRUE(host_->Await("results", RESULTS, MATCH_END_MS));
   ASSERT_TRUE(join_->Await("results", RESULTS, 30000));
   RealGame::Sleep(2000);  // both screens' widgets at rest
-  const Screenshot hostResults = host_->Game().Shoot("net_lab_host_results_still");
-  const Screenshot joinResults = join_->Game().Shoot("net_lab_join_results_still");
+  const Screenshot hostResults = host_->Raised().Shoot("net_lab_host_results_still");
+  const Screenshot joinResults = join_->Raised().Shoot("net_lab_join_results_still");
   EXPECT_LT(hostResults.DifferingPixels(joinResults, 0, 0, 640, 480), 200)
       << hostResults.File() << " and " << joinResults.File() << " differ";
   EXPECT_TRUE(host_->Game().WaitForWindowNamed(BOX_CAPTION).empty()) << "a box on the host";
@@ -130,7 +135,7 @@ TEST_F(NetLabTest, AWholeMatchEndsAlikeOnBothSides) {
 // Ten seconds of silence in the middle of a match: both sides give up with a box, go back to the main menu, and
 // their profile files are as they were.
 TEST_F(NetLabTest, APartitionEndsTheMatchOnBothSidesAndKeepsTheProfiles) {
-  StartMatch();
+  ASSERT_NO_FATAL_FAILURE(StartMatch());
   RealGame::Sleep(3000);
   const auto hostProfiles = host_->Files().ReadProfileFile();
   const auto joinProfiles = join_->Files().ReadProfileFile();
