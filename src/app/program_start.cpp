@@ -4,12 +4,14 @@
 #include "app/frame_clock.h"
 #include "app/gl_window.h"
 #include "app/input_state.h"
+#include "app/overlays.h"
 #include "app/random.h"
 #include "app/scene_manager.h"
 #include "app/shell.h"
 #include "audio/sound_player.h"
 #include "gfx/gfx_reset.h"
 #include "match/match_reset.h"
+#include "net/net_session.h"
 #include "profiles/profile_store.h"
 #include "ui/ui_reset.h"
 
@@ -21,6 +23,8 @@ void ResetAppModule() {
   gFrameClock = FrameClock{};
   gGlWindow = GlWindow{};
   gDisplaySettings = DisplaySettings{};
+  gFpsCounter = FpsCounter{};
+  gCursorOverlay = CursorOverlay{};
   ResetSceneManager();
   SeedRandom(RANDOM_STATE_AT_START);
 }
@@ -33,5 +37,6 @@ void ResetToProgramStart() {
   ResetAudioModule();
   ResetProfileStore();
   ResetMatchModule();
+  ResetNetSession();
   ResetUiModule();
 }

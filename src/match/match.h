@@ -72,4 +72,7 @@ extern Match gMatch;
 // Builds a new map from the settings and places the forts and tanks. A map that cannot be allocated is reported, the
 // program is asked to quit, and the match is left without a map (cells null, mapCols and mapRows 0).
 bool EnterMatch();
+// The tick a new match's map and forts are seeded with: this frame's start, or the one a stepped match was given, so
+// that two machines starting in different frames build the same map.
+uint32_t MatchSeedTick();
 bool LeaveMatch();

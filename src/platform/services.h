@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -43,6 +44,17 @@ bool SetGameFileAside(const char* windowsPath, const char* asidePath);
 // The process's exit code for WinMain's result: a game that never reached a display to show itself on has failed,
 // whatever WinMain returned.
 int ProcessExitCode(int winMainResult);
+
+// What the command line asked of network play: host on a port or join an address. Nothing on a backend without a
+// command line.
+struct NetworkRequest {
+  enum class Mode { None, Host, Join };
+  Mode mode = Mode::None;
+  std::string address;  // Join: "name" or "name:port"
+  uint16_t port = 0;    // Host: 0 for the game's default port
+};
+// The request once: later calls give Mode::None (the game takes it at its first window, not again after F1).
+NetworkRequest TakeNetworkRequest();
 
 // The game's entry point, which the game provides to the backend: the process's own on Windows; on Linux the process's
 // main only calls it.

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <utility>
 
+#include "app/frame_clock.h"
 #include "app/input_state.h"
+#include "app/overlays.h"
 #include "app/scene_manager.h"
 #include "app/shell.h"
 #include "audio/sound_player.h"
@@ -12,7 +14,6 @@
 #include "gfx/colour.h"
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
-#include "gfx/overlays.h"
 #include "gfx/shape_lists.h"
 #include "gfx/virtual_screen.h"
 #include "match/match.h"
@@ -224,7 +225,7 @@ void ResultsScene::RankProfiles() {
 }
 
 void ResultsScene::Update() {
-  UpdateMusic(MUSIC_TITLE);
+  UpdateMusic(MUSIC_TITLE, gFrameClock.frameDelta);
   // Not latched here; the rest of this update still runs.
   if (KeyIsDown(VK_ESCAPE) && !KeyIsLatched(VK_ESCAPE)) SwitchScene(SCENE_MAIN_MENU);
   if (showSnapshot) {

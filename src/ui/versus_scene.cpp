@@ -1,13 +1,14 @@
 // The versus screen: two profile pickers, the hand-over of the chosen profiles and the way to the profile editor.
 #include "ui/versus_scene.h"
 
+#include "app/frame_clock.h"
+#include "app/overlays.h"
 #include "app/scene_manager.h"
 #include "audio/sound_player.h"
 #include "gfx/bitmap_font.h"
 #include "gfx/colour.h"
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
-#include "gfx/overlays.h"
 #include "gfx/virtual_screen.h"
 #include "profiles/profile_store.h"
 #include "ui/backdrop.h"
@@ -34,13 +35,6 @@ constexpr int32_t RING_TOP[2] = {220, 222};
 constexpr int32_t PLAYER_TITLE_X[2] = {110, 425};
 constexpr int32_t PLAYER_TITLE_Y = 70;
 constexpr int32_t VERSUS_TITLE_Y = 120;
-
-void InitProfilePicker(ProfilePicker& picker, int32_t x, int32_t y) {
-  InitWidget(picker, PROFILE_PICKER_WIDTH, PROFILE_PICKER_HEIGHT);
-  picker.current = picker.resetValue = 2;
-  picker.leftHover = picker.rightHover = 0;
-  PlaceWidget(picker, x, y);
-}
 
 }  // namespace
 
@@ -74,7 +68,7 @@ bool VersusScene::Enter() {
 }
 
 void VersusScene::Update() {
-  UpdateMusic(MUSIC_TITLE);
+  UpdateMusic(MUSIC_TITLE, gFrameClock.frameDelta);
   if (UpdateMenuButton(playButton)) {
     // The match's enter step binds the tanks to these copies, so they are made before the switch.
     ChoosePlayer(BLUE_PLAYER, bluePicker.current);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sdl/picture_layout.h"
+#include "platform/services.h"
 
 namespace platform {
 
@@ -17,6 +18,7 @@ struct CommandLine {
   std::string profileFile;
   std::optional<Scaling> scaling;
   int windowScale = 0;  // 0: the desktop's size decides
+  NetworkRequest network;
   bool showHelp = false;
   bool showVersion = false;
 };
