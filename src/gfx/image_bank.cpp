@@ -8,6 +8,7 @@
 
 #include "data/data_files.h"
 #include "gfx/colour.h"
+#include "gfx/picture_upload.h"
 #include "platform/services.h"
 #include "platform/win32.h"
 
@@ -28,15 +29,7 @@ bool LoadImageBank() {
 }
 
 void CreateTextures() {
-  for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) {
-    TgaImage& image = gImageBank.images[id];
-    const GLenum format = image.bitsPerPixel == 24 ? GL_RGB : GL_RGBA;
-    glGenTextures(1, &image.texture);
-    glBindTexture(GL_TEXTURE_2D, image.texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gluBuild2DMipmaps(GL_TEXTURE_2D, format, image.width, image.height, format, GL_UNSIGNED_BYTE, image.pixels);
-  }
+  for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) UploadPicture(gImageBank.images[id]);
   // Reserved for the results screen's snapshot, which it fills itself.
   glGenTextures(1, &gImageBank.images[IMG_SNAPSHOT].texture);
 }

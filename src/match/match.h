@@ -29,6 +29,9 @@ struct StepKeys {
   uint8_t held[2] = {0, 0};
 };
 constexpr uint8_t STEP_KEYS_MASK = 0x1F;
+// Beside the keys: that seat pressed the pause key in this step. Either seat's press toggles the pause of the match on
+// both machines at the same step.
+constexpr uint8_t STEP_PAUSE_BIT = 0x20;
 
 struct Match {
   Match();   // constructs both tanks

@@ -6,12 +6,19 @@
 
 namespace platform {
 
-// System ticks, real boxes again, no preset answer, an empty box log and no save faults.
+// System ticks, real boxes again, no preset answer, an empty box log, no save faults, a Slovak system language and no
+// language option.
 void ResetScriptedServices();
 
 // The next Yes/No box is answered with `answer` and not shown: how the command line answers the start-up question.
 void PresetNextQuestion(int answer);
 
+// What the backend beneath GameSystemLanguage reports: on Linux the environment's locale for messages, on Windows the
+// user's interface language, as a lower-case ISO 639 code; "" when unknown.
+std::string SystemLanguage();
+
+// The language the command line asked for, which GameLanguageOption reports.
+void PresetLanguageOption(const std::string& code);
 // What TakeNetworkRequest hands the game: the command line's choice, or a test's.
 void PresetNetworkRequest(const NetworkRequest& request);
 

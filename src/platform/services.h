@@ -22,6 +22,13 @@ DWORD GameTickCount();
 // MessageBoxA, or the next answer a test scripted (platform_test::ScriptMessageBoxes); every box is logged for tests.
 int GameMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
+// The user's language as a lower-case ISO 639 code ("sk", "cs", "en"; empty when unknown): the system's, or the one a
+// test set (platform_test::SetSystemLanguage).
+std::string GameSystemLanguage();
+
+// The language the command line asked for ("sk", "en"); empty when it asked for none.
+std::string GameLanguageOption();
+
 // Maps a Windows-style relative path ("data\\profiles.dat", "Data/Image/Star.tga") to the file it names on this system:
 // backslashes become slashes, a leading "data" names the game's data folder and "data\\profiles.dat" its profile file
 // (platform/sdl/game_location.h), and each existing component below is matched without regard to letter case.
@@ -37,8 +44,12 @@ FILE* OpenGameFile(const char* windowsPath, const char* mode);
 // why; the old file is then as it was and no new file is left.
 bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size);
 
-// Renames the file to asidePath unless something of that name exists already; true when the file was moved or an
-// earlier one is there, false (errno set) when the file could not be moved.
+// Removes the new files beside the file that saves of processes no longer running left behind (a crash or a kill
+// during the save); a running process's own stays.
+void RemoveAbandonedSaveFiles(const char* windowsPath);
+
+// Renames the file to asidePath unless something of that name exists already; false (errno set, EEXIST for a name
+// that is taken) when the file was not moved.
 bool SetGameFileAside(const char* windowsPath, const char* asidePath);
 
 // The process's exit code for WinMain's result: a game that never reached a display to show itself on has failed,

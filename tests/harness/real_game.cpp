@@ -97,6 +97,10 @@ RealGame::RealGame(const fs::path& home, const LaunchOptions& options) : home_(h
   setenv("DISPLAY", display.c_str(), 1);
   setenv("HOME", home_.c_str(), 1);
   unsetenv("XDG_DATA_HOME");
+  unsetenv("XDG_CONFIG_HOME");
+  // The journeys read the Slovak screens, whatever this machine's locale.
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) unsetenv(name);
+  setenv("LANG", "sk_SK.UTF-8", 1);
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", (home_ / "audio.raw").c_str(), 1);
   // A sanitizer build of the game checks its memory as ever, but leaves the leak check to the in-process suites: only
@@ -121,32 +125,31 @@ RealGame::~RealGame() {
 std::string RealGame::Xdotool(const std::string& arguments) { return CommandOutput("xdotool " + arguments); }
 
 bool RealGame::WaitForWindow() {
-  constexpr int PAUSE = 100, ATTEMPTS = 200;
-  for (int attempt = 0; attempt < ATTEMPTS && Running(); ++attempt) {
-    const std::string found = Xdotool("search --all --onlyvisible --pid " + std::to_string(pid_) + " --name '^Durnavel$'");
-    if (!found.empty()) {
-      window_ = found.substr(0, found.find('\n'));
-      Xdotool("windowfocus --sync " + window_);
-      return true;
-    }
-    Sleep(PAUSE);
-  }
-  return false;
+  harness::WaitUntil([&] {
+    // --all: a window of this process with this name, not any window with either.
+    const std::string found =
+        Xdotool("search --all --onlyvisible --pid " + std::to_string(pid_) + " --name '^Durnavel$'");
+    window_ = found.substr(0, found.find('\n'));
+    return !window_.empty() || !Running();
+  }, std::chrono::milliseconds(100));
+  if (window_.empty()) return false;
+  Xdotool("windowfocus --sync " + window_);
+  return true;
 }
 
 std::string RealGame::WaitForWindowNamed(const std::string& title) {
-  constexpr int PAUSE = 100, ATTEMPTS = 100;
   const std::string marker = "Window id: ";
-  for (int attempt = 0; attempt < ATTEMPTS && Running(); ++attempt) {
+  std::string id;
+  harness::WaitUntil([&] {
     const std::string info = CommandOutput("xwininfo -name '" + title + "'");
     const size_t at = info.find(marker);
     if (at != std::string::npos) {
       const size_t start = at + marker.size();
-      return info.substr(start, info.find(' ', start) - start);
+      id = info.substr(start, info.find(' ', start) - start);
     }
-    Sleep(PAUSE);
-  }
-  return "";
+    return !id.empty() || !Running();
+  }, std::chrono::milliseconds(100));
+  return id;
 }
 
 void RealGame::MoveMouse(int x, int y) {
@@ -173,15 +176,12 @@ void RealGame::Type(const std::string& text) {
 }
 
 bool RealGame::AnswerBox(const std::string& title, const std::string& key) {
-  constexpr int ATTEMPTS = 20, PAUSE = 300;
   const std::string box = WaitForWindowNamed(title);
   if (box.empty()) return false;
-  for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+  return harness::WaitUntil([&] {
     Xdotool("key --window " + box + " " + key);
-    Sleep(PAUSE);
-    if (CommandOutput("xwininfo -id " + box).empty()) return true;
-  }
-  return false;
+    return CommandOutput("xwininfo -id " + box + " 2>/dev/null").empty();
+  }, std::chrono::milliseconds(300));
 }
 
 void RealGame::Raise() {
@@ -214,9 +214,8 @@ bool RealGame::Running() {
   return false;
 }
 
-int RealGame::WaitForExit(int timeoutMilliseconds) {
-  constexpr int PAUSE = 50;
-  for (int waited = 0; Running() && waited < timeoutMilliseconds; waited += PAUSE) Sleep(PAUSE);
+int RealGame::WaitForExit() {
+  harness::WaitUntil([&] { return !Running(); }, std::chrono::milliseconds(50));
   return status_;
 }
 

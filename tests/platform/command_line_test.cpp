@@ -42,15 +42,17 @@ TEST(CommandLineTest, OptionsSetTheirChoicesAndLeaveTheRestAlone) {
 
   EXPECT_FALSE(none.commandLine.scaling);
   EXPECT_EQ(none.commandLine.windowScale, 0);
+  EXPECT_EQ(none.commandLine.language, "");
 
   const Parsed all = Parse({"--window", "--window", "--data", "/opt/d", "--profiles=my.dat", "--scaling", "smooth",
-                            "--scale=3"});
+                            "--scale=3", "--language", "sk", "--language=en"});
   EXPECT_FALSE(all.commandLine.exitCode);
   EXPECT_EQ(all.commandLine.windowMode, true);
   EXPECT_EQ(all.commandLine.dataFolder, "/opt/d");
   EXPECT_EQ(all.commandLine.profileFile, "my.dat");
   EXPECT_EQ(all.commandLine.scaling, platform::Scaling::Smooth);
   EXPECT_EQ(all.commandLine.windowScale, 3);
+  EXPECT_EQ(all.commandLine.language, "en");
   EXPECT_EQ(all.out + all.err, "");
 
   EXPECT_EQ(Parse({"--fullscreen"}).commandLine.windowMode, false);
@@ -60,7 +62,7 @@ TEST(CommandLineTest, HelpAndVersionPrintAndEndWithZero) {
   const Parsed help = Parse({"--window", "--help"});
   EXPECT_EQ(help.commandLine.exitCode, 0);
   for (const char* option : {"-h, --help", "--version", "--window", "--fullscreen", "--data DIR", "--profiles FILE",
-                             "--scaling MODE", "--scale N"}) {
+                             "--scaling MODE", "--scale N", "--language LANG"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(help.err, "");
@@ -85,6 +87,8 @@ TEST(CommandLineTest, ABadCommandLinePrintsWhyAndTheUsageToStandardErrorAndEndsW
       {{"--scale", "9"}, "option '--scale' does not take '9'"},
       {{"--scale=12"}, "option '--scale' does not take '12'"},
       {{"--scale", "-2"}, "option '--scale' does not take '-2'"},
+      {{"--language", "cs"}, "option '--language' does not take 'cs'"},
+      {{"--language=EN"}, "option '--language' does not take 'EN'"},
       {{"--window", "--fullscreen"}, "options '--window' and '--fullscreen' contradict each other"},
       {{"--fullscreen", "--scale=2", "--window"}, "options '--fullscreen' and '--window' contradict each other"},
       {{"-h=1"}, "unknown option '-h=1'"},
@@ -183,6 +187,16 @@ TEST_F(ApplyCommandLineTest, ANamedPathTheGameMustNotUseIsRefusedWithTwo) {
   EXPECT_FALSE(platform::ApplyCommandLine(
       Parse({"--data", data, "--profiles", (sandbox.Root() / "new" / "profiles.dat").string()}).commandLine, err));
   EXPECT_EQ(err.str(), "") << "a file that does not exist yet is taken";
+}
+
+TEST_F(ApplyCommandLineTest, TheLanguageChoiceIsReportedToTheGame) {
+  harness::Sandbox sandbox;
+  const std::string data = sandbox.Root().string() + "/Data";
+  std::ostringstream err;
+  platform::ApplyCommandLine(Parse({"--data", data}).commandLine, err);
+  EXPECT_EQ(GameLanguageOption(), "");
+  platform::ApplyCommandLine(Parse({"--data", data, "--language", "en"}).commandLine, err);
+  EXPECT_EQ(GameLanguageOption(), "en");
 }
 
 }  // namespace

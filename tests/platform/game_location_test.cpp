@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -50,7 +51,8 @@ class GameLocationTest : public harness::HeadlessTest {
   }
 
   void UseInstalled() {
-    platform::UseGameLocation(Choose({root() / "prefix" / "bin", "", "", (root() / "xdg").string(), ""}));
+    platform::UseGameLocation(Choose({root() / "prefix" / "bin", "", "", (root() / "xdg").string(), "",
+                                      (root() / "config").string()}));
   }
 
   harness::Sandbox sandbox_{harness::SandboxOptions().WithoutImages().WithoutSounds()};
@@ -82,6 +84,27 @@ TEST_F(GameLocationTest, DataBesideTheExecutableComesFirstThenTheInstalledLayout
   }
 }
 
+// The settings follow the profiles, except that an installed game keeps them in the user's configuration folder.
+TEST_F(GameLocationTest, TheSettingsFileLiesBesideTheProfilesOrInTheUsersConfigurationFolder) {
+  const fs::path build = root() / "build" / "Data";
+  const fs::path bin = root() / "prefix" / "bin";
+  const struct {
+    const char* what;
+    platform::LocationInputs inputs;
+    fs::path settings;
+  } cases[] = {
+      {"build folder", {root() / "build", "", "", "/xdg", "/home/player", "/config"}, build / "settings.ini"},
+      {"profiles given", {root() / "build", "", "/tmp/mine.dat", "", "", "/config"}, "/tmp/settings.ini"},
+      {"installed", {bin, "", "", "/xdg", "/home/player", "/config"}, "/config/durnavel/settings.ini"},
+      {"installed, no XDG_CONFIG_HOME", {bin, "", "", "", "/home/player", ""},
+       "/home/player/.config/durnavel/settings.ini"},
+      {"installed, relative XDG_CONFIG_HOME", {bin, "", "/tmp/mine.dat", "", "/home/player", "config"},
+       "/home/player/.config/durnavel/settings.ini"},
+      {"installed, no home at all", {bin, "", "/tmp/mine.dat", "", "", ""}, "/tmp/settings.ini"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Choose(c.inputs).settingsFile, c.settings) << c.what;
+}
+
 TEST_F(GameLocationTest, WithoutDataAnywhereTheWorkingDirectoryIsUsedAndTheLackReported) {
   const platform::GameLocation location = Choose({root() / "bare", "", "", "/xdg", "/home/player"}, false);
   EXPECT_TRUE(location.dataFolder.empty());
@@ -98,6 +121,9 @@ TEST_F(GameLocationTest, InstalledGamePathsReachTheDataAndTheUsersProfileFile) {
   EXPECT_EQ(ResolveGamePath("data\\profiles.dat"), (root() / "xdg" / "durnavel" / "profiles.dat").string());
   EXPECT_EQ(ResolveGamePath("data\\profiles.dat.new"), (root() / "xdg" / "durnavel" / "profiles.dat.new").string());
   EXPECT_EQ(ResolveGamePath("other/file"), "other/file");
+  EXPECT_EQ(ResolveGamePath("data\\settings.ini"), (root() / "config" / "durnavel" / "settings.ini").string());
+  EXPECT_EQ(ResolveGamePath("data\\settings.ini.new7"),
+            (root() / "config" / "durnavel" / "settings.ini.new7").string());
 }
 
 // The first start reads the shipped empty file without complaint; the first save makes the user's private folder and
@@ -124,6 +150,35 @@ TEST_F(GameLocationTest, AnInstalledGameReadsTheShippedFileUntilTheUserHasOne) {
   ASSERT_TRUE(LoadProfiles());
   ASSERT_EQ(gProfileStore.count, BUILTIN_PROFILES + 1);
   EXPECT_STREQ(gProfileStore.profiles[BUILTIN_PROFILES].nickname, "Jano");
+}
+
+// A damaged shipped file fails the load, but the user's own file, which does not exist yet, is saved all the same.
+TEST_F(GameLocationTest, ADamagedShippedFileDoesNotStopTheUsersSave) {
+  ASSERT_EQ(mkfifo((installedData() / "profiles.dat").c_str(), 0600), 0);
+  UseInstalled();
+  EXPECT_FALSE(LoadProfiles());
+  ASSERT_TRUE(SaveProfiles());
+  EXPECT_TRUE(fs::is_regular_file(root() / "xdg" / "durnavel" / "profiles.dat"));
+  EXPECT_EQ(fs::status(installedData() / "profiles.dat").type(), fs::file_type::fifo);
+}
+
+// Installed, with no user data folder at all (root's cron jobs, a bare container): the shipped profiles are read, and
+// nothing is written into the installed tree.
+TEST_F(GameLocationTest, WithoutAUserFolderAnInstalledGameWritesNothingIntoItsTree) {
+  const std::string seed(sizeof(Profile), 'x');
+  WriteAll(installedData() / "profiles.dat", seed);
+  const platform::GameLocation location = Choose({root() / "prefix" / "bin", "", "", "", ""});
+  EXPECT_TRUE(location.noProfileFolder);
+  platform::UseGameLocation(location);
+
+  ASSERT_TRUE(LoadProfiles());
+  EXPECT_EQ(gProfileStore.count, BUILTIN_PROFILES + 1);
+  errno = 0;
+  EXPECT_FALSE(SaveProfiles());
+  EXPECT_EQ(errno, EROFS);
+  EXPECT_EQ(OpenGameFile("Data/other.dat", "wb"), nullptr);
+  EXPECT_EQ(ReadAll(installedData() / "profiles.dat"), seed);
+  EXPECT_EQ(std::distance(fs::directory_iterator(installedData()), fs::directory_iterator()), 2);  // Image, the file
 }
 
 TEST_F(GameLocationTest, TheUsersOwnFileIsNeverReplacedByTheShippedOne) {

@@ -59,6 +59,12 @@ bool TakeScaling(CommandLine& commandLine, const std::string& value) {
   return false;
 }
 
+bool TakeLanguage(CommandLine& commandLine, const std::string& value) {
+  if (value != "sk" && value != "en") return false;
+  commandLine.language = value;
+  return true;
+}
+
 bool TakeWindowScale(CommandLine& commandLine, const std::string& value) {
   if (value.size() != 1 || value[0] < '1' || value[0] > '0' + LARGEST_WINDOW_SCALE) return false;
   commandLine.windowScale = value[0] - '0';
@@ -109,6 +115,10 @@ constexpr Option OPTIONS[] = {
      "A window that would not fit on the desktop opens at the largest multiple that does, and a line on standard "
      "error says so.",
      TakeWindowScale},
+    {"--language", nullptr, "LANG", "speak sk (Slovak) or en (English) from now on",
+     "Without it, the game speaks the language chosen last, or at the first start the system's: Slovak for a Slovak "
+     "or Czech locale, English for any other.",
+     TakeLanguage},
     {"--host", nullptr, "[PORT]", "wait for a player to join over the network, on UDP port PORT (27960 unless given)",
      "The waiting screen shows the port. Open it for UDP in a firewall between the two machines.", TakeHostPort,
      true},
@@ -221,7 +231,7 @@ std::optional<int> ApplyCommandLine(const CommandLine& commandLine, std::ostream
     return BAD_COMMAND_LINE_EXIT;
   }
   const LocationInputs inputs{ExecutableFolder(), commandLine.dataFolder, commandLine.profileFile,
-                              Environment("XDG_DATA_HOME"), Environment("HOME")};
+                              Environment("XDG_DATA_HOME"), Environment("HOME"), Environment("XDG_CONFIG_HOME")};
   bool found = false;
   const GameLocation location = ChooseGameLocation(inputs, found);
   if (!found && !commandLine.dataFolder.empty()) {
@@ -233,11 +243,16 @@ std::optional<int> ApplyCommandLine(const CommandLine& commandLine, std::ostream
     err << PROGRAM << ": no game data (an Image folder) beside the executable, in ../share/durnavel from it or"
         << " in ./Data; name its folder with --data DIR\n";
   }
+  if (location.noProfileFolder) {
+    err << PROGRAM << ": neither XDG_DATA_HOME nor HOME names a folder for the profiles: they are read from "
+        << location.profileFile.string() << " and not saved; name a file with --profiles FILE\n";
+  }
   UseGameLocation(location);
   if (commandLine.windowMode) PresetNextQuestion(*commandLine.windowMode ? IDYES : IDNO);
   PresetNetworkRequest(commandLine.network);
   if (commandLine.scaling) SetScaling(*commandLine.scaling);
   if (commandLine.windowScale > 0) SetWindowScale(commandLine.windowScale);
+  PresetLanguageOption(commandLine.language);
   return std::nullopt;
 }
 
