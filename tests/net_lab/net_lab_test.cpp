@@ -23,7 +23,7 @@ using harness::Rgb;
 using harness::Screenshot;
 
 constexpr char BOX_CAPTION[] = "Sie\xC5\xA5";  // the network's message boxes, as xwininfo reads their title
-constexpr int MATCH_END_MS = 15 * 60 * 1000;   // three rounds of the two computer opponents, with room to spare
+constexpr int MATCH_END_WAITS = 5;  // three rounds of the two computer opponents, with room to spare
 constexpr auto PARTITION = std::chrono::seconds(10);
 
 struct Probe {
@@ -69,10 +69,14 @@ class Side {
     game_->Raise();
     return *game_;
   }
-  testing::AssertionResult Await(const std::string& what, const std::vector<Probe>& probes, int timeoutMs) {
-    last_ = Raised().ShootWhen("net_lab_" + name_ + "_" + what, [&](const Screenshot& s) { return Shows(s, probes); },
-                             timeoutMs);
-    if (Shows(last_, probes)) return testing::AssertionSuccess();
+  // Each wait is the harness's bound of a few minutes; a whole match may take several.
+  testing::AssertionResult Await(const std::string& what, const std::vector<Probe>& probes, int waits = 1) {
+    const auto shows = [&](const Screenshot& s) { return Shows(s, probes); };
+    last_ = {};
+    for (int wait = 0; wait < waits && !shows(last_); ++wait) {
+      last_ = Raised().ShootWhen("net_lab_" + name_ + "_" + what, shows);
+    }
+    if (shows(last_)) return testing::AssertionSuccess();
     return testing::AssertionFailure() << name_ << " never showed " << what << ": " << last_.File() << "\n"
                                        << game_->StandardError();
   }
@@ -122,8 +126,8 @@ class NetLabTest : public testing::Test {
 // on both sides, the two results screens are one picture) and no desync box.
 TEST_F(NetLabTest, AWholeMatchEndsAlikeOnBothSides) {
   ASSERT_NO_FATAL_FAILURE(StartMatch());
-  ASSERT_TRUE(host_->Await("results", RESULTS, MATCH_END_MS));
-  ASSERT_TRUE(join_->Await("results", RESULTS, 30000));
+  ASSERT_TRUE(host_->Await("results", RESULTS, MATCH_END_WAITS));
+  ASSERT_TRUE(join_->Await("results", RESULTS));
   RealGame::Sleep(2000);  // both screens' widgets at rest
   const Screenshot hostResults = host_->Raised().Shoot("net_lab_host_results_still");
   const Screenshot joinResults = join_->Raised().Shoot("net_lab_join_results_still");
@@ -149,7 +153,7 @@ TEST_F(NetLabTest, APartitionEndsTheMatchOnBothSidesAndKeepsTheProfiles) {
   ASSERT_EQ(Partition("off"), 0);
   for (Side* side : sides) {
     EXPECT_TRUE(side->Game().AnswerBox(BOX_CAPTION, "Return"));
-    EXPECT_TRUE(side->Await("menu_after_partition", MAIN_MENU, 10000));
+    EXPECT_TRUE(side->Await("menu_after_partition", MAIN_MENU));
   }
   EXPECT_EQ(host_->Files().ReadProfileFile(), hostProfiles);
   EXPECT_EQ(join_->Files().ReadProfileFile(), joinProfiles);
