@@ -9,6 +9,9 @@
 
 GlWindow gGlWindow;
 
+// Here, where the global is defined: its texts' defaults are then the very strings it starts with.
+void ResetGlWindow() { gGlWindow = GlWindow{}; }
+
 namespace {
 // A system colour index standing in for a brush; never painted, since the background is never erased.
 constexpr uintptr_t BACKGROUND_COLOUR_INDEX = 12;

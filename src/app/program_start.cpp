@@ -22,7 +22,7 @@ void ResetAppModule() {
   gInputState = InputState{};
   ResetInput();
   gFrameClock = FrameClock{};
-  gGlWindow = GlWindow{};
+  ResetGlWindow();
   gDisplaySettings = DisplaySettings{};
   gFpsCounter = FpsCounter{};
   gCursorOverlay = CursorOverlay{};
