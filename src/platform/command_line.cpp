@@ -59,6 +59,15 @@ bool TakeWindowScale(CommandLine& commandLine, const std::string& value) {
   return true;
 }
 
+bool TakeFrameCap(CommandLine& commandLine, const std::string& value) {
+  constexpr size_t LONGEST = 4;
+  if (value.empty() || value.size() > LONGEST || value.find_first_not_of("0123456789") != std::string::npos) return false;
+  const int framesPerSecond = std::stoi(value);
+  if (framesPerSecond > FRAME_CAP_LARGEST) return false;
+  commandLine.frameCap = framesPerSecond;
+  return true;
+}
+
 constexpr Option OPTIONS[] = {
     {"--help", nullptr, "show this help and exit", [](CommandLine& c, const std::string&) { return Accept(c.showHelp); }},
     {"--version", nullptr, "show the version and exit",
@@ -74,6 +83,8 @@ constexpr Option OPTIONS[] = {
     {"--scaling", "MODE", "enlarge the picture sharp (the default), smooth or nearest", TakeScaling},
     {"--scale", "N", "open the window at N times 640 x 480 (1 to 8) instead of the desktop's choice",
      TakeWindowScale},
+    {"--fps", "N", "draw at most N frames a second (0: no cap, up to 1000; the default 64 is the game's own clock)",
+     TakeFrameCap},
 };
 
 void PrintUsage(std::ostream& stream) {
@@ -144,6 +155,7 @@ void ApplyCommandLine(const CommandLine& commandLine) {
   if (commandLine.windowMode) PresetNextQuestion(*commandLine.windowMode ? IDYES : IDNO);
   if (commandLine.scaling) SetScaling(*commandLine.scaling);
   if (commandLine.windowScale > 0) SetWindowScale(commandLine.windowScale);
+  if (commandLine.frameCap) SetFrameCap(*commandLine.frameCap);
   const LocationInputs inputs{ExecutableFolder(), commandLine.dataFolder, commandLine.profileFile,
                               Environment("XDG_DATA_HOME"), Environment("HOME")};
   bool found = false;

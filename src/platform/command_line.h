@@ -17,6 +17,7 @@ struct CommandLine {
   std::string profileFile;
   std::optional<Scaling> scaling;
   int windowScale = 0;  // 0: the desktop's size decides
+  std::optional<int> frameCap;  // frames a second, FRAME_CAP_NONE for no cap
   bool showHelp = false;
   bool showVersion = false;
 };
@@ -25,9 +26,8 @@ struct CommandLine {
 // usage to `err` and sets exit code 2.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
-// Makes the command line's choices the platform's: where the files are, the start-up question's answer and how the
-// picture is scaled. Reports on
-// standard error when no game data can be found.
+// Makes the command line's choices the platform's: where the files are, the start-up question's answer, how the
+// picture is scaled and the frame cap. Reports on standard error when no game data can be found.
 void ApplyCommandLine(const CommandLine& commandLine);
 
 }  // namespace platform

@@ -48,8 +48,11 @@ int GameMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 
 namespace platform {
 
+bool TicksAreManual() { return gManualTicks; }
+
 void ResetScriptedServices() {
   platform_test::UseSystemTicks();
+  SetFrameCap(FRAME_CAP_TICKS);
   gScriptedAnswers.reset();
   gPresetQuestionAnswer.reset();
   gBoxLog.clear();

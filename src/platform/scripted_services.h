@@ -5,7 +5,10 @@
 
 namespace platform {
 
-// System ticks, real boxes again, no preset answer, an empty box log and no save faults.
+// True while a test sets the tick count (platform_test::UseManualTicks).
+bool TicksAreManual();
+
+// System ticks, the default frame cap, real boxes again, no preset answer, an empty box log and no save faults.
 void ResetScriptedServices();
 
 // The next Yes/No box is answered with `answer` and not shown: how the command line answers the start-up question.

@@ -339,6 +339,21 @@ DWORD GetTickCount();
 // The tick count the game's clock runs on: GetTickCount, or the count a test set (platform_test::UseManualTicks).
 DWORD GameTickCount();
 
+// How often the system's tick counter moves (15 or 16 ms a step); a frame between its steps moves no game time.
+constexpr int TIMER_TICKS_PER_SECOND = 64;
+// The frame caps SetFrameCap takes besides a rate of its own: none, and the tick counter's rate (the default).
+constexpr int FRAME_CAP_NONE = 0;
+constexpr int FRAME_CAP_TICKS = TIMER_TICKS_PER_SECOND;
+constexpr int FRAME_CAP_LARGEST = 1000;
+
+// Frames a second the main loop keeps to, 0 to FRAME_CAP_LARGEST; out-of-range values are held at the ends.
+void SetFrameCap(int framesPerSecond);
+int FrameCap();
+
+// Sleeps until the next frame is due after one that began at `frameStart` (a GameTickCount value). At the tick
+// counter's rate that is its next step; under manual ticks the wait takes no time and moves the count to that step.
+void WaitForNextFrame(DWORD frameStart);
+
 // MessageBoxA, or the next answer a test scripted (platform_test::ScriptMessageBoxes); every box is logged for tests.
 int GameMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
