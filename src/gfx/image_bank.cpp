@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/data_files.h"
+#include "gfx/picture_upload.h"
 #include "platform/win32.h"
 
 ImageBank gImageBank;
@@ -22,6 +23,13 @@ bool LoadImageBank() {
       return false;
     }
   }
+  for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) {
+    const TgaImage& image = gImageBank.images[id];
+    const TextureSize size = NearestPowerOfTwoSize(image.width, image.height);
+    if (size == TextureSize{image.width, image.height}) continue;
+    gImageBank.scaled[id] = ScaledPicture(image.pixels, image.width, image.height, image.bitsPerPixel / 8, size,
+                                          DEFAULT_ROW_ALIGNMENT);
+  }
   return true;
 }
 
@@ -33,7 +41,8 @@ void CreateTextures() {
     glBindTexture(GL_TEXTURE_2D, image.texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gluBuild2DMipmaps(GL_TEXTURE_2D, format, image.width, image.height, format, GL_UNSIGNED_BYTE, image.pixels);
+    UploadPicture(static_cast<GLint>(format), image.width, image.height, format, image.pixels,
+                  gImageBank.scaled[id].empty() ? nullptr : &gImageBank.scaled[id]);
   }
   // Reserved for the results screen's snapshot, which it fills itself.
   glGenTextures(1, &gImageBank.images[IMG_SNAPSHOT].texture);
@@ -44,7 +53,10 @@ void DeleteTextures() {
 }
 
 void FreeImages() {
-  for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) ReleasePixels(gImageBank.images[id]);
+  for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) {
+    ReleasePixels(gImageBank.images[id]);
+    gImageBank.scaled[id] = {};
+  }
 }
 
 bool AllocImage(TgaImage& image, int32_t width, int32_t height, int32_t bytesPerPixel) {

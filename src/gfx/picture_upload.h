@@ -1,0 +1,31 @@
+// A picture becomes a texture of one level, at the power-of-two size the game's textures always had.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "gfx/gl.h"
+
+struct TextureSize {
+  int32_t width = 0;
+  int32_t height = 0;
+  bool operator==(const TextureSize&) const = default;
+};
+
+// The rows of pictures and texels as GL reads them unless told otherwise: each starts on a multiple of 4 bytes.
+constexpr int32_t DEFAULT_ROW_ALIGNMENT = 4;
+
+// Each side to its nearest power of two; one and a half times a power rounds up.
+TextureSize NearestPowerOfTwoSize(int32_t width, int32_t height);
+
+// The picture box-filtered to `size`: each texel the average of the picture area it covers, truncated to a byte.
+// Rows in and out start on multiples of `rowAlignment` bytes.
+std::vector<uint8_t> ScaledPicture(const uint8_t* pixels, int32_t width, int32_t height, int32_t bytesPerPixel,
+                                   TextureSize size, int32_t rowAlignment);
+
+// Loads the picture (rows as GL_UNPACK_ALIGNMENT says) into the bound GL_TEXTURE_2D as level 0, scaled to its
+// nearest power-of-two size, halved while the context refuses that. Only level 0 is made: nothing samples others,
+// as no texture minifies through mipmaps. `scaled`, when given, is the picture already scaled to
+// NearestPowerOfTwoSize.
+void UploadPicture(GLint internalFormat, int32_t width, int32_t height, GLenum format, const void* pixels,
+                   const std::vector<uint8_t>* scaled = nullptr);
