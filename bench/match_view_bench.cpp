@@ -30,6 +30,7 @@
 #include "gfx/virtual_screen.h"
 #include "harness/harness.h"
 #include "match/match.h"
+#include "match/match_flow.h"
 #include "match/match_view.h"
 #include "match/view_cells.h"
 #include "platform/win32.h"

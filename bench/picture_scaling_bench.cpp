@@ -23,7 +23,7 @@
 #include "gfx/virtual_screen.h"
 #include "harness/harness.h"
 #include "harness/own_display.h"
-#include "platform/picture_options.h"
+#include "platform/sdl/picture_options.h"
 #include "platform/win32.h"
 
 namespace {

@@ -26,6 +26,7 @@
 #include "app/scene_manager.h"
 #include "harness/harness.h"
 #include "match/match.h"
+#include "platform/services.h"
 #include "platform/test_hooks.h"
 #include "platform/win32.h"
 #include "profiles/profile_store.h"

@@ -5,20 +5,20 @@ set(DURNAVEL_HOST_BUILD_DIR "" CACHE PATH
   "A build folder of this tree for the build machine whose generated Data/ to take; empty: build the generator here")
 
 # Everything the game reads at run time lands in <build>/Data, as in the Linux build.
-set(DURNAVEL_DATA_DIR ${CMAKE_BINARY_DIR}/Data)
+set(DURNAVEL_DATA_DIR ${PROJECT_BINARY_DIR}/Data)
 if(DURNAVEL_HOST_BUILD_DIR)
   set(host_data_dir ${DURNAVEL_HOST_BUILD_DIR}/Data)
   add_custom_target(durnavel_host_data)
 else()
   include(ExternalProject)
   ExternalProject_Add(durnavel_host_data
-    SOURCE_DIR ${CMAKE_SOURCE_DIR}
-    BINARY_DIR ${CMAKE_BINARY_DIR}/host
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}
+    BINARY_DIR ${PROJECT_BINARY_DIR}/host
     CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DDURNAVEL_TESTS=OFF
     BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target durnavel_data
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON)
-  set(host_data_dir ${CMAKE_BINARY_DIR}/host/Data)
+  set(host_data_dir ${PROJECT_BINARY_DIR}/host/Data)
 endif()
 add_custom_target(durnavel_data ALL
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${host_data_dir} ${DURNAVEL_DATA_DIR}
@@ -31,6 +31,7 @@ add_subdirectory(tools/datagen)
 
 add_library(durnavel_platform STATIC
   src/platform/frame_pacing.cpp
+  src/platform/save_steps.cpp
   src/platform/scripted_services.cpp
   src/platform/windows/game_paths.cpp
   src/platform/windows/test_hooks.cpp
@@ -45,5 +46,5 @@ add_link_options(-static)
 if(DURNAVEL_TESTS)
   set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 endif()

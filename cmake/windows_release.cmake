@@ -1,8 +1,8 @@
 # The Windows release: durnavel-windows-x86_64.zip with the executable, Data/ with an empty profile file (the build
 # machine's may hold a player's records), the README and the licences of the run-times linked into the executable.
-set(release_root ${CMAKE_BINARY_DIR}/release)
+set(release_root ${PROJECT_BINARY_DIR}/release)
 set(release_dir ${release_root}/durnavel)
-set(release_zip ${CMAKE_BINARY_DIR}/durnavel-windows-x86_64.zip)
+set(release_zip ${PROJECT_BINARY_DIR}/durnavel-windows-x86_64.zip)
 
 add_custom_target(durnavel_release
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${release_root} ${release_zip}
@@ -11,8 +11,8 @@ add_custom_target(durnavel_release
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${DURNAVEL_DATA_DIR} ${release_dir}/Data
   COMMAND ${CMAKE_COMMAND} -E rm -f ${release_dir}/Data/profiles.dat
   COMMAND ${CMAKE_COMMAND} -E touch ${release_dir}/Data/profiles.dat
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/README.md ${release_dir}/
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/docs/windows-licences.txt ${release_dir}/licences/README.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/README.md ${release_dir}/
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/windows-licences.txt ${release_dir}/licences/README.txt
   COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/gcc-mingw-w64-base/copyright ${release_dir}/licences/gcc-runtime.txt
   COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/mingw-w64-x86-64-dev/copyright ${release_dir}/licences/mingw-w64-runtime.txt
   COMMAND ${CMAKE_COMMAND} -E chdir ${release_root} ${CMAKE_COMMAND} -E tar cf ${release_zip} --format=zip durnavel

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/command_line.h"
+#include "platform/sdl/command_line.h"
+#include "platform/services.h"
 #include "platform/win32.h"
 
 int main(int argc, char** argv) {

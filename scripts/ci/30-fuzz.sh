@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each for a bounded time from a seed corpus of the data generator's own
-# files, plus every input kept under fuzz/regressions/<target>/. Any crash, leak, overflow or hang (an input that takes
-# over 10 s) fails the check and leaves the input in <build>/fuzz/artifacts; keep it under fuzz/regressions/<target>/
+# files, plus every input kept under tests/fuzz/regressions/<target>/. Any crash, leak, overflow or hang (an input that takes
+# over 10 s) fails the check and leaves the input in <build>/fuzz/artifacts; keep it under tests/fuzz/regressions/<target>/
 # once fixed, so every later run tries it again.
 # Usage: scripts/ci/30-fuzz.sh [build folder]; FUZZ_SECONDS sets the time per target (60), JOBS the build jobs.
 set -euo pipefail
@@ -29,11 +29,11 @@ status=0
 for target in tga_fuzzer profile_fuzzer; do
   corpus="$fuzz_dir/corpus/$target"
   artifacts="$fuzz_dir/artifacts/$target/"
-  mkdir -p "$corpus" "$artifacts" "fuzz/regressions/$target"
+  mkdir -p "$corpus" "$artifacts" "tests/fuzz/regressions/$target"
   log="$fuzz_dir/$target.log"
   echo "== $target for $seconds s"
-  if ! "$fuzz_dir/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="$artifacts" "$corpus" "$seeds/$target" "fuzz/regressions/$target" >"$log" 2>&1; then
+  if ! "$fuzz_dir/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$artifacts" "$corpus" "$seeds/$target" "tests/fuzz/regressions/$target" >"$log" 2>&1; then
     tail -n 60 "$log"
     status=1
   fi

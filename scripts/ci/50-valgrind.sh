@@ -9,5 +9,5 @@ cmake --build "$build_dir" --target durnavel_soak >/dev/null
 cd "$build_dir"
 start=$(date +%s)
 xvfb-run -a -s "-screen 0 1280x1024x24" valgrind --error-exitcode=1 --leak-check=no \
-  --suppressions="$here/valgrind.supp" soak/durnavel_soak --one-match 10 2> >(grep -v '^ALSA' >&2)
+  --suppressions="$here/valgrind.supp" tests/soak/durnavel_soak --one-match 10 2> >(grep -v '^ALSA' >&2)
 echo "valgrind: $(($(date +%s) - start)) s"

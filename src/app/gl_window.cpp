@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "gfx/gl.h"
+#include "platform/services.h"
 
 GlWindow gGlWindow;
 

@@ -49,3 +49,21 @@ class LocalRandom : public RandomStream {
   LocalRandom() : RandomStream(RandomState()) {}
   ~LocalRandom() { SeedRandom(state_); }
 };
+
+// Lends the process-wide generator a state of its own for a while and puts the old state back when it goes out of
+// scope, so that draws made meanwhile (a view's noise, a computer player deciding on one machine only) leave the
+// sequence a network match's two machines share untouched. The lent state is written back into `state` for next time.
+class RandomAside {
+ public:
+  explicit RandomAside(uint32_t& state) : lent_(state), kept_(RandomState()) { SeedRandom(state); }
+  ~RandomAside() {
+    lent_ = RandomState();
+    SeedRandom(kept_);
+  }
+  RandomAside(const RandomAside&) = delete;
+  RandomAside& operator=(const RandomAside&) = delete;
+
+ private:
+  uint32_t& lent_;
+  uint32_t kept_;
+};

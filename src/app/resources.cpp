@@ -9,6 +9,7 @@
 #include "gfx/image_bank.h"
 #include "gfx/shape_lists.h"
 #include "match/view_texture.h"
+#include "platform/services.h"
 #include "platform/win32.h"
 #include "profiles/profile_store.h"
 

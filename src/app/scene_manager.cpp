@@ -8,6 +8,8 @@
 #include "gfx/overlays.h"
 #include "gfx/shape_lists.h"
 #include "match/match.h"
+#include "match/match_flow.h"
+#include "match/match_view.h"
 #include "ui/main_menu_scene.h"
 #include "ui/results_scene.h"
 #include "ui/settings_scene.h"

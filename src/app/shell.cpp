@@ -5,6 +5,7 @@
 #include "app/gl_window.h"
 #include "app/random.h"
 #include "app/scene_manager.h"
+#include "platform/services.h"
 #include "platform/win32.h"
 
 namespace {

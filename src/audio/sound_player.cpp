@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/data_files.h"
+#include "data/data_files.h"
 #include "app/frame_clock.h"
 #include "platform/win32.h"
 

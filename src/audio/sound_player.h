@@ -3,21 +3,7 @@
 
 #include <cstdint>
 
-enum MusicTrack : int32_t {
-  MUSIC_TITLE = 0,
-  MUSIC_BACKGROUND = 1,
-};
-
-enum SoundEffect : int32_t {
-  SFX_SWISH_IN = 0,
-  SFX_MOUSE_OVER = 1,
-  SFX_MOUSE_DOWN = 2,
-  SFX_SWISH_LOCK = 3,
-  SFX_SWISH_OUT = 4,
-  SFX_FIRE = 5,
-  SFX_EXPLOSION = 6,
-  SFX_MATCH_OVER = 7,
-};
+#include "data/sound_id.h"
 
 struct SoundPlayer {
   uint32_t titleElapsed = 0;       // ms the title track has played in its current loop; 0 = not started

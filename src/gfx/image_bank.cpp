@@ -6,8 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "app/data_files.h"
+#include "data/data_files.h"
 #include "gfx/picture_upload.h"
+#include "platform/services.h"
 #include "platform/win32.h"
 
 ImageBank gImageBank;

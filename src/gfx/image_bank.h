@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gfx/gl.h"
-#include "gfx/image_id.h"
+#include "data/image_id.h"
 #include "gfx/tga_image.h"
 
 struct ImageBank {

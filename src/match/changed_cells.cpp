@@ -1,4 +1,4 @@
-// Two boxes that grow with every noted write and are emptied when their view takes them.
+// Three boxes that grow with every noted write and are emptied when their taker takes them.
 #include "match/changed_cells.h"
 
 #include <algorithm>
@@ -7,7 +7,7 @@
 #include "match/match.h"
 
 namespace {
-CellBox gChanged[2];
+CellBox gChanged[3];
 }  // namespace
 
 void CellBox::Add(int32_t fromCol, int32_t fromRow, int32_t toCol, int32_t toRow) {
@@ -29,4 +29,4 @@ void NoteCellChanged(const Cell& cell) {
   NoteCellsChanged(col, row, col, row);
 }
 
-CellBox TakeChangedCells(int32_t view) { return std::exchange(gChanged[view], CellBox{}); }
+CellBox TakeChangedCells(int32_t taker) { return std::exchange(gChanged[taker], CellBox{}); }

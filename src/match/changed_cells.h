@@ -1,5 +1,5 @@
-// The cells the match wrote since each view last brought its texture up to date: one box per view, so a frame compares
-// and sends only what can have changed.
+// The cells the match wrote since each view last brought its texture up to date (one box per view, so a frame compares
+// and sends only what can have changed), and since the match checksum last hashed them.
 #pragma once
 
 #include <cstdint>
@@ -21,5 +21,8 @@ void NoteCellsChanged(int32_t fromCol, int32_t fromRow, int32_t toCol, int32_t t
 // A cell of the map, found by its place in the map's block.
 void NoteCellChanged(const Cell& cell);
 
-// What changed for that view since its last take; the view's box is empty afterwards.
-CellBox TakeChangedCells(int32_t view);
+// Who takes the boxes: views 0 and 1, and the running cell hash of a network match's checksum.
+constexpr int32_t CHANGED_CELLS_CHECKSUM = 2;
+
+// What changed for that taker since its last take; its box is empty afterwards.
+CellBox TakeChangedCells(int32_t taker);

@@ -9,6 +9,7 @@
 #include "match/match_view.h"
 #include "match/terrain_fill.h"
 #include "match/terrain_map.h"
+#include "platform/services.h"
 #include "platform/win32.h"
 #include "profiles/profile_store.h"
 #include "ui/backdrop.h"
@@ -79,6 +80,7 @@ void PrepareTanks(Match& match) {
 }  // namespace
 
 Match::Match() {
+  ResetProfile(result.winner);
   ConstructTank(tanks[0]);
   ConstructTank(tanks[1]);
 }
@@ -103,7 +105,7 @@ bool EnterMatch() {
   }
   // The frame's start, not its length: at the tick counter's steps the length is 0 on most frames, and every match
   // of a cell size would be played on the same earth and rock.
-  SeedRandom(gFrameClock.frameStart);
+  SeedRandom(match.stepped ? match.stepSeed : gFrameClock.frameStart);
   FillTerrain(match, FillChunks(match));
   GrowRockBands(match);
   PlaceForts(match);
@@ -111,6 +113,8 @@ bool EnterMatch() {
   PrepareTanks(match);
   match.wins[0] = 0;
   match.wins[1] = 0;
+  match.fireLatch[0] = false;
+  match.fireLatch[1] = false;
   StopMusic(MUSIC_TITLE);
   return true;
 }

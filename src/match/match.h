@@ -7,12 +7,28 @@
 #include "match/fort.h"
 #include "match/projectile.h"
 #include "match/tank.h"
+#include "profiles/profile.h"
 
 // How long a round's end is shown before the next round starts, and the pause a new match starts with.
 constexpr int32_t ROUND_PAUSE_MS = 2500;
+// The settings screen's wins-needed choice runs from 1 to this.
+constexpr int32_t MAX_WINS_NEEDED = 10;
+// The map details: cells of 1, 2, 5 or 10 screen units.
+constexpr int32_t MATCH_CELL_SIZES[] = {1, 2, 5, 10};
 
 // One array of mapRows cells per column: cells[x][y].
 using TerrainMap = Cell**;
+
+// How the last finished match ended, as the results screen shows it.
+struct MatchResult {
+  Profile winner;  // the winner's record as counted at the match's end
+};
+
+// Both seats' keys for one step of a stepped match: bit n of held[seat] is key slot n (KEY_UP .. KEY_FIRE) held down.
+struct StepKeys {
+  uint8_t held[2] = {0, 0};
+};
+constexpr uint8_t STEP_KEYS_MASK = 0x1F;
 
 struct Match {
   Match();   // constructs both tanks
@@ -38,18 +54,21 @@ struct Match {
   bool destructibleForts = true;
   float digTimePerCell = 0;
   float digEnergyPerCell = 0;
+  // A stepped match is fed StepKeys by AdvanceMatchStep instead of reading the keyboard, runs no computer opponent of
+  // its own (whoever feeds it turns a computer's decisions into keys), builds its map from stepSeed, and leaving it is
+  // up to whoever feeds it. Its fire latches live here, as both machines of a network match must see the same ones.
+  bool stepped = false;
+  uint32_t stepSeed = 0;
+  StepKeys stepKeys;
+  bool fireLatch[2] = {false, false};
+  // Seats whose profile copy goes back into the profile table at the match end; a network match keeps only its own.
+  bool storeSeat[2] = {true, true};
+  MatchResult result;
 };
 
 extern Match gMatch;
 
-// The match module as the program starts: a newly constructed match (start settings, no map, and the timers that run on
-// from match to match at their start values), the shot spin, the textured view path, no view textures and no failing
-// map allocation. For tests: the game itself never goes back.
-void ResetMatchModule();
-
 // Builds a new map from the settings and places the forts and tanks. A map that cannot be allocated is reported, the
 // program is asked to quit, and the match is left without a map (cells null, mapCols and mapRows 0).
 bool EnterMatch();
-void UpdateMatch();
-void RenderMatch();
 bool LeaveMatch();

@@ -1,4 +1,6 @@
 // One frame of match logic: music, Escape, shots, tanks, forts, the destruction checks, round wins and the match end.
+#include "match/match_flow.h"
+
 #include "app/frame_clock.h"
 #include "app/input_state.h"
 #include "app/scene_manager.h"
@@ -6,7 +8,6 @@
 #include "match/match.h"
 #include "platform/win32.h"
 #include "profiles/profile_store.h"
-#include "ui/results_scene.h"
 
 namespace {
 
@@ -55,9 +56,10 @@ void FinishMatch(int32_t winner) {
   CountOneMore(players[winner].gamesWon);
   CountOneMore(players[1].gamesPlayed);
   CountOneMore(players[0].gamesPlayed);
-  gResultsScene.winner = players[winner];
-  gProfileStore.profiles[gProfileStore.playerSlot[0]] = players[0];
-  gProfileStore.profiles[gProfileStore.playerSlot[1]] = players[1];
+  gMatch.result.winner = players[winner];
+  for (int32_t seat = 0; seat < 2; ++seat) {
+    if (gMatch.storeSeat[seat]) gProfileStore.profiles[gProfileStore.playerSlot[seat]] = players[seat];
+  }
   PlayEffect(SFX_MATCH_OVER);
   SwitchScene(SCENE_RESULTS);
 }
@@ -68,7 +70,7 @@ void UpdateMatch() {
   if (gMatch.cells == nullptr) return;
   UpdateMusic(MUSIC_BACKGROUND);
   // Not latched here, and the rest of this frame still runs.
-  if (KeyIsDown(VK_ESCAPE) && !KeyIsLatched(VK_ESCAPE)) SwitchScene(SCENE_MAIN_MENU);
+  if (!gMatch.stepped && KeyIsDown(VK_ESCAPE) && !KeyIsLatched(VK_ESCAPE)) SwitchScene(SCENE_MAIN_MENU);
   UpdateProjectiles();
   UpdateTank(gMatch.tanks[0]);
   UpdateTank(gMatch.tanks[1]);
@@ -81,4 +83,15 @@ void UpdateMatch() {
   } else if (gMatch.wins[1] == gMatch.winsNeeded) {
     FinishMatch(1);
   }
+}
+
+void AdvanceMatchStep(const StepKeys& keys, uint32_t stepMs) {
+  gMatch.stepKeys = keys;
+  for (int32_t seat = 0; seat < 2; ++seat) {
+    if ((keys.held[seat] & 1u << KEY_FIRE) == 0) gMatch.fireLatch[seat] = false;
+  }
+  const uint32_t frameDelta = gFrameClock.frameDelta;
+  gFrameClock.frameDelta = stepMs;
+  UpdateMatch();
+  gFrameClock.frameDelta = frameDelta;
 }

@@ -1,4 +1,6 @@
 // The match module's program-start state, on demand.
+#include "match/match_reset.h"
+
 #include <memory>
 
 #include "match/match.h"

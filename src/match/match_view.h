@@ -22,5 +22,8 @@ float FortHpPercent(const Fort& fort);
 // the view's noise timer lasts. Runs the timer and answers whether the view shows static this frame.
 bool RunViewNoise(int32_t view, float energyPercent);
 
+// The split-screen picture: the desk, then each player's status bars and view centred on their tank, then the labels.
+void RenderMatch();
+
 // The labels under the views (round wins, and the names of the bars), with texturing on; the last step of RenderMatch.
 void DrawMatchLabels();

@@ -1,6 +1,8 @@
 // A tank's life: construction and reset, binding, the per-frame update with its request, firing and costs, and hits.
 #include "match/tank.h"
 
+#include <utility>
+
 #include "app/frame_clock.h"
 #include "app/input_state.h"
 #include "audio/sound_player.h"
@@ -42,24 +44,34 @@ void AdvanceExplosion(Tank& tank) {
   tank.explosionTimer = 0;
 }
 
-// Reads the keys into the request; true when the fire request comes from a key that was already down.
-bool ReadKeys(Tank& tank) {
-  const int32_t* keys = tank.profile->keys;
-  if (KeyIsDown(keys[KEY_UP])) tank.moveY = DIR_UP;
-  if (KeyIsDown(keys[KEY_DOWN])) tank.moveY += DIR_DOWN;
-  if (KeyIsDown(keys[KEY_LEFT])) tank.moveX = DIR_LEFT;
-  if (KeyIsDown(keys[KEY_RIGHT])) tank.moveX += DIR_RIGHT;
-  const int32_t fireKey = keys[KEY_FIRE];
-  if (!KeyIsDown(fireKey)) return false;
-  tank.fire = true;
+bool SlotHeld(const Tank& tank, int32_t slot) {
+  if (gMatch.stepped) return (gMatch.stepKeys.held[tank.team] >> slot & 1u) != 0;
+  return KeyIsDown(tank.profile->keys[slot]);
+}
+
+// Takes the press of the fire key; true when it had been taken already.
+bool FireWasLatched(const Tank& tank) {
+  if (gMatch.stepped) return std::exchange(gMatch.fireLatch[tank.team], true);
+  const int32_t fireKey = tank.profile->keys[KEY_FIRE];
   if (KeyIsLatched(fireKey)) return true;
   LatchKey(fireKey);
   return false;
 }
 
+// Reads the keys into the request; true when the fire request comes from a key that was already down.
+bool ReadKeys(Tank& tank) {
+  if (SlotHeld(tank, KEY_UP)) tank.moveY = DIR_UP;
+  if (SlotHeld(tank, KEY_DOWN)) tank.moveY += DIR_DOWN;
+  if (SlotHeld(tank, KEY_LEFT)) tank.moveX = DIR_LEFT;
+  if (SlotHeld(tank, KEY_RIGHT)) tank.moveX += DIR_RIGHT;
+  if (!SlotHeld(tank, KEY_FIRE)) return false;
+  tank.fire = true;
+  return FireWasLatched(tank);
+}
+
 // The request of this action step; true when its fire must wait for the cooldown (a held key, or the computer).
 bool ReadRequest(Tank& tank) {
-  if (!tank.isComputer) return ReadKeys(tank);
+  if (!tank.isComputer || gMatch.stepped) return ReadKeys(tank);
   AiDecide(tank.ai, tank.moveX, tank.moveY, tank.fire);
   return true;
 }
@@ -81,6 +93,7 @@ void ActionStep(Tank& tank) {
   tank.moveY = 0;
   tank.moveX = 0;
   tank.fire = false;
+  tank.actionSteps += 1;
   const bool held = ReadRequest(tank);
   if (tank.fire && (tank.fireTimer <= 0 || !held)) Fire(tank);
   const float digCost = MoveTank(tank);

@@ -30,6 +30,7 @@ struct Tank {
   int32_t shotsInFlight = 0;
   int32_t explosionFrame = 0;
   int32_t explosionTimer = 0;
+  int32_t actionSteps = 0;  // counts the steps that read a request, so a computer deciding for it knows when it is due
   bool isComputer = false;
   bool fire = false;
   bool exploding = false;

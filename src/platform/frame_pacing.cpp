@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/scripted_services.h"
+#include "platform/services.h"
 #include "platform/tick_wait.h"
 #include "platform/win32.h"
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/scripted_services.h"
+#include "platform/services.h"
 #include "platform/test_hooks.h"
 
 namespace {

@@ -1,12 +1,11 @@
-// The Win32-shaped services the game calls: windows, messages, GL contexts, message boxes, sound and the tick counter.
+// The Win32 calls the game makes: windows, messages, GL contexts, message boxes, sound and the tick counter.
 //
 // On Windows this header simply includes the system's own declarations. Elsewhere it declares the small subset the game
-// uses, with the numeric values Windows uses, implemented over SDL2 in this folder.
+// uses, with the numeric values Windows uses, implemented over SDL2 in platform/sdl/. What a backend provides besides
+// these calls is in platform/services.h.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
-#include <string>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -335,50 +334,3 @@ BOOL PlaySoundA(LPCSTR sound, HMODULE module, DWORD flags);
 DWORD GetTickCount();
 
 #endif  // _WIN32
-
-// The tick count the game's clock runs on: GetTickCount, or the count a test set (platform_test::UseManualTicks).
-DWORD GameTickCount();
-
-// How often the system's tick counter moves (15 or 16 ms a step); a frame between its steps moves no game time.
-constexpr int TIMER_TICKS_PER_SECOND = 64;
-// The frame caps SetFrameCap takes besides a rate of its own: none, and the tick counter's rate (the default).
-constexpr int FRAME_CAP_NONE = 0;
-constexpr int FRAME_CAP_TICKS = TIMER_TICKS_PER_SECOND;
-constexpr int FRAME_CAP_LARGEST = 1000;
-
-// Frames a second the main loop keeps to, 0 to FRAME_CAP_LARGEST; out-of-range values are held at the ends.
-void SetFrameCap(int framesPerSecond);
-int FrameCap();
-
-// Sleeps until the next frame is due after one that began at `frameStart` (a GameTickCount value). At the tick
-// counter's rate that is its next step; under manual ticks the wait takes no time and moves the count to that step.
-void WaitForNextFrame(DWORD frameStart);
-
-// MessageBoxA, or the next answer a test scripted (platform_test::ScriptMessageBoxes); every box is logged for tests.
-int GameMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
-
-// Maps a Windows-style relative path ("data\\profiles.dat", "Data/Image/Star.tga") to the file it names on this system:
-// backslashes become slashes, a leading "data" names the game's data folder and "data\\profiles.dat" its profile file
-// (platform/game_location.h), and each existing component below is matched without regard to letter case.
-// On Windows it returns the path unchanged.
-std::string ResolveGamePath(const char* windowsPath);
-
-// fopen through ResolveGamePath. For reading, only a regular file opens: a folder, a pipe or a device gives null with
-// errno set, without waiting for a writer.
-FILE* OpenGameFile(const char* windowsPath, const char* mode);
-
-// Makes the bytes the file's whole content in one step: they go to "<file>.new<process id>", which is flushed to the
-// disk and then renamed over the file, and the folder is flushed after it. False on any failure, with errno saying
-// why; the old file is then as it was and no new file is left.
-bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size);
-
-// Renames the file to asidePath unless something of that name exists already; true when the file was moved or an
-// earlier one is there, false (errno set) when the file could not be moved.
-bool SetGameFileAside(const char* windowsPath, const char* asidePath);
-
-// The process's exit code for WinMain's result: a game that never reached a display to show itself on has failed,
-// whatever WinMain returned.
-int ProcessExitCode(int winMainResult);
-
-// Game entry point: the process's own on Windows; on Linux the process's main only calls it.
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);

@@ -11,6 +11,7 @@
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
 #include "gfx/overlays.h"
+#include "platform/services.h"
 #include "platform/win32.h"
 #include "profiles/profile_store.h"
 #include "ui/backdrop.h"

@@ -18,6 +18,7 @@
 #include "gfx/shape_lists.h"
 #include "gfx/virtual_screen.h"
 #include "match/match.h"
+#include "platform/services.h"
 #include "platform/win32.h"
 #include "ui/backdrop.h"
 
@@ -170,7 +171,7 @@ void RenderRankingView(const ResultsScene& scene) {
   DrawMenuButton(scene.okButton);
   if (gProfileStore.count > RANKING_ROWS_IN_VIEW) DrawScrollArrows(ARROWS);
   glLoadIdentity();  // the button's face and the arrows leave their translation behind
-  DrawWinner(scene.winner);
+  DrawWinner(gMatch.result.winner);
   DrawRankingRows(scene);
 }
 
@@ -178,7 +179,6 @@ void RenderRankingView(const ResultsScene& scene) {
 
 ResultsScene::ResultsScene() {
   InitWidget(okButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
-  ResetProfile(winner);
   for (Profile& profile : ranking) ResetProfile(profile);
   PlaceWidget(okButton, 440, 400, "OK");
 }

@@ -17,7 +17,6 @@ constexpr int32_t RANKING_ROWS_IN_VIEW = 7;
 
 struct ResultsScene {
   MenuButton okButton;
-  Profile winner;                         // written by the match when it is decided
   Profile ranking[PROFILE_CAPACITY];      // the first count hold the profiles, most matches won first
   int32_t scroll = 0;                     // in units, 20 per row
   uint8_t showSnapshot = 1;               // the map picture is shown, not yet the ranking

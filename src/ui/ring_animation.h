@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "gfx/image_id.h"
+#include "data/image_id.h"
 
 constexpr int32_t RING_FRAME_MS = 80;
 

@@ -24,7 +24,6 @@ constexpr int32_t LOWER_BUTTON_Y = 400;
 constexpr int32_t UPPER_BUTTON_Y = 350;
 constexpr int32_t LABEL_WIDTH = 190;
 constexpr int32_t LABEL_HEIGHT = 20;
-constexpr int32_t MAX_WINS_NEEDED = 10;
 
 constexpr const char* SOUND_ON_TEXT = "Zapnute";
 constexpr const char* SOUND_OFF_TEXT = "Vypnute";

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/data_files.h"
+#include "data/data_files.h"
 #include "datagen/audio.h"
 #include "tga_reader.h"
 

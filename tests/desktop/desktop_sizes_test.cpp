@@ -6,7 +6,7 @@
 #include "app/input_state.h"
 #include "harness/harness.h"
 #include "harness/own_display.h"
-#include "platform/picture_options.h"
+#include "platform/sdl/picture_options.h"
 #include "platform/test_hooks.h"
 
 namespace desktop_testing {

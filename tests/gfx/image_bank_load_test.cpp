@@ -1,7 +1,7 @@
 // The bank reads its files from the working directory in the list's order and stops at the first that fails.
 #include <gtest/gtest.h>
 
-#include "app/data_files.h"
+#include "data/data_files.h"
 #include "gfx/image_bank.h"
 #include "tga_bytes.h"
 

@@ -1,7 +1,7 @@
 // The sound effects a test made the game play, read from the sound layer's command log.
 #include <string>
 
-#include "app/data_files.h"
+#include "data/data_files.h"
 #include "harness.h"
 #include "platform/test_hooks.h"
 

@@ -67,6 +67,7 @@
 
 #include "click_targets.h"
 #include "gfx/colour.h"
+#include "platform/services.h"
 #include "platform/test_hooks.h"
 #include "platform/win32.h"
 

@@ -14,6 +14,7 @@
 #include "gfx/shape_lists.h"
 #include "harness.h"
 #include "match/match.h"
+#include "match/match_reset.h"
 #include "profiles/profile_store.h"
 #include "ui/main_menu_scene.h"
 #include "ui/results_scene.h"

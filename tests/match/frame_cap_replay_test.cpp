@@ -11,8 +11,8 @@
 #include "harness/harness.h"
 #include "match/match.h"
 #include "match_fixture.h"
+#include "platform/services.h"
 #include "platform/test_hooks.h"
-#include "platform/win32.h"
 
 using namespace match_fixture;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "match/match.h"
+#include "match/match_flow.h"
 #include "match_fixture.h"
 
 using namespace match_fixture;

@@ -14,7 +14,6 @@
 #include "match/match.h"
 #include "match/match_fixture.h"
 #include "profiles/profile_store.h"
-#include "ui/results_scene.h"
 
 namespace {
 
@@ -109,7 +108,7 @@ TEST_P(ComputerMatchReplay, AWholeMatchEndsAsPinned) {
   }
   EXPECT_EQ(match_fixture::MatchChecksum(), expected.checksum) << std::hex << match_fixture::MatchChecksum();
   const int32_t winner = gMatch.wins[0] == 2 ? 0 : 1;
-  EXPECT_STREQ(gResultsScene.winner.nickname, gProfileStore.profiles[winner].nickname);
+  EXPECT_STREQ(gMatch.result.winner.nickname, gProfileStore.profiles[winner].nickname);
 }
 
 // One start for every cell size. At cell size 10 it used to end in a stand-off: the two tanks half a tank apart, one

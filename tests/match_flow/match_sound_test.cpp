@@ -16,6 +16,7 @@
 
 #include "match/match.h"
 #include "match/match_fixture.h"
+#include "match/match_flow.h"
 #include "platform/test_hooks.h"
 
 using namespace match_fixture;

@@ -1,4 +1,5 @@
 // The match picture in a real GL window: the textured path against the per-cell reference, and the status bars.
+#include "match/match_flow.h"
 #include "match/match_view.h"
 
 #include <gtest/gtest.h>

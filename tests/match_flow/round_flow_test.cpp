@@ -11,8 +11,8 @@
 #include "harness/harness.h"
 #include "match/match.h"
 #include "match/match_fixture.h"
+#include "match/match_flow.h"
 #include "match/match_view.h"
-#include "ui/results_scene.h"
 
 namespace {
 
@@ -212,7 +212,7 @@ void MatchEndTest::FinishAndCheck(int32_t winner) {
   EXPECT_EQ(won.gamesWon, 5 + winner);
   EXPECT_EQ(lost.gamesPlayed, 11 + loser);
   EXPECT_EQ(lost.gamesWon, 4 + loser);
-  EXPECT_EQ(std::memcmp(&gResultsScene.winner, &won, sizeof(Profile)), 0);
+  EXPECT_EQ(std::memcmp(&gMatch.result.winner, &won, sizeof(Profile)), 0);
   EXPECT_EQ(std::memcmp(&gProfileStore.players[0], &gProfileStore.profiles[SLOTS[0]], sizeof(Profile)), 0);
   EXPECT_EQ(std::memcmp(&gProfileStore.profiles[4], &untouched, sizeof(Profile)), 0);
 }

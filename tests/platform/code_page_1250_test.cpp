@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/code_page_1250.h"
+#include "platform/sdl/code_page_1250.h"
 
 namespace {
 

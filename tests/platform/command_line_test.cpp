@@ -1,14 +1,15 @@
 // The command line: what each option sets, what ends the program at once, and where the usage goes.
-#include "platform/command_line.h"
+#include "platform/sdl/command_line.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "harness/harness.h"
-#include "platform/game_location.h"
-#include "platform/picture_options.h"
+#include "platform/sdl/game_location.h"
+#include "platform/sdl/picture_options.h"
 #include "platform/test_hooks.h"
+#include "platform/services.h"
 #include "platform/win32.h"
 
 namespace {

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "harness/harness.h"
-#include "platform/game_location.h"
+#include "platform/sdl/game_location.h"
+#include "platform/services.h"
 #include "platform/win32.h"
 #include "profiles/profile_store.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "harness/own_display.h"
-#include "platform/key_table.h"
+#include "platform/sdl/key_table.h"
 #include "platform/test_hooks.h"
-#include "platform/window_registry.h"
+#include "platform/sdl/window_registry.h"
 
 namespace platform_testing {
 namespace {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/services.h"
 #include "platform/win32.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/key_table.h"
+#include "platform/sdl/key_table.h"
 #include "platform/test_hooks.h"
 
 namespace {

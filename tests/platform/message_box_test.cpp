@@ -5,7 +5,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/message_box_text.h"
+#include "platform/sdl/message_box_text.h"
+#include "platform/services.h"
 #include "platform_fixture.h"
 #include "x_tools.h"
 

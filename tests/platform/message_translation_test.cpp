@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window_registry.h"
+#include "platform/sdl/window_registry.h"
 #include "platform_fixture.h"
 
 namespace platform_testing {

@@ -9,9 +9,9 @@
 #include <random>
 #include <vector>
 
-#include "platform/picture_layout.h"
-#include "platform/picture_options.h"
-#include "platform/window_registry.h"
+#include "platform/sdl/picture_layout.h"
+#include "platform/sdl/picture_options.h"
+#include "platform/sdl/window_registry.h"
 #include "platform_fixture.h"
 
 namespace platform_testing {

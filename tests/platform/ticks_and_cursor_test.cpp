@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <time.h>
 
+#include "platform/services.h"
 #include "platform_fixture.h"
 
 namespace platform_testing {

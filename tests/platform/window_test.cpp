@@ -2,8 +2,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/picture_options.h"
-#include "platform/window_registry.h"
+#include "platform/sdl/picture_options.h"
+#include "platform/sdl/window_registry.h"
 #include "platform_fixture.h"
 #include "x_tools.h"
 

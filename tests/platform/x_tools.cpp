@@ -10,7 +10,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/window_registry.h"
+#include "platform/sdl/window_registry.h"
 
 namespace platform_testing {
 

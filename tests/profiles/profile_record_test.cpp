@@ -2,8 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
-#include "gfx/image_bank.h"
+#include "data/data_files.h"
 #include "profile_test_support.h"
 
 namespace {
@@ -56,15 +57,14 @@ TEST(ProfileRecord, KeyNamesAreCopiedWithTheirZeroAndCutToTheirField) {
   EXPECT_EQ(profile.nickname[0], 0x5A) << "the fire name must not spill into the nickname";
 }
 
+// A profile's picture number means a character, and each character's picture is the file named after it.
 TEST(ProfileRecord, AvatarsMapToTheirPictures) {
-  const struct {
-    int32_t avatar;
-    int32_t image;
-  } cases[] = {
-      {0, IMG_AVATAR_FIRST + 3}, {1, IMG_AVATAR_FIRST + 7}, {2, IMG_AVATAR_FIRST + 1}, {3, IMG_AVATAR_FIRST + 2},
-      {4, IMG_AVATAR_FIRST + 0}, {5, IMG_AVATAR_FIRST + 4}, {6, IMG_AVATAR_FIRST + 5}, {7, IMG_AVATAR_FIRST + 6},
-      {8, IMG_AVATAR_FIRST + 8}, {AVATAR_NONE, -1},       {-1, -1},                  {10, -1},
-      {INT32_MIN, -1},
-  };
-  for (const auto& c : cases) EXPECT_EQ(AvatarImageId(c.avatar), c.image) << "avatar " << c.avatar;
+  const char* const characters[AVATAR_IMAGE_COUNT] = {"Predator", "Robocop", "Dragon", "Holka", "Diablo",
+                                                      "Skelet",   "Tiger",   "Vlk",    "Selma"};
+  for (int32_t avatar = 0; avatar < AVATAR_IMAGE_COUNT; ++avatar) {
+    const char* const path = PicturePath(static_cast<ImageId>(AvatarImageId(avatar)));
+    ASSERT_NE(path, nullptr) << "avatar " << avatar;
+    EXPECT_EQ(std::string(path), std::string("Image/") + characters[avatar] + "24ARLE.tga") << "avatar " << avatar;
+  }
+  for (const int32_t outside : {AVATAR_NONE, -1, 10, INT32_MIN}) EXPECT_EQ(AvatarImageId(outside), -1) << outside;
 }

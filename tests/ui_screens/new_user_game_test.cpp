@@ -110,7 +110,7 @@ TEST(NewUserGame, TwoProfilesPlayAMatchAndKeepTheirStatisticsAcrossARestart) {
         .Click(results::OK_BUTTON)
         .Frames(2)
         .Expect([] { return !gResultsScene.showSnapshot; }, "the ranking follows")
-        .Expect([] { return std::strcmp(gResultsScene.winner.nickname, "jano") == 0; }, "jano won")
+        .Expect([] { return std::strcmp(gMatch.result.winner.nickname, "jano") == 0; }, "jano won")
         .Expect([] { return std::strcmp(gResultsScene.ranking[0].nickname, "jano") == 0; }, "and leads the ranking")
         .Expect([] { return HasStatistics("jano", 1, 1) && HasStatistics("fero", 1, 0); }, "the new statistics")
         .Screenshot("results_ranking")

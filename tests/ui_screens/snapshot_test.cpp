@@ -173,7 +173,7 @@ TEST_F(SnapshotTest, EveryVisitOpensOnTheMapAndOkTurnsToTheRanking) {
   ASSERT_TRUE(LoadProfiles());
   harness::AddUserProfiles(8);
   gProfileStore.profiles[4].gamesWon = 3;
-  gResultsScene.winner = gProfileStore.profiles[4];
+  gMatch.result.winner = gProfileStore.profiles[4];
   SwitchScene(SCENE_RESULTS);
   Frames(40);
   harness::SaveScreenshot("results_map_view");

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/data_files.h"
+#include "data/data_files.h"
 #include "art.h"
 #include "audio.h"
 #include "font_sheet.h"

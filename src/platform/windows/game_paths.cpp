@@ -6,15 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scripted_services.h"
+#include "platform/save_steps.h"
+#include "platform/services.h"
 #include "platform/win32.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-using platform_test::SaveFault;
-using platform_test::SaveStep;
 
 int ErrnoFor(DWORD error) {
   switch (error) {
@@ -35,32 +33,39 @@ int ErrnoFor(DWORD error) {
   }
 }
 
-// A step the tests told to fail reports an I/O error; one they told to kill ends the process on the spot.
-bool Injected(SaveStep step) {
-  const SaveFault fault = platform::SaveFaultAt(step);
-  if (fault == SaveFault::Kill) TerminateProcess(GetCurrentProcess(), 1);
-  if (fault == SaveFault::None) return false;
-  SetLastError(ERROR_WRITE_FAULT);
-  return true;
-}
+int ErrnoUnless(BOOL succeeded) { return succeeded ? 0 : ErrnoFor(GetLastError()); }
 
-bool WriteRange(HANDLE file, const char* bytes, size_t size) {
-  while (size > 0) {
-    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(size, 1u << 30));
-    DWORD written = 0;
-    if (!WriteFile(file, bytes, chunk, &written, nullptr)) return false;
-    bytes += written;
-    size -= written;
+class WindowsSaveCalls final : public platform::SaveCalls {
+ public:
+  WindowsSaveCalls(HANDLE file, const std::string& fresh, const std::string& target)
+      : file_(file), fresh_(fresh), target_(target) {}
+
+  int Write(const char* bytes, size_t size) override {
+    while (size > 0) {
+      const DWORD chunk = static_cast<DWORD>(std::min<size_t>(size, 1u << 30));
+      DWORD written = 0;
+      if (!WriteFile(file_, bytes, chunk, &written, nullptr)) return ErrnoFor(GetLastError());
+      bytes += written;
+      size -= written;
+    }
+    return 0;
   }
-  return true;
-}
+  int Flush() override { return ErrnoUnless(FlushFileBuffers(file_)); }
+  int Close() override { return ErrnoUnless(CloseHandle(file_)); }
+  // std::rename refuses to replace an existing file here; MoveFileExA replaces it in one step, and writes it through.
+  int Rename() override {
+    return ErrnoUnless(
+        MoveFileExA(fresh_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+  }
+  void Discard() override { DeleteFileA(fresh_.c_str()); }
+  void FlushFolder() override {}  // MOVEFILE_WRITE_THROUGH has put the rename on the disk already
+  void Kill() override { TerminateProcess(GetCurrentProcess(), 1); }
 
-// In two halves, so that a fault can strike between them.
-bool WriteAll(HANDLE file, const char* bytes, size_t size) {
-  const size_t firstHalf = size / 2;
-  return WriteRange(file, bytes, firstHalf) && !Injected(SaveStep::Write) &&
-         WriteRange(file, bytes + firstHalf, size - firstHalf);
-}
+ private:
+  HANDLE file_;
+  const std::string& fresh_;
+  const std::string& target_;
+};
 
 }  // namespace
 
@@ -79,34 +84,16 @@ FILE* OpenGameFile(const char* windowsPath, const char* mode) {
   return std::fopen(path.c_str(), mode);
 }
 
-// std::rename refuses to replace an existing file here; MoveFileExA replaces it in one step.
 bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size) {
   const std::string target = ResolveGamePath(windowsPath);
-  // Each process its own new file, so two copies of the game saving at once cannot write into one another's.
-  const std::string fresh = target + ".new" + std::to_string(GetCurrentProcessId());
+  const std::string fresh = platform::NewSaveFileName(target, GetCurrentProcessId());
   HANDLE file = CreateFileA(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     errno = ErrnoFor(GetLastError());
     return false;
   }
-  // The first failure is the reason reported.
-  DWORD failure = ERROR_SUCCESS;
-  if (!WriteAll(file, static_cast<const char*>(bytes), size)) failure = GetLastError();
-  if ((Injected(SaveStep::Sync) || !FlushFileBuffers(file)) && failure == ERROR_SUCCESS) failure = GetLastError();
-  const bool closeInjected = Injected(SaveStep::Close);
-  if (!CloseHandle(file) && failure == ERROR_SUCCESS) failure = GetLastError();
-  if (closeInjected && failure == ERROR_SUCCESS) failure = ERROR_WRITE_FAULT;
-  if (failure == ERROR_SUCCESS &&
-      (Injected(SaveStep::Rename) ||
-       !MoveFileExA(fresh.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))) {
-    failure = GetLastError();
-  }
-  if (failure != ERROR_SUCCESS) {
-    DeleteFileA(fresh.c_str());
-    errno = ErrnoFor(failure);
-    return false;
-  }
-  return true;
+  WindowsSaveCalls calls(file, fresh, target);
+  return platform::RunSaveSteps(calls, bytes, size);
 }
 
 bool SetGameFileAside(const char* windowsPath, const char* asidePath) {

@@ -1,0 +1,33 @@
+// The game's command line: the options a Linux player expects, read before the game starts.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/picture_layout.h"
+
+namespace platform {
+
+struct CommandLine {
+  std::optional<int> exitCode;     // set when the program ends here: help, version, or a bad command line
+  std::optional<bool> windowMode;  // the answer to the start-up question, which is then not asked
+  std::string dataFolder;
+  std::string profileFile;
+  std::optional<Scaling> scaling;
+  int windowScale = 0;  // 0: the desktop's size decides
+  std::optional<int> frameCap;  // frames a second, FRAME_CAP_NONE for no cap
+  bool showHelp = false;
+  bool showVersion = false;
+};
+
+// Reads the arguments after the program name. Help and version go to `out`; a bad option prints its reason and the
+// usage to `err` and sets exit code 2.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+// Makes the command line's choices the platform's: where the files are, the start-up question's answer, how the
+// picture is scaled and the frame cap. Reports on standard error when no game data can be found.
+void ApplyCommandLine(const CommandLine& commandLine);
+
+}  // namespace platform

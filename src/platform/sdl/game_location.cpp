@@ -1,0 +1,123 @@
+// The data and profile locations of a build folder, an unpacked folder, an installed game or the command line.
+#include "platform/sdl/game_location.h"
+
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <vector>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* DATA_COMPONENT = "data";
+constexpr const char* PROFILE_NAME = "profiles.dat";
+constexpr const char* IMAGE_FOLDER = "Image";
+constexpr const char* INSTALLED_DATA = "../share/durnavel";
+constexpr const char* USER_DATA_FOLDER = ".local/share";
+constexpr const char* USER_GAME_FOLDER = "durnavel";
+constexpr mode_t PRIVATE_FOLDER = 0700;
+
+GameLocation gLocation;
+
+bool HoldsPictures(const fs::path& folder) {
+  std::error_code error;
+  return fs::is_directory(folder / IMAGE_FOLDER, error);
+}
+
+fs::path Normal(const fs::path& path) { return fs::absolute(path).lexically_normal(); }
+
+// The user's data folder as the XDG base directories define it: a relative $XDG_DATA_HOME does not count.
+fs::path UserDataFolder(const LocationInputs& inputs) {
+  if (!inputs.xdgDataHome.empty() && fs::path(inputs.xdgDataHome).is_absolute()) return inputs.xdgDataHome;
+  if (!inputs.home.empty()) return fs::path(inputs.home) / USER_DATA_FOLDER;
+  return {};
+}
+
+fs::path ShippedProfileFile() {
+  return (gLocation.dataFolder.empty() ? fs::path("Data") : gLocation.dataFolder) / PROFILE_NAME;
+}
+
+// Each missing folder on the way is made private to the user.
+void MakeFolders(const fs::path& folder) {
+  std::vector<fs::path> missing;
+  std::error_code error;
+  for (fs::path step = folder; !step.empty() && !fs::exists(step, error); step = step.parent_path()) {
+    missing.push_back(step);
+    if (step == step.parent_path()) break;
+  }
+  for (auto step = missing.rbegin(); step != missing.rend(); ++step) mkdir(step->c_str(), PRIVATE_FOLDER);
+}
+
+bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
+  return text.size() >= prefix.size() && strncasecmp(text.c_str(), prefix.c_str(), prefix.size()) == 0;
+}
+
+}  // namespace
+
+GameLocation ChooseGameLocation(const LocationInputs& inputs, bool& found) {
+  GameLocation location;
+  const fs::path besideExecutable = inputs.executableFolder / "Data";
+  const fs::path installed = inputs.executableFolder / INSTALLED_DATA;
+  bool installedLayout = false;
+  if (!inputs.dataOverride.empty()) {
+    location.dataFolder = Normal(inputs.dataOverride);
+  } else if (HoldsPictures(besideExecutable)) {
+    location.dataFolder = Normal(besideExecutable);
+  } else if (HoldsPictures(installed)) {
+    location.dataFolder = Normal(installed);
+    installedLayout = true;
+  }
+  found = location.dataFolder.empty() ? HoldsPictures("Data") : HoldsPictures(location.dataFolder);
+
+  if (!inputs.profileOverride.empty()) {
+    location.profileFile = Normal(inputs.profileOverride);
+  } else if (installedLayout && !UserDataFolder(inputs).empty()) {
+    location.profileFile = Normal(UserDataFolder(inputs) / USER_GAME_FOLDER / PROFILE_NAME);
+  } else if (!location.dataFolder.empty()) {
+    location.profileFile = location.dataFolder / PROFILE_NAME;
+  }
+  return location;
+}
+
+void UseGameLocation(const GameLocation& location) { gLocation = location; }
+
+const GameLocation& CurrentGameLocation() { return gLocation; }
+
+void ResetGameLocation() { gLocation = {}; }
+
+MappedGamePath MapGamePath(const std::string& path) {
+  const bool absolute = !path.empty() && path.front() == '/';
+  if (absolute) return {"/", path};
+  const size_t slash = path.find('/');
+  const std::string first = path.substr(0, slash);
+  const std::string below = slash == std::string::npos ? "" : path.substr(slash + 1);
+  if (strcasecmp(first.c_str(), DATA_COMPONENT) != 0) return {"", path};
+  // The profile file and its companions (the new file of a save) follow the profile file wherever it is.
+  if (!gLocation.profileFile.empty() && below.find('/') == std::string::npos && StartsWithNoCase(below, PROFILE_NAME)) {
+    const std::string suffix = below.substr(std::string(PROFILE_NAME).size());
+    return {gLocation.profileFile.parent_path(), gLocation.profileFile.filename().string() + suffix};
+  }
+  if (!gLocation.dataFolder.empty()) return {gLocation.dataFolder, below};
+  return {"", path};
+}
+
+FILE* OpenLocatedFile(const std::string& resolvedPath, const char* mode) {
+  const fs::path path = resolvedPath;
+  const bool reading = mode[0] == 'r';
+  if (!reading) PrepareFolderToWrite(resolvedPath);
+  FILE* file = OpenRegularFile(resolvedPath, mode);
+  if (file == nullptr && errno == ENOENT && reading && path == gLocation.profileFile && path != ShippedProfileFile()) {
+    file = OpenRegularFile(ShippedProfileFile().string(), mode);
+  }
+  return file;
+}
+
+void PrepareFolderToWrite(const std::string& resolvedPath) {
+  const fs::path folder = fs::path(resolvedPath).parent_path();
+  if (!gLocation.profileFile.empty() && folder == gLocation.profileFile.parent_path()) MakeFolders(folder);
+}
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+// Sharp scaling in one pass: what enlarging the picture by a whole factor without blending, then linearly the rest of
+// the way, gives, worked out per window pixel by a fragment program instead of through a second picture in between.
+// From a factor of 1 it is plain linear (smooth) scaling.
+#pragma once
+
+#include "platform/sdl/picture_layout.h"
+
+namespace platform {
+
+struct SharpProgram {
+  unsigned program = 0;
+  bool tried = false;  // made once per context; program stays 0 when the context cannot run it
+};
+
+// Draws the picture texture (of the picture's size) into the bound framebuffer at the placement (GL's rectangle, from
+// the bottom), enlarged by `factor` without blending and linearly for the rest. The GL state is left as it was. False
+// when the context cannot run the program, with nothing drawn.
+bool DrawSharp(SharpProgram& sharp, unsigned pictureTexture, Extent picture, int factor, int x, int y, int width,
+               int height);
+
+}  // namespace platform

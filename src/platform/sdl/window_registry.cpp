@@ -1,0 +1,178 @@
+// Owns the class and window tables, looks handles up in them, and makes each window's SDL window once its pixel format
+// is known (SDL fixes the GL attributes when the window is made).
+#include "platform/sdl/window_registry.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/sdl/gl_context.h"
+#include "platform/sdl/message_queue.h"
+#include "platform/sdl/picture_options.h"
+#include "platform/sdl/x_errors.h"
+
+namespace {
+
+struct WindowClass {
+  std::string name;
+  WNDPROC windowProc;
+  ATOM atom;
+};
+
+// Windows hands out class atoms from this value upwards.
+constexpr ATOM FIRST_CLASS_ATOM = 0xC000;
+
+// A request of up to 16 colour bits gets at least 5 bits red, 6 green, 5 blue; a deeper one 8 bits each.
+constexpr int MINIMUM_COLOUR_BITS = 16;
+constexpr int MINIMUM_DEPTH_BITS = 16;
+constexpr int HIGH_COLOUR_RED_BITS = 5;
+constexpr int HIGH_COLOUR_GREEN_BITS = 6;
+constexpr int HIGH_COLOUR_BLUE_BITS = 5;
+constexpr int TRUE_COLOUR_CHANNEL_BITS = 8;
+constexpr int PRIMARY_DISPLAY = 0;
+
+std::vector<WindowClass> gClasses;
+ATOM gNextAtom = FIRST_CLASS_ATOM;
+std::vector<std::unique_ptr<HWND__>> gWindows;  // oldest first
+
+std::vector<WindowClass>::iterator FindClass(const char* className) {
+  if (className == nullptr) return gClasses.end();
+  return std::find_if(gClasses.begin(), gClasses.end(), [className](const WindowClass& windowClass) {
+    return strcasecmp(windowClass.name.c_str(), className) == 0;
+  });
+}
+
+// A legacy (compatibility) context: the game draws with glBegin/glEnd and display lists.
+void SetGlAttributes(const PixelFormatRequest& request) {
+  SDL_GL_ResetAttributes();
+  const bool highColour = request.colourBits <= MINIMUM_COLOUR_BITS;
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, highColour ? HIGH_COLOUR_RED_BITS : TRUE_COLOUR_CHANNEL_BITS);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, highColour ? HIGH_COLOUR_GREEN_BITS : TRUE_COLOUR_CHANNEL_BITS);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, highColour ? HIGH_COLOUR_BLUE_BITS : TRUE_COLOUR_CHANNEL_BITS);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, request.alphaBits);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, std::max(request.depthBits, MINIMUM_DEPTH_BITS));
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, request.stencilBits);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, request.doubleBuffered ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+}
+
+int PositionOrDefault(int position, int fallback) { return position == CW_USEDEFAULT ? fallback : position; }
+
+// The chosen factor, or the one the primary display's usable area gives.
+int CaptionedWindowScale(platform::Extent picture) {
+  if (const int chosen = platform::ChosenWindowScale(); chosen > 0) return chosen;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(PRIMARY_DISPLAY, &usable) != 0) return 1;
+  return platform::WindowScaleFor(picture, {usable.w, usable.h});
+}
+
+}  // namespace
+
+namespace platform {
+
+WNDPROC FindClassProc(const char* className) {
+  const auto found = FindClass(className);
+  return found == gClasses.end() ? nullptr : found->windowProc;
+}
+
+ATOM AddClass(const char* className, WNDPROC windowProc) {
+  if (className == nullptr || windowProc == nullptr || FindClass(className) != gClasses.end()) return 0;
+  gClasses.push_back({className, windowProc, gNextAtom});
+  return gNextAtom++;
+}
+
+bool RemoveClass(const char* className) {
+  const auto found = FindClass(className);
+  if (found == gClasses.end()) return false;
+  gClasses.erase(found);
+  return true;
+}
+
+HWND__* AddWindow(HWND__ window) {
+  gWindows.push_back(std::make_unique<HWND__>(std::move(window)));
+  HWND__* added = gWindows.back().get();
+  added->deviceContext.window = added;
+  return added;
+}
+
+HWND__* FindWindow(HWND handle) {
+  if (handle == nullptr) return nullptr;
+  const auto found = std::find_if(gWindows.begin(), gWindows.end(),
+                                  [handle](const std::unique_ptr<HWND__>& window) { return window.get() == handle; });
+  return found == gWindows.end() ? nullptr : found->get();
+}
+
+HWND__* FindWindowBySdlId(Uint32 sdlWindowId) {
+  for (const auto& window : gWindows) {
+    if (window->sdlWindow != nullptr && SDL_GetWindowID(window->sdlWindow) == sdlWindowId) return window.get();
+  }
+  return nullptr;
+}
+
+HDC__* FindDeviceContext(HDC handle) {
+  for (const auto& window : gWindows) {
+    if (&window->deviceContext == handle) return &window->deviceContext;
+  }
+  return nullptr;
+}
+
+HWND__* GameWindow() { return gWindows.empty() ? nullptr : gWindows.back().get(); }
+
+bool RealizeWindow(HWND__& window) {
+  if (window.sdlWindow != nullptr) return true;
+  SetGlAttributes(window.pixelFormatRequest);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
+  int x = PositionOrDefault(window.x, SDL_WINDOWPOS_CENTERED);
+  int y = PositionOrDefault(window.y, SDL_WINDOWPOS_CENTERED);
+  int width = window.clientWidth;
+  int height = window.clientHeight;
+  if ((window.style & WS_POPUP) != 0) {
+    x = PositionOrDefault(window.x, 0);
+    y = PositionOrDefault(window.y, 0);
+    SDL_Rect display{};
+    if (window.fullScreenMode && SDL_GetDisplayBounds(PRIMARY_DISPLAY, &display) == 0) {
+      // Full screen covers the display at its own resolution; its mode is never changed. The window is made the
+      // display's size, too, for an X server without a window manager, which would leave it at the size it is made.
+      flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+      x = display.x;
+      y = display.y;
+      width = display.w;
+      height = display.h;
+    } else {
+      flags |= SDL_WINDOW_BORDERLESS;
+    }
+    if ((window.exStyle & WS_EX_TOPMOST) != 0) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+  } else {
+    // The picture is scaled to whatever size the player gives the window.
+    flags |= SDL_WINDOW_RESIZABLE;
+    const int factor = CaptionedWindowScale({width, height});
+    width *= factor;
+    height *= factor;
+  }
+  const uint64_t errorsBefore = XErrorsAfterSync(nullptr);
+  window.sdlWindow = SDL_CreateWindow(window.title.c_str(), x, y, width, height, flags);
+  if (window.sdlWindow != nullptr && XErrorsAfterSync(window.sdlWindow) != errorsBefore) {
+    SDL_DestroyWindow(window.sdlWindow);
+    window.sdlWindow = nullptr;
+  }
+  return window.sdlWindow != nullptr;
+}
+
+void DestroyWindowRecord(HWND__* window) {
+  const auto found = std::find_if(gWindows.begin(), gWindows.end(),
+                                  [window](const std::unique_ptr<HWND__>& entry) { return entry.get() == window; });
+  if (found == gWindows.end()) return;
+  DeleteGlContextsOf(*window);
+  DropMessagesFor(window);
+  if (window->sdlWindow != nullptr) SDL_DestroyWindow(window->sdlWindow);
+  gWindows.erase(found);
+}
+
+void DestroyAllWindows() {
+  while (!gWindows.empty()) DestroyWindowRecord(gWindows.back().get());
+  gClasses.clear();
+}
+
+}  // namespace platform

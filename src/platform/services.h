@@ -1,0 +1,65 @@
+// What every platform backend provides besides the Win32 calls of platform/win32.h: the tick count, message boxes,
+// the game's file paths and saves, the process's exit code and pads. A new platform is one folder beside sdl/ and
+// windows/ that implements these and the Win32 subset (or takes the system's own), and test_hooks.h for the tests.
+//
+// The tick count, the frame cap and the message boxes are shared by every backend (scripted_services.cpp,
+// frame_pacing.cpp), so tests can stand in for them; a backend supplies GetTickCount, SleepUntilTickAfter
+// (tick_wait.h) and MessageBoxA beneath them.
+//
+// Pads are no calls of their own: a backend that has them sends each pad input to the game window as WM_KEYDOWN /
+// WM_KEYUP with a code of its own (sdl/pad_keys.h) and names it in GetKeyNameTextA; one that has none sends nothing.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+#include "platform/win32.h"
+
+// The tick count the game's clock runs on: GetTickCount, or the count a test set (platform_test::UseManualTicks).
+DWORD GameTickCount();
+
+// How often the system's tick counter moves (15 or 16 ms a step); a frame between its steps moves no game time.
+constexpr int TIMER_TICKS_PER_SECOND = 64;
+// The frame caps SetFrameCap takes besides a rate of its own: none, and the tick counter's rate (the default).
+constexpr int FRAME_CAP_NONE = 0;
+constexpr int FRAME_CAP_TICKS = TIMER_TICKS_PER_SECOND;
+constexpr int FRAME_CAP_LARGEST = 1000;
+
+// Frames a second the main loop keeps to, 0 to FRAME_CAP_LARGEST; out-of-range values are held at the ends.
+void SetFrameCap(int framesPerSecond);
+int FrameCap();
+
+// Sleeps until the next frame is due after one that began at `frameStart` (a GameTickCount value). At the tick
+// counter's rate that is its next step; under manual ticks the wait takes no time and moves the count to that step.
+void WaitForNextFrame(DWORD frameStart);
+
+// MessageBoxA, or the next answer a test scripted (platform_test::ScriptMessageBoxes); every box is logged for tests.
+int GameMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+
+// Maps a Windows-style relative path ("data\\profiles.dat", "Data/Image/Star.tga") to the file it names on this system:
+// backslashes become slashes, a leading "data" names the game's data folder and "data\\profiles.dat" its profile file
+// (platform/sdl/game_location.h), and each existing component below is matched without regard to letter case.
+// On Windows it returns the path unchanged.
+std::string ResolveGamePath(const char* windowsPath);
+
+// fopen through ResolveGamePath. For reading, only a regular file opens: a folder, a pipe or a device gives null with
+// errno set, without waiting for a writer.
+FILE* OpenGameFile(const char* windowsPath, const char* mode);
+
+// Makes the bytes the file's whole content in one step: they go to "<file>.new<process id>", which is flushed to the
+// disk and then renamed over the file, and the folder is flushed after it. False on any failure, with errno saying
+// why; the old file is then as it was and no new file is left.
+bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size);
+
+// Renames the file to asidePath unless something of that name exists already; true when the file was moved or an
+// earlier one is there, false (errno set) when the file could not be moved.
+bool SetGameFileAside(const char* windowsPath, const char* asidePath);
+
+// The process's exit code for WinMain's result: a game that never reached a display to show itself on has failed,
+// whatever WinMain returned.
+int ProcessExitCode(int winMainResult);
+
+// The game's entry point, which the game provides to the backend: the process's own on Windows; on Linux the process's
+// main only calls it.
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);

@@ -1,0 +1,62 @@
+// The schedule's bounds: the delay it plays with, holes, keys from too far ahead and acknowledgements of nothing.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "net/lockstep.h"
+
+namespace {
+
+TEST(LockstepTest, TheDelayIsHalfTheRoundTripPlusOneStep) {
+  const struct {
+    uint32_t roundTripMs;
+    int32_t steps;
+  } cases[] = {{0, 1}, {1, 1}, {32, 2}, {34, 3}, {100, 5}, {200, 8}, {60000, MAX_INPUT_DELAY_STEPS}};
+  for (const auto& c : cases) EXPECT_EQ(InputDelayForRoundTrip(c.roundTripMs), c.steps) << c.roundTripMs;
+}
+
+TEST(LockstepTest, StepsWaitForBothSeatsAndTheFirstDelayedStepsHoldNothing) {
+  Lockstep lockstep;
+  lockstep.Start(1, 2);
+  for (int32_t step = 0; step < 2; ++step) {
+    ASSERT_TRUE(lockstep.CanStep());
+    const StepKeys keys = lockstep.TakeStep();
+    EXPECT_EQ(keys.held[0] | keys.held[1], 0);
+  }
+  EXPECT_FALSE(lockstep.CanStep());
+  ASSERT_TRUE(lockstep.PushLocal(0x11));
+  EXPECT_FALSE(lockstep.CanStep());
+  lockstep.ReceiveRemote({3, {0x04}});  // would leave step 2 unknown
+  EXPECT_FALSE(lockstep.CanStep());
+  lockstep.ReceiveRemote({0, {9, 9, 0x02, 0x04}});  // steps 0 and 1 are known: the rest is new
+  ASSERT_TRUE(lockstep.CanStep());
+  const StepKeys keys = lockstep.TakeStep();
+  EXPECT_EQ(keys.held[1], 0x11);
+  EXPECT_EQ(keys.held[0], 0x02);
+  EXPECT_EQ(lockstep.RemoteStepsHeld(), 4u);
+}
+
+TEST(LockstepTest, WhatIsUnacknowledgedStaysWithinTheWindow) {
+  Lockstep lockstep;
+  lockstep.Start(0, 1);
+  int32_t pushed = 0;
+  while (pushed < 2 * MAX_UNACKED_INPUTS && lockstep.PushLocal(1)) ++pushed;
+  EXPECT_EQ(pushed, MAX_UNACKED_INPUTS);
+  EXPECT_EQ(lockstep.Unacknowledged().keys.size(), static_cast<size_t>(MAX_UNACKED_INPUTS));
+  lockstep.ReceiveAck(1000000);  // more than was ever sent
+  EXPECT_TRUE(lockstep.Unacknowledged().keys.empty());
+  lockstep.ReceiveAck(0);  // an old acknowledgement arriving late
+  EXPECT_TRUE(lockstep.Unacknowledged().keys.empty());
+  EXPECT_TRUE(lockstep.PushLocal(1));
+}
+
+TEST(LockstepTest, KeysFromFurtherAheadThanAPeerCanBeAreNotHeld) {
+  Lockstep lockstep;
+  lockstep.Start(0, 1);
+  for (int32_t packet = 0; packet < 100; ++packet) {
+    lockstep.ReceiveRemote({lockstep.RemoteStepsHeld(), std::vector<uint8_t>(MAX_UNACKED_INPUTS, 1)});
+  }
+  EXPECT_LE(lockstep.RemoteStepsHeld(), static_cast<uint32_t>(MAX_UNACKED_INPUTS + 2 * MAX_INPUT_DELAY_STEPS));
+}
+
+}  // namespace
