@@ -11,21 +11,60 @@ constexpr WPARAM KEY_CODE_UNREPORTED = 255;
 
 bool IsKeyCode(int32_t code) { return code > 0 && code < KEY_CODE_COUNT; }
 
+constexpr uint32_t SCAN_CODE_SHIFT = 16;
+constexpr uint32_t EXTENDED_BIT = 1u << 24;
+constexpr uint32_t RIGHT_SHIFT_SCAN_CODE = 0x36;
+
+// The side's own code of a Shift or Ctrl message, 0 for every other key. Right Ctrl carries the extended bit; the
+// two Shifts differ only by their scan codes.
+int32_t SideCode(WPARAM code, LPARAM lParam) {
+  const auto bits = static_cast<uint32_t>(lParam);
+  if (code == VK_CONTROL) return (bits & EXTENDED_BIT) != 0 ? VK_RCONTROL : VK_LCONTROL;
+  if (code == VK_SHIFT) return ((bits >> SCAN_CODE_SHIFT) & 0xFF) == RIGHT_SHIFT_SCAN_CODE ? VK_RSHIFT : VK_LSHIFT;
+  return 0;
+}
+
+// The shared code of a side's code, or the code itself.
+int32_t SharedCode(int32_t code) {
+  switch (code) {
+    case VK_LSHIFT:
+    case VK_RSHIFT:
+      return VK_SHIFT;
+    case VK_LCONTROL:
+    case VK_RCONTROL:
+      return VK_CONTROL;
+    default:
+      return code;
+  }
+}
+
 void RecordPointer(LPARAM lParam) {
   gInputState.mouse.x = LOWORD(static_cast<uintptr_t>(lParam));
   gInputState.mouse.y = HIWORD(static_cast<uintptr_t>(lParam));
 }
 
 void RecordKeyDown(WPARAM code, LPARAM lParam) {
-  gInputState.lastKey = code == KEY_CODE_UNREPORTED ? 0 : static_cast<int32_t>(code);
+  const int32_t side = SideCode(code, lParam);
   gInputState.keyDown[code] = true;
+  if (side != 0) gInputState.keyDown[side] = true;
+  if (code == KEY_CODE_UNREPORTED) {
+    gInputState.lastKey = 0;
+  } else {
+    gInputState.lastKey = side != 0 ? side : static_cast<int32_t>(code);
+  }
   GetKeyNameTextA(static_cast<LONG>(lParam), gInputState.keyName, KEY_NAME_SIZE);
 }
 
-void RecordKeyUp(WPARAM code) {
-  gInputState.lastKey = 0;
+void Release(WPARAM code) {
   gInputState.keyDown[code] = false;
   gInputState.keyLatch[code] = false;
+}
+
+// Releasing either side releases the shared code, as it always did.
+void RecordKeyUp(WPARAM code, LPARAM lParam) {
+  gInputState.lastKey = 0;
+  Release(code);
+  if (const int32_t side = SideCode(code, lParam); side != 0) Release(static_cast<WPARAM>(side));
 }
 }  // namespace
 
@@ -37,6 +76,8 @@ void ResetInput() {
   gInputState.mouse.leftLatch = false;
   gInputState.mouse.rightLatch = false;
 }
+
+bool KeyCodesOverlap(int32_t a, int32_t b) { return a == b || SharedCode(a) == b || SharedCode(b) == a; }
 
 bool KeyIsDown(int32_t code) { return IsKeyCode(code) && gInputState.keyDown[code]; }
 
@@ -70,7 +111,7 @@ bool RecordInputMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (message == WM_KEYDOWN) {
         RecordKeyDown(wParam, lParam);
       } else {
-        RecordKeyUp(wParam);
+        RecordKeyUp(wParam, lParam);
       }
       return true;
     case WM_CHAR:

@@ -30,6 +30,12 @@ extern InputState gInputState;
 
 void ResetInput();
 
+// Windows gives Shift and Ctrl one code for either side. A press holds that code and the side's own (VK_LSHIFT ...
+// VK_RCONTROL), and a key field captures the side's, so two players can each fire with one Ctrl; profiles that hold
+// the shared code work as before, with either side.
+// True when one press can hold both codes: the same code, or a side's code and the shared one.
+bool KeyCodesOverlap(int32_t a, int32_t b);
+
 // True while the key with this virtual-key code is held. Codes outside 1..255 (0 means "no key") are never down.
 bool KeyIsDown(int32_t code);
 

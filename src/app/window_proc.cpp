@@ -1,7 +1,8 @@
-// The window procedure: sizing, closing, the display toggle, swallowed system requests, and the input messages.
+// The window procedure: sizing, closing, the lost focus, the display toggle, swallowed system requests, and input.
 #include "app/gl_window.h"
 #include "app/input_state.h"
 #include "app/shell.h"
+#include "match/match_pause.h"
 
 namespace {
 // Returns true when the message was handled here and must not reach the default handling.
@@ -33,6 +34,9 @@ LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     case WM_SYSCOMMAND:
       // Exact codes: no screen saver and no monitor power-down while the game has the focus.
       if (wParam == SC_SCREENSAVE || wParam == SC_MONITORPOWER) return 0;
+      break;
+    case WM_KILLFOCUS:
+      PauseMatchOnFocusLoss();
       break;
     case WM_TOGGLE_DISPLAY:
       gGlWindow.wantFullScreen = !gGlWindow.wantFullScreen;

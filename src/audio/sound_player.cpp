@@ -67,6 +67,16 @@ void StopMusic(int32_t track) {
   *clock = 0;
 }
 
+void PauseMusic(int32_t track) {
+  const uint32_t* clock = MusicClock(track);
+  if (clock != nullptr && *clock != 0) SendMci("pause", MUSIC_FILES[track].path);
+}
+
+void ResumeMusic(int32_t track) {
+  const uint32_t* clock = MusicClock(track);
+  if (clock != nullptr && *clock != 0) SendMci("resume", MUSIC_FILES[track].path);
+}
+
 void PlayEffect(int32_t id) {
   if (!gSoundPlayer.soundOn || id < 0 || id >= EFFECT_COUNT) return;
   if (EFFECT_CHANNELS[id] == EffectChannel::Mci) {
@@ -75,3 +85,5 @@ void PlayEffect(int32_t id) {
     PlaySoundA(DataPath(EFFECT_FILES[id]).c_str(), nullptr, SND_ASYNC);
   }
 }
+
+void ResetAudioModule() { gSoundPlayer = SoundPlayer{}; }

@@ -16,4 +16,10 @@ extern SoundPlayer gSoundPlayer;
 
 void UpdateMusic(int32_t track);
 void StopMusic(int32_t track);
+// Holds a playing track where it is, and lets it play on from there; its clock is the caller's to hold meanwhile.
+void PauseMusic(int32_t track);
+void ResumeMusic(int32_t track);
 void PlayEffect(int32_t id);
+
+// Both switches on and neither track started, as the program starts. For tests: the game itself never goes back.
+void ResetAudioModule();

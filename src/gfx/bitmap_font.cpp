@@ -137,7 +137,7 @@ void PrintCentered(int32_t x, int32_t y, int32_t width, const char* text, uint8_
   DrawGlyphs(CentredStart(x, width, glyphs.length, layout), y, glyphs.codes, glyphs.length, layout);
 }
 
-int32_t gTextBatchPath = TEXT_BATCH_ONE_DRAW;
+int32_t gTextBatchPath = TEXT_BATCH_PATH_AT_START;
 
 void TextBatch::AddCentered(int32_t x, int32_t y, int32_t width, const char* text, uint8_t set, const Colour& colour) {
   const GlyphString glyphs = ToGlyphString(text);

@@ -37,6 +37,7 @@ enum TextBatchPath : int32_t {
   TEXT_BATCH_GLYPH_LISTS = 1,  // each text through PrintCentered
 };
 
+constexpr int32_t TEXT_BATCH_PATH_AT_START = TEXT_BATCH_ONE_DRAW;
 extern int32_t gTextBatchPath;
 
 class TextBatch {

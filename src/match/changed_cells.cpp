@@ -30,3 +30,7 @@ void NoteCellChanged(const Cell& cell) {
 }
 
 CellBox TakeChangedCells(int32_t taker) { return std::exchange(gChanged[taker], CellBox{}); }
+
+void ForgetChangedCells() {
+  for (CellBox& box : gChanged) box = CellBox{};
+}

@@ -26,3 +26,6 @@ constexpr int32_t CHANGED_CELLS_CHECKSUM = 2;
 
 // What changed for that taker since its last take; its box is empty afterwards.
 CellBox TakeChangedCells(int32_t taker);
+
+// Every taker's box empty, as the program starts.
+void ForgetChangedCells();

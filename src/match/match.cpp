@@ -97,6 +97,7 @@ bool EnterMatch() {
   ReleaseMap(match);
   DropShots(match);
   match.roundTimer = ROUND_PAUSE_MS;
+  match.paused = false;
   ComputeSizes(match);
   match.cells = AllocateTerrain(match.mapCols, match.mapRows);
   if (match.cells == nullptr) {

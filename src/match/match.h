@@ -52,6 +52,7 @@ struct Match {
   int32_t winsNeeded = 3;
   int32_t roundTimer = ROUND_PAUSE_MS;
   bool destructibleForts = true;
+  bool paused = false;  // match_pause.h
   float digTimePerCell = 0;
   float digEnergyPerCell = 0;
   // A stepped match is fed StepKeys by AdvanceMatchStep instead of reading the keyboard, runs no computer opponent of
@@ -63,7 +64,7 @@ struct Match {
   bool fireLatch[2] = {false, false};
   // Seats whose profile copy goes back into the profile table at the match end; a network match keeps only its own.
   bool storeSeat[2] = {true, true};
-  MatchResult result;
+  MatchResult result = {};
 };
 
 extern Match gMatch;

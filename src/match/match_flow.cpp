@@ -1,4 +1,5 @@
-// One frame of match logic: music, Escape, shots, tanks, forts, the destruction checks, round wins and the match end.
+// One frame of match logic: the pause, music, Escape, shots, tanks, forts, the destruction checks, round wins and the
+// match end.
 #include "match/match_flow.h"
 
 #include "app/frame_clock.h"
@@ -6,6 +7,7 @@
 #include "app/scene_manager.h"
 #include "audio/sound_player.h"
 #include "match/match.h"
+#include "match/match_pause.h"
 #include "platform/win32.h"
 #include "profiles/profile_store.h"
 
@@ -64,13 +66,24 @@ void FinishMatch(int32_t winner) {
   SwitchScene(SCENE_RESULTS);
 }
 
+// Not latched here, and the rest of the frame still runs. A stepped match reads no keyboard.
+void LeaveOnEscape() {
+  if (!gMatch.stepped && KeyIsDown(VK_ESCAPE) && !KeyIsLatched(VK_ESCAPE)) SwitchScene(SCENE_MAIN_MENU);
+}
+
 }  // namespace
 
 void UpdateMatch() {
   if (gMatch.cells == nullptr) return;
+  // A stepped match is paused by its session, on both sides at the same step.
+  const bool pauseKey = !gMatch.stepped && TakePauseKeyPress();
+  if (gMatch.paused) {
+    if (pauseKey) ResumeMatch();
+    LeaveOnEscape();
+    return;
+  }
   UpdateMusic(MUSIC_BACKGROUND);
-  // Not latched here, and the rest of this frame still runs.
-  if (!gMatch.stepped && KeyIsDown(VK_ESCAPE) && !KeyIsLatched(VK_ESCAPE)) SwitchScene(SCENE_MAIN_MENU);
+  LeaveOnEscape();
   UpdateProjectiles();
   UpdateTank(gMatch.tanks[0]);
   UpdateTank(gMatch.tanks[1]);
@@ -83,6 +96,8 @@ void UpdateMatch() {
   } else if (gMatch.wins[1] == gMatch.winsNeeded) {
     FinishMatch(1);
   }
+  // After the step: this frame's time was played. Not once the match has been left.
+  if (pauseKey && gSceneManager.current == SCENE_MATCH) PauseMatch();
 }
 
 void AdvanceMatchStep(const StepKeys& keys, uint32_t stepMs) {

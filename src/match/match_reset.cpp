@@ -3,7 +3,9 @@
 
 #include <memory>
 
+#include "match/changed_cells.h"
 #include "match/match.h"
+#include "match/match_view.h"
 #include "match/projectile.h"
 #include "match/terrain_map.h"
 #include "match/view_cells.h"
@@ -17,5 +19,7 @@ void ResetMatchModule() {
   gShotSpin = SHOT_SPIN_AT_START;
   gViewCellsPath = VIEW_CELLS_PATH_AT_START;
   DeleteViewTextures();
+  ForgetChangedCells();
+  ForgetMatchLabels();
   terrain_test::FailAllocation(false);
 }

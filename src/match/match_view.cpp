@@ -1,4 +1,5 @@
-// The split-screen picture of a match: each player's status bars and view centred on their tank, then the labels.
+// The split-screen picture of a match: each player's status bars and view centred on their tank, then the labels and
+// the notices over them.
 #include "match/match_view.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "gfx/image_bank.h"
 #include "gfx/virtual_screen.h"
 #include "match/match.h"
+#include "match/match_notices.h"
 #include "match/view_cells.h"
 
 namespace {
@@ -36,6 +38,9 @@ constexpr int32_t NOISE_MIN_ODDS = 5;
 constexpr int32_t NOISE_BURST_MS = 60;
 
 constexpr Colour LABEL_COLOUR = {255, 200, 0};
+
+// Kept from frame to frame, so its buffers are allocated once.
+TextBatch gLabels;
 
 // Full (0, 100, 0) through half (200, 100, 0) to empty (200, 0, 0).
 Colour RampColour(float percent) {
@@ -132,7 +137,8 @@ void DrawView(int32_t player, int32_t left) {
   ScissorTo(left, MATCH_VIEW_TOP, left + MATCH_VIEW_WIDTH, VIEW_BOTTOM);
   glEnable(GL_SCISSOR_TEST);
   TranslateTo(left, MATCH_VIEW_TOP);
-  if (RunViewNoise(player, EnergyPercent(gMatch.tanks[player]))) {
+  // A paused picture draws nothing at random and runs no timer.
+  if (!gMatch.paused && RunViewNoise(player, EnergyPercent(gMatch.tanks[player]))) {
     DrawViewNoise(player);
   } else {
     DrawViewContents(player, left);
@@ -149,7 +155,7 @@ void AddLabel(TextBatch& labels, int32_t left, int32_t y, int32_t width, const c
 
 // Every label of the frame in one batch, so the text costs one state set-up and one draw.
 void DrawMatchLabels() {
-  static TextBatch labels;
+  TextBatch& labels = gLabels;
   glEnable(GL_TEXTURE_2D);
   for (int32_t player = 0; player < 2; ++player) {
     char text[32];
@@ -199,4 +205,8 @@ void RenderMatch() {
     DrawView(player, MATCH_HALF_LEFT[player]);
   }
   DrawMatchLabels();
+  DrawRoundBanner();
+  if (gMatch.paused) DrawPauseVeil();
 }
+
+void ForgetMatchLabels() { gLabels = TextBatch{}; }

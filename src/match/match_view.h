@@ -27,3 +27,6 @@ void RenderMatch();
 
 // The labels under the views (round wins, and the names of the bars), with texturing on; the last step of RenderMatch.
 void DrawMatchLabels();
+
+// The labels' batch and its buffers freed, as the program starts.
+void ForgetMatchLabels();

@@ -251,4 +251,5 @@ void DeleteViewTextures() {
     if (texture.name != 0) glDeleteTextures(1, &texture.name);
     texture = ViewTexture{};
   }
+  std::vector<Texel>().swap(gWanted);
 }

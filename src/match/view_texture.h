@@ -28,5 +28,6 @@ class TexelSource {
 // null for a source that may differ anywhere (the static), which compares and refills every texel.
 void DrawViewTexels(int32_t view, int32_t mapCol, int32_t mapRow, const TexelSource& source, const CellBox* changed);
 
-// Deletes the views' textures of the current rendering context; the next draw makes new ones.
+// Deletes the views' textures of the current rendering context and frees their column buffer; the next draw makes new
+// ones.
 void DeleteViewTextures();

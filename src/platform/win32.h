@@ -147,6 +147,7 @@ static_assert(sizeof(DEVMODEA) == 156);
 // Window messages.
 constexpr UINT WM_SIZE = 0x0005;
 constexpr UINT WM_ACTIVATE = 0x0006;
+constexpr UINT WM_KILLFOCUS = 0x0008;
 constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_QUIT = 0x0012;
 constexpr UINT WM_ERASEBKGND = 0x0014;
@@ -239,6 +240,10 @@ constexpr int VK_CLEAR = 0x0C;  // keypad 5 with Num Lock off
 constexpr int VK_RETURN = 0x0D;
 constexpr int VK_SHIFT = 0x10;
 constexpr int VK_CONTROL = 0x11;
+constexpr int VK_LSHIFT = 0xA0;
+constexpr int VK_RSHIFT = 0xA1;
+constexpr int VK_LCONTROL = 0xA2;
+constexpr int VK_RCONTROL = 0xA3;
 constexpr int VK_MENU = 0x12;
 constexpr int VK_PAUSE = 0x13;
 constexpr int VK_CAPITAL = 0x14;

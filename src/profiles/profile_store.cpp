@@ -27,6 +27,11 @@ void ResetProfileStore() {
   ResetProfileFile();
 }
 
+void ChoosePlayer(int32_t player, int32_t slot) {
+  gProfileStore.players[player] = gProfileStore.profiles[slot];
+  gProfileStore.playerSlot[player] = slot;
+}
+
 bool IsUserSlotInUse(int32_t slot) { return slot >= BUILTIN_PROFILES && slot < gProfileStore.count; }
 
 bool CreateProfile(const char* nickname, const int32_t keys[KEY_SLOT_COUNT], const char* const keyNames[KEY_SLOT_COUNT],

@@ -9,6 +9,10 @@ constexpr int32_t PROFILE_CAPACITY = 100;
 constexpr int32_t BUILTIN_PROFILES = 2;
 constexpr const char* PROFILE_FILE = "data\\profiles.dat";
 
+// The index of each player's copy, and of their tank and fort in a match.
+constexpr int32_t RED_PLAYER = 0;
+constexpr int32_t BLUE_PLAYER = 1;
+
 struct ProfileStore {
   Profile profiles[PROFILE_CAPACITY];
   Profile players[2];  // [0] red player, [1] blue player of the current match
@@ -32,6 +36,9 @@ bool LoadProfiles();
 // completely, with errno saying why (the old file then survives). A file that existed but failed to load is first
 // renamed to "profiles.dat.bak", unless that name is taken already.
 bool SaveProfiles();
+
+// Copies a slot into a player's copy for the next match (0 red, 1 blue) and remembers where it goes back to.
+void ChoosePlayer(int32_t player, int32_t slot);
 
 // True for the user slots that hold a profile: 2 to count-1.
 bool IsUserSlotInUse(int32_t slot);

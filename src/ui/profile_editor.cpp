@@ -3,6 +3,7 @@
 
 #include "profiles/profile_store.h"
 #include "ui/settings_scene.h"
+#include "ui/standard_keys.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ void StoreChange(SettingsScene& scene) {
 
 void OpenCreate(SettingsScene& scene) {
   ShowForm(scene);
+  FillFreeStandardLayout(scene.keyPanel);
   ShowProfileList(scene.profileList, false, false, true);
   ShowWidget(scene.changeButton, false, false, false);
 }

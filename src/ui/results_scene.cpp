@@ -163,12 +163,21 @@ void RenderMapView(const ResultsScene& scene) {
     DrawBackdrop(IMG_BACKGROUND_PLAY);
   }
   DrawMenuButton(scene.okButton);
+  DrawMenuButton(scene.rematchButton);
+}
+
+// The players' slots hold the statistics of the match just played; the settings are still the ones it was played with.
+void StartRematch() {
+  ChoosePlayer(BLUE_PLAYER, gProfileStore.playerSlot[BLUE_PLAYER]);
+  ChoosePlayer(RED_PLAYER, gProfileStore.playerSlot[RED_PLAYER]);
+  SwitchScene(SCENE_MATCH);
 }
 
 void RenderRankingView(const ResultsScene& scene) {
   DrawBackdrop(IMG_BACKGROUND_PLAY);
   DrawImageQuad(ImageTexture(IMG_TITLE), 110, 30, 530, 130);
   DrawMenuButton(scene.okButton);
+  DrawMenuButton(scene.rematchButton);
   if (gProfileStore.count > RANKING_ROWS_IN_VIEW) DrawScrollArrows(ARROWS);
   glLoadIdentity();  // the button's face and the arrows leave their translation behind
   DrawWinner(gMatch.result.winner);
@@ -181,6 +190,8 @@ ResultsScene::ResultsScene() {
   InitWidget(okButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
   for (Profile& profile : ranking) ResetProfile(profile);
   PlaceWidget(okButton, 440, 400, "OK");
+  InitWidget(rematchButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
+  PlaceWidget(rematchButton, 440, 350, REMATCH_CAPTION);
 }
 
 bool ResultsScene::Enter() {
@@ -191,6 +202,7 @@ bool ResultsScene::Enter() {
     return false;
   }
   ShowWidget(okButton, true, true, true);
+  ShowWidget(rematchButton, true, true, true);
   StopMusic(MUSIC_BACKGROUND);
   RankProfiles();
   scroll = 0;
@@ -232,10 +244,11 @@ void ResultsScene::Update() {
   if (showSnapshot) {
     // The same button now stands for the ranking view, without a new slide.
     if (UpdateMenuButton(okButton)) showSnapshot = 0;
-    return;
+  } else {
+    if (UpdateMenuButton(okButton)) SwitchScene(SCENE_MAIN_MENU);
+    ScrollWithArrows(ARROWS, scroll, MaxScroll());
   }
-  if (UpdateMenuButton(okButton)) SwitchScene(SCENE_MAIN_MENU);
-  ScrollWithArrows(ARROWS, scroll, MaxScroll());
+  if (UpdateMenuButton(rematchButton)) StartRematch();
 }
 
 void ResultsScene::Render() {

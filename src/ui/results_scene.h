@@ -1,4 +1,5 @@
-// The results screen: a picture of the finished map, then the winner and every profile ranked by matches won.
+// The results screen: a picture of the finished map, then the winner and every profile ranked by matches won, and the
+// way to a rematch.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +16,12 @@ constexpr int32_t SNAPSHOT_MAP_HEIGHT = 400;
 constexpr int32_t RANKING_ROW_HEIGHT = 20;  // also the scroll units per row
 constexpr int32_t RANKING_ROWS_IN_VIEW = 7;
 
+// On both views.
+constexpr const char* REMATCH_CAPTION = "Odveta";
+
 struct ResultsScene {
   MenuButton okButton;
+  MenuButton rematchButton;               // the same two players again, on a new map
   Profile ranking[PROFILE_CAPACITY];      // the first count hold the profiles, most matches won first
   int32_t scroll = 0;                     // in units, 20 per row
   uint8_t showSnapshot = 1;               // the map picture is shown, not yet the ranking

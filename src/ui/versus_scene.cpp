@@ -4,6 +4,7 @@
 #include "app/scene_manager.h"
 #include "audio/sound_player.h"
 #include "gfx/bitmap_font.h"
+#include "gfx/colour.h"
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
 #include "gfx/overlays.h"
@@ -11,24 +12,20 @@
 #include "profiles/profile_store.h"
 #include "ui/backdrop.h"
 #include "ui/settings_scene.h"
+#include "ui/standard_keys.h"
 
 VersusScene gVersusScene;
 
 namespace {
 
-constexpr int32_t RED_PLAYER = 0;
-constexpr int32_t BLUE_PLAYER = 1;
+constexpr Colour SAME_KEYS_COLOUR = {250, 188, 44};
+constexpr int32_t SAME_KEYS_BASELINE = 342;  // just above "Play !!"
 
 void InitProfilePicker(ProfilePicker& picker, int32_t x, int32_t y) {
   InitWidget(picker, PROFILE_PICKER_WIDTH, PROFILE_PICKER_HEIGHT);
   picker.current = picker.resetValue = 2;
   picker.leftHover = picker.rightHover = 0;
   PlaceWidget(picker, x, y);
-}
-
-void HandOver(int32_t player, int32_t slot) {
-  gProfileStore.players[player] = gProfileStore.profiles[slot];
-  gProfileStore.playerSlot[player] = slot;
 }
 
 }  // namespace
@@ -66,8 +63,8 @@ void VersusScene::Update() {
   UpdateMusic(MUSIC_TITLE);
   if (UpdateMenuButton(playButton)) {
     // The match's enter step binds the tanks to these copies, so they are made before the switch.
-    HandOver(BLUE_PLAYER, bluePicker.current);
-    HandOver(RED_PLAYER, redPicker.current);
+    ChoosePlayer(BLUE_PLAYER, bluePicker.current);
+    ChoosePlayer(RED_PLAYER, redPicker.current);
     SwitchScene(SCENE_MATCH);
   }
   // Set between the button's update and the pickers': the button sees the previous frame's choice.
@@ -95,7 +92,19 @@ void VersusScene::Render() {
   PrintText(425, 70, "Blue Player", GLYPH_SET_SMALL);
   glColor3ub(0, 250, 0);
   PrintCentered(0, 120, VIRTUAL_SCREEN_WIDTH, "VERSUS", GLYPH_SET_LARGE);
+  if (PicksShareAKey()) {
+    SetColour(SAME_KEYS_COLOUR);
+    PrintCentered(playButton.x, SAME_KEYS_BASELINE, MENU_BUTTON_WIDTH, SAME_KEYS_TEXT, GLYPH_SET_SMALL);
+  }
   DrawCursor();
+}
+
+bool VersusScene::PicksShareAKey() const {
+  if (redPicker.current == bluePicker.current) return false;
+  const Profile& red = gProfileStore.profiles[redPicker.current];
+  const Profile& blue = gProfileStore.profiles[bluePicker.current];
+  // The computer drives without keys.
+  return !red.isComputer && !blue.isComputer && SharesAKey(red.keys, blue.keys);
 }
 
 bool VersusScene::Leave() { return true; }

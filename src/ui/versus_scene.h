@@ -5,6 +5,9 @@
 #include "ui/ring_animation.h"
 #include "ui/widget.h"
 
+// Near "Play !!" while the two profiles picked would drive with a same key; the match can still be started.
+constexpr const char* SAME_KEYS_TEXT = "Rovnake klavesy";
+
 struct VersusScene {
   ProfilePicker redPicker;
   ProfilePicker bluePicker;
@@ -19,6 +22,9 @@ struct VersusScene {
   void Update();
   void Render();
   bool Leave();
+
+  // Two different human profiles are picked and some key would drive both.
+  bool PicksShareAKey() const;
 };
 
 extern VersusScene gVersusScene;

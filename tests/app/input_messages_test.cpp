@@ -54,6 +54,59 @@ TEST_F(InputMessages, ReleaseClearsTheLatchSoTheNextPressActsAgain) {
   EXPECT_TRUE(TakeKeyPress('W'));
 }
 
+// Left and right Ctrl and Shift: each press holds the shared code and its side's, and the key field captures the side.
+TEST_F(InputMessages, CtrlAndShiftHoldTheirSideBesidesTheSharedCode) {
+  struct Case {
+    const char* what;
+    WPARAM code;
+    uint32_t scanCode;
+    bool extended;
+    int32_t side;
+  };
+  const Case cases[] = {
+      {"left Ctrl", VK_CONTROL, 0x1D, false, VK_LCONTROL},
+      {"right Ctrl", VK_CONTROL, 0x1D, true, VK_RCONTROL},
+      {"left Shift", VK_SHIFT, 0x2A, false, VK_LSHIFT},
+      {"right Shift", VK_SHIFT, 0x36, false, VK_RSHIFT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    const LPARAM press = static_cast<LPARAM>(1u | c.scanCode << 16 | (c.extended ? 1u << 24 : 0u));
+    const LPARAM release = press | LPARAM{3} << 30;
+    WndProc(nullptr, WM_KEYDOWN, c.code, press);
+    EXPECT_TRUE(KeyIsDown(static_cast<int32_t>(c.code)));
+    EXPECT_TRUE(KeyIsDown(c.side));
+    EXPECT_EQ(gInputState.lastKey, c.side);
+    EXPECT_TRUE(TakeKeyPress(c.side));
+    EXPECT_TRUE(TakeKeyPress(static_cast<int32_t>(c.code))) << "each code has a latch of its own";
+    WndProc(nullptr, WM_KEYUP, c.code, release);
+    for (const int32_t code : {static_cast<int32_t>(c.code), c.side}) {
+      EXPECT_FALSE(KeyIsDown(code)) << code;
+      EXPECT_FALSE(KeyIsLatched(code)) << code;
+    }
+  }
+}
+
+TEST_F(InputMessages, ASidesCodeOverlapsOnlyItselfAndTheSharedCode) {
+  struct Case {
+    int32_t a;
+    int32_t b;
+    bool overlap;
+  };
+  const Case cases[] = {
+      {'W', 'W', true},
+      {'W', 'S', false},
+      {VK_LCONTROL, VK_CONTROL, true},
+      {VK_CONTROL, VK_RCONTROL, true},
+      {VK_LCONTROL, VK_RCONTROL, false},
+      {VK_RSHIFT, VK_SHIFT, true},
+      {VK_LSHIFT, VK_CONTROL, false},
+      {VK_LSHIFT, VK_RSHIFT, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(KeyCodesOverlap(c.a, c.b), c.overlap) << c.a << " " << c.b;
+}
+
 TEST_F(InputMessages, CodesAbove255ReachNoState) {
   gInputState.lastKey = 'Q';
   const InputState before = gInputState;

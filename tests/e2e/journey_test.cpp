@@ -41,7 +41,8 @@ const Signature SETTINGS = {{60, 100, {232, 158, 68}}, {500, 200, {19, 21, 16}},
 const Signature SETTINGS_TAB = {{150, 200, {19, 21, 16}}, {300, 250, {21, 23, 18}}, {500, 200, {19, 21, 16}}};
 const Signature VERSUS = {{50, 230, {22, 24, 20}}, {300, 230, {35, 24, 14}}};
 const Signature MATCH = {{320, 10, {50, 51, 38}}, {100, 350, {65, 71, 43}}};
-const Signature RESULTS = {{10, 10, {24, 18, 12}}, {30, 30, {90, 90, 90}}};  // the map's rock frame on the backdrop
+// The map's rock frame on the backdrop; rock is a grey from 75 to 94.
+const Signature RESULTS = {{10, 10, {24, 18, 12}}, {30, 30, {85, 85, 85}}};
 const Signature RANKING = {{10, 10, {24, 18, 12}}, {130, 30, {120, 124, 97}}, {300, 112, {18, 20, 16}}};
 
 bool Shows(const Screenshot& shot, const Signature& signature) {

@@ -38,11 +38,6 @@ const std::vector<Label> LABELS = {
 
 class TextBatchTest : public harness::GlSceneTest {
  protected:
-  void TearDown() override {
-    gTextBatchPath = TEXT_BATCH_ONE_DRAW;
-    harness::GlSceneTest::TearDown();
-  }
-
   static std::vector<uint8_t> ReadFrame() {
     std::vector<uint8_t> rgb(static_cast<size_t>(VIRTUAL_SCREEN_WIDTH) * VIRTUAL_SCREEN_HEIGHT * 3);
     glReadBuffer(GL_BACK);

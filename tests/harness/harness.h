@@ -132,9 +132,18 @@ class Sandbox {
 
 // ---- Global state and headless helpers ----------------------------------------------------------------------------
 
-// Everything a test may have touched back to the program-start state: input, scene manager, frame clock, window record,
-// overlays, sound switches, profile store, image buffers and the platform layer's hooks and logs.
+// Everything a test may have touched back to the program-start state: every module of the game (ResetToProgramStart),
+// the platform layer's hooks and logs, and the harness's own effect log and pixel source.
 void ResetGlobals();
+
+#ifndef _WIN32
+// The program's static data (.data and .bss) as main found it, kept by the harness's main before anything runs.
+void KeepProgramStartImage();
+// Whether [address, address + size) lies in that image: objects outside it are read-only once the program runs.
+bool InProgramStartImage(const void* address, size_t size);
+// The bytes of that range in the image.
+std::vector<uint8_t> ProgramStartBytes(const void* address, size_t size);
+#endif
 
 // Fixture for headless tests: global state reset before and after each test.
 class HeadlessTest : public ::testing::Test {

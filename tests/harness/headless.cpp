@@ -4,62 +4,18 @@
 #include "app/frame_clock.h"
 #include "app/gl_window.h"
 #include "app/input_state.h"
-#include "app/random.h"
+#include "app/program_start.h"
 #include "app/scene_manager.h"
-#include "app/shell.h"
-#include "audio/sound_player.h"
-#include "gfx/bitmap_font.h"
-#include "gfx/image_bank.h"
-#include "gfx/overlays.h"
-#include "gfx/shape_lists.h"
 #include "harness.h"
-#include "match/match.h"
-#include "match/match_reset.h"
-#include "profiles/profile_store.h"
-#include "ui/main_menu_scene.h"
-#include "ui/results_scene.h"
-#include "ui/settings_scene.h"
-#include "ui/versus_scene.h"
 
 namespace harness {
-
-namespace {
-// The rendering contexts went with the windows, so the names of what they held are only forgotten.
-void ResetGraphics() {
-  for (TgaImage& image : gImageBank.images) ReleasePixels(image);
-  gImageBank = ImageBank{};
-  gShapeLists = ShapeLists{};
-  gBitmapFont = BitmapFont{};
-  gDisplaySettings = DisplaySettings{};
-  gFpsCounter = FpsCounter{};
-  gCursorOverlay = CursorOverlay{};
-}
-
-void ResetScenes() {
-  ResetSceneManager();
-  gMainMenuScene = MainMenuScene{};
-  gSettingsScene = SettingsScene{};
-  gVersusScene = VersusScene{};
-  gResultsScene = ResultsScene{};
-  results_test::FailSnapshotAllocation(false);
-}
-}  // namespace
 
 void ResetGlobals() {
   platform_test::ResetPlatform();
 #ifndef _WIN32
   ForgetEffects();  // of an empty log: every effect from here on counts
 #endif
-  gInputState = InputState{};
-  ResetInput();
-  gFrameClock = FrameClock{};
-  gGlWindow = GlWindow{};
-  ResetGraphics();
-  gSoundPlayer = SoundPlayer{};
-  ResetProfileStore();
-  ResetScenes();
-  ResetMatchModule();
-  SeedRandom(RANDOM_STATE_AT_START);
+  ResetToProgramStart();
   ReadPixelsFrom(PixelSource::Back);
 }
 

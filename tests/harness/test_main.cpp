@@ -29,6 +29,9 @@ class ProgramStartBeforeEachTest : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifndef _WIN32
+  harness::KeepProgramStartImage();
+#endif
 #if defined(__SANITIZE_ADDRESS__) && !defined(_WIN32)
   // The GL stack unloads its driver when a display connection closes, and the leak report could then no longer name
   // the driver's allocations to suppress them; loaded here for good, it stays.

@@ -10,6 +10,7 @@
 
 #include "harness/harness.h"
 #include "match/match.h"
+#include "match/match_flow.h"
 #include "match_fixture.h"
 #include "platform/services.h"
 #include "platform/test_hooks.h"

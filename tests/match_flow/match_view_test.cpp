@@ -72,12 +72,6 @@ harness::Rgb RgbAt(const Picture& picture, int32_t x, int32_t y) {
 
 class MatchViewTest : public harness::GlSceneTest {
  protected:
-  void TearDown() override {
-    gViewCellsPath = VIEW_CELLS_TEXTURED;
-    gTextBatchPath = TEXT_BATCH_ONE_DRAW;
-    harness::GlSceneTest::TearDown();
-  }
-
   // The two tanks half a view apart, so each view shows the other tank at its edge, and shots around them.
   static void StartScene(int32_t cellSize) {
     match_fixture::StartMatch(cellSize);
@@ -329,6 +323,28 @@ TEST_F(MatchViewTest, StatusBarsShowThePercentagesInTheRampColours) {
       ExpectBar(left, ENERGY_ROW, c.energyWidth, c.energyColour, c.energyWidth == MATCH_VIEW_WIDTH);
     }
   }
+}
+
+// Paused, the views show the map as it stands: no burst of static starts or runs on, nothing is drawn at random, and
+// the whole picture is dimmed under the word.
+TEST_F(MatchViewTest, APausedPictureStandsStillDimmed) {
+  StartScene(5);
+  for (Tank& tank : gMatch.tanks) tank.energy = 500;  // 5 %: static would start on one frame in five
+  const int32_t noisy[2] = {30, 0};
+  const Picture running = RenderWith(VIEW_CELLS_TEXTURED, noisy);
+  gMatch.paused = true;
+  const Picture paused = RenderWith(VIEW_CELLS_TEXTURED, noisy);
+  SeedRandom(RENDER_SEED);
+  EXPECT_EQ(paused.randomAfter, RandomState());
+  EXPECT_EQ(gMatch.noiseTimer[0], 30);
+  EXPECT_EQ(gMatch.noiseTimer[1], 0);
+  EXPECT_EQ(paused.state.texturing, running.state.texturing);
+  EXPECT_EQ(paused.state.blending, running.state.blending);
+  EXPECT_EQ(paused.state.scissor, running.state.scissor);
+  const harness::Rgb desk = RgbAt(running, 5, 5);
+  const harness::Rgb dimmed = RgbAt(paused, 5, 5);
+  EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, (desk.r + desk.g + desk.b) / 2) << desk << " under the veil";
+  harness::SaveScreenshot("match_paused_low_energy");
 }
 
 }  // namespace

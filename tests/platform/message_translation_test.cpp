@@ -155,7 +155,7 @@ TEST_F(MessageTranslationTest, MouseMessagesCarryClientCoordinates) {
   }
 }
 
-TEST_F(MessageTranslationTest, LosingTheFocusReleasesEveryHeldKeyOnce) {
+TEST_F(MessageTranslationTest, LosingTheFocusReleasesEveryHeldKeyOnceAndSaysSo) {
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_W, SDLK_w);
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_RCTRL, SDLK_RCTRL, KMOD_RCTRL);
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a, KMOD_RCTRL);
@@ -163,8 +163,8 @@ TEST_F(MessageTranslationTest, LosingTheFocusReleasesEveryHeldKeyOnce) {
   PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
   PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
   std::vector<MSG> messages = TakeMessages(window_);
-  ASSERT_EQ(messages.size(), 6u);
-  std::vector<MSG> releaseMessages(messages.begin() + 4, messages.end());
+  ASSERT_EQ(messages.size(), 8u);
+  std::vector<MSG> releaseMessages(messages.begin() + 4, messages.begin() + 6);
   const std::vector<Message> released = Kinds(releaseMessages);
   EXPECT_TRUE((released == std::vector<Message>{{WM_KEYUP, 'W'}, {WM_KEYUP, VK_CONTROL}}) ||
               (released == std::vector<Message>{{WM_KEYUP, VK_CONTROL}, {WM_KEYUP, 'W'}}));
@@ -172,6 +172,8 @@ TEST_F(MessageTranslationTest, LosingTheFocusReleasesEveryHeldKeyOnce) {
     EXPECT_EQ(release.lParam, platform_test::KeyMessageLParam(static_cast<int>(release.wParam), true) |
                                   (release.wParam == VK_CONTROL ? LPARAM{1} << 24 : 0));
   }
+  // Each loss after the keys it released, so the game pauses with nothing held.
+  EXPECT_EQ(Kinds({messages.begin() + 6, messages.end()}), (std::vector<Message>{{WM_KILLFOCUS, 0}, {WM_KILLFOCUS, 0}}));
 }
 
 TEST_F(MessageTranslationTest, WindowEventsBecomeCloseAndSizeMessages) {

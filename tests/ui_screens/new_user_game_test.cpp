@@ -131,7 +131,8 @@ TEST(NewUserGame, TwoProfilesPlayAMatchAndKeepTheirStatisticsAcrossARestart) {
       .Frames(2)
       .Expect([] { return gProfileStore.count == 4; }, "both profiles are back")
       .Expect([] { return HasStatistics("jano", 1, 1) && HasStatistics("fero", 1, 0); }, "with their statistics")
-      .Expect([] { return FindProfile("fero")->keys[KEY_FIRE] == VK_CONTROL && FindProfile("jano")->avatar == 5; },
+      // The captured Ctrl keeps its side.
+      .Expect([] { return FindProfile("fero")->keys[KEY_FIRE] == VK_LCONTROL && FindProfile("jano")->avatar == 5; },
               "and their keys and pictures");
   EXPECT_EQ(again.Run(), 0);
 }

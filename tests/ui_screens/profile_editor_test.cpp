@@ -13,7 +13,7 @@ using namespace screens;
 
 namespace {
 
-constexpr int BOUND_KEYS[KEY_SLOT_COUNT] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_CONTROL};
+constexpr int BOUND_KEYS[KEY_SLOT_COUNT] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_SPACE};
 
 class ProfileEditorTest : public SettingsScreenTest {
  protected:
@@ -80,6 +80,58 @@ TEST_F(ProfileEditorTest, NewProfileIsTypedBoundPicturedAndAppended) {
   }
 }
 
+TEST_F(ProfileEditorTest, ANewProfileStartsWithTheFirstStandardLayoutNoHumanPlayerUses) {
+  struct Existing {
+    int32_t keys[KEY_SLOT_COUNT];
+    bool computer;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Existing> existing;
+    std::vector<std::string> names;
+  };
+  const int32_t wasd[KEY_SLOT_COUNT] = {'W', 'S', 'A', 'D', VK_LCONTROL};
+  const int32_t arrows[KEY_SLOT_COUNT] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_RCONTROL};
+  const std::vector<std::string> wasdNames = {"W", "S", "A", "D", "Ctrl"};
+  const std::vector<std::string> arrowNames = {"Up", "Down", "Left", "Right", "Right Ctrl"};
+  const std::vector<std::string> empty(KEY_SLOT_COUNT, "<klikni sem>");
+  const Case cases[] = {
+      {"no profile yet", {}, wasdNames},
+      {"a player fires with W", {{{'I', 'K', 'J', 'L', 'W'}, false}}, arrowNames},
+      {"only the computer has W", {{{'W', 'K', 'J', 'L', VK_SPACE}, true}}, wasdNames},
+      {"a player fires with Right Ctrl", {{{'I', 'K', 'J', 'L', VK_RCONTROL}, false}}, wasdNames},
+      {"both layouts in use", {{{'W', 'K', 'J', 'L', VK_SPACE}, false}, {{'I', VK_DOWN, 'J', 'L', 'O'}, false}},
+       empty},
+      {"a player fires with either Ctrl", {{{'I', 'K', 'J', 'L', VK_CONTROL}, false}}, empty},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    for (const Existing& profile : c.existing) {
+      const char* const names[KEY_SLOT_COUNT] = {"", "", "", "", ""};
+      CreateProfile("other", profile.keys, names, 2);
+      gProfileStore.profiles[gProfileStore.count - 1].isComputer = profile.computer;
+    }
+    OpenProfiles();
+    OpenNewProfileForm();
+    const int32_t* expected = c.names == wasdNames ? wasd : c.names == arrowNames ? arrows : nullptr;
+    for (int32_t slot = 0; slot < KEY_SLOT_COUNT; ++slot) {
+      EXPECT_EQ(Form().keyCodes[slot], expected != nullptr ? expected[slot] : 0) << slot;
+      EXPECT_EQ(Form().keyFields[slot].caption, c.names[slot]) << slot;
+    }
+    if (expected == nullptr) continue;
+    // A nickname is all the offered form still needs.
+    TypeNickname("jano");
+    SettleSlides();
+    ASSERT_TRUE(SaveButtonInPlace());
+    Click(CHANGE_BUTTON);
+    const Profile& created = gProfileStore.profiles[gProfileStore.count - 1];
+    EXPECT_EQ(std::vector<int32_t>(created.keys, created.keys + KEY_SLOT_COUNT),
+              std::vector<int32_t>(expected, expected + KEY_SLOT_COUNT));
+    EXPECT_EQ(created.keyNames[KEY_FIRE], c.names[KEY_FIRE]);
+  }
+}
+
 TEST_F(ProfileEditorTest, SaveWaitsForAUsableNicknameAndFiveDistinctKeys) {
   struct Case {
     const char* what;
@@ -131,6 +183,7 @@ TEST_F(ProfileEditorTest, DuplicateKeysAreComparedOnlyBeforeTheFirstUnboundField
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
+    AddUserProfile("ctrl");  // its Ctrl takes both standard layouts, so the form starts empty
     OpenProfiles();
     OpenNewProfileForm();
     TypeNickname("jano");

@@ -36,7 +36,7 @@ TEST(ScreenPictures, EachScreenLooksAsPinned) {
       .Frames(6)
       .ExpectPicture("profile_form_sliding_in", 0xc875030e5eeb9a99ull)
       .Wait(800)
-      .ExpectPicture("profile_form", 0xef8fc607def00a4full)
+      .ExpectPicture("profile_form", 0x8b13a679149baf5cull)
       .Click(settings::OK_BUTTON)  // "Zrusit"
       .Wait(800)
       .Click(settings::GAME_TAB)
@@ -65,13 +65,17 @@ TEST(ScreenPictures, EachScreenLooksAsPinned) {
             gMatch.tanks[1].hp = 0;
           },
           "blue's tank is shot down in the deciding round")
-      .Frames(3)
-      .ExpectPicture("match_explosion", 0x8735ca7a86cab3deull)
+      // Paused after the first frame of the round's end and resumed: still three frames of play, as without it.
+      .Press('P')
+      .ExpectPicture("match_paused", 0x6e90ce700160fc6bull)
+      .Press('P')
+      .Frames(1)
+      .ExpectPicture("match_explosion", 0x6d2407d7150d31full)
       .Wait(3000)
-      .ExpectPicture("results_map", 0xcdcfdb00346eb40ull)
+      .ExpectPicture("results_map", 0x634525dfc3a4db7bull)
       .Click(results::OK_BUTTON)
       .Wait(800)
-      .ExpectPicture("results_ranking", 0xfbc021aeb3e2bd67ull);
+      .ExpectPicture("results_ranking", 0xc60a0fd30aa65d96ull);
   EXPECT_EQ(game.Run(), 0);
 }
 

@@ -1,4 +1,4 @@
-// SDL events to window messages: keys, typed text, mouse, closing, minimising and restoring.
+// SDL events to window messages: keys, typed text, mouse, closing, minimising, restoring and the lost focus.
 #include "platform/sdl/event_translation.h"
 
 #include <map>
@@ -142,6 +142,7 @@ void TranslateWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       ReleaseHeldKeys(window);
       platform::ReleasePadKeys(window);
+      platform::QueueMessage(window, WM_KILLFOCUS, 0, 0);
       break;
     default:
       break;

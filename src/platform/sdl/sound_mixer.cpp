@@ -108,10 +108,11 @@ MCIERROR Play(const std::string& name) {
   return PlayFromStart(DeviceFor(name).channel, name) ? 0 : MCIERR_FILE_NOT_FOUND;
 }
 
-MCIERROR Stop(const std::string& name) {
+// Stop, pause and resume: a device that never played is not open, as in MCI.
+MCIERROR OnOpenDevice(const std::string& name, void (*action)(int channel)) {
   const auto found = gDevices.find(LowerCase(name));
   if (found == gDevices.end()) return MCIERR_INVALID_DEVICE_NAME;
-  Mix_HaltChannel(found->second.channel);
+  action(found->second.channel);
   return 0;
 }
 
@@ -135,7 +136,7 @@ void ResetSound() {
 
 }  // namespace platform
 
-// Takes "play <file>" and "stop <file>"; any other command is refused.
+// Takes "play <file>", "stop <file>", "pause <file>" and "resume <file>"; any other command is refused.
 MCIERROR mciSendStringA(LPCSTR command, LPSTR, UINT, HWND) {
   const std::string text = command != nullptr ? command : "";
   LogSound("mci:" + text);
@@ -145,7 +146,9 @@ MCIERROR mciSendStringA(LPCSTR command, LPSTR, UINT, HWND) {
   const std::string verb = LowerCase(trimmed.substr(0, verbEnd));
   const std::string name = Trimmed(trimmed.substr(verbEnd));
   if (verb == "play") return Play(name);
-  if (verb == "stop") return Stop(name);
+  if (verb == "stop") return OnOpenDevice(name, [](int channel) { Mix_HaltChannel(channel); });
+  if (verb == "pause") return OnOpenDevice(name, Mix_Pause);
+  if (verb == "resume") return OnOpenDevice(name, Mix_Resume);
   return MCIERR_UNRECOGNIZED_COMMAND;
 }
 

@@ -1,0 +1,16 @@
+// Pausing a match: while it is paused no game step runs, so no timer, shot or random draw moves on.
+//
+// The frame that pauses still runs its game step (its time was played); the frame that resumes runs none (its time was
+// paused). So a paused stretch adds nothing to any timer, however the frames around it are timed. A network session
+// shares a pause by applying the other side's toggle through ToggleMatchPause, so a pause from either side pauses both.
+#pragma once
+
+// Takes the pause keys this frame: Pause, and P unless a human player drives with it.
+bool TakePauseKeyPress();
+
+void PauseMatch();
+void ResumeMatch();
+void ToggleMatchPause();
+
+// The window lost the focus: a running match pauses, and stays paused until a player resumes it.
+void PauseMatchOnFocusLoss();
