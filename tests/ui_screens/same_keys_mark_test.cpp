@@ -75,7 +75,7 @@ TEST_F(SameKeysMarkTest, AMarkedMatchStillStarts) {
   AddPlayer("tiez sipky", ARROWS);
   PickProfiles(2, 3);
   Frames(60);
-  ExpectPicture("versus_same_keys", 0x30f8f0875ca68ea0ull);
+  ExpectPicture("versus_same_keys", 0x7aa6f72fb3b71422ull);
   Click(versus::PLAY);
   EXPECT_EQ(gSceneManager.current, SCENE_MATCH);
   EXPECT_EQ(gProfileStore.playerSlot[RED_PLAYER], 2);
