@@ -8,6 +8,7 @@ set(DURNAVEL_HOST_BUILD_DIR "" CACHE PATH
 set(DURNAVEL_DATA_DIR ${PROJECT_BINARY_DIR}/Data)
 if(DURNAVEL_HOST_BUILD_DIR)
   set(host_data_dir ${DURNAVEL_HOST_BUILD_DIR}/Data)
+  set(host_icon_dir ${DURNAVEL_HOST_BUILD_DIR}/icons)
   add_custom_target(durnavel_host_data)
 else()
   include(ExternalProject)
@@ -19,10 +20,15 @@ else()
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON)
   set(host_data_dir ${PROJECT_BINARY_DIR}/host/Data)
+  set(host_icon_dir ${PROJECT_BINARY_DIR}/host/icons)
 endif()
+# The program's icon resource is compiled from the generator's icon file.
+set(DURNAVEL_ICON_DIR ${PROJECT_BINARY_DIR}/icons)
 add_custom_target(durnavel_data ALL
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${host_data_dir} ${DURNAVEL_DATA_DIR}
-  COMMENT "Taking the build machine's generated pictures and sounds"
+  COMMAND ${CMAKE_COMMAND} -E copy ${host_icon_dir}/durnavel.ico ${DURNAVEL_ICON_DIR}/durnavel.ico
+  BYPRODUCTS ${DURNAVEL_ICON_DIR}/durnavel.ico
+  COMMENT "Taking the build machine's generated pictures, sounds and icon"
   VERBATIM)
 add_dependencies(durnavel_data durnavel_host_data)
 
@@ -33,6 +39,7 @@ add_library(durnavel_platform STATIC
   src/platform/frame_pacing.cpp
   src/platform/save_steps.cpp
   src/platform/scripted_services.cpp
+  src/platform/windows/game_folder.cpp
   src/platform/windows/game_paths.cpp
   src/platform/windows/test_hooks.cpp
   src/platform/windows/tick_wait.cpp)

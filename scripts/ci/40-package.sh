@@ -68,7 +68,7 @@ start_to_menu "$(sed -n '/^\[Desktop Action window\]/,/^\[/s/^Exec=//p' /usr/sha
 
 echo "== the end-to-end journey through the menus and the failed starts, played on the installed game"
 DURNAVEL_GAME=/usr/games/durnavel "$build_dir/tests/test_e2e" \
-  --gtest_filter='JourneyTest.TheQuestion*:BadStartTest.*'
+  --gtest_filter='JourneyTest.TheQuestion*:BadStartTest.*:CommandLineRefusalTest.*'
 
 echo "== start a relocated install"
 relocated=$(mktemp -d)

@@ -9,7 +9,7 @@ started=$SECONDS
 
 cmake -S . -B "$windows_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DDURNAVEL_HOST_BUILD_DIR="$linux_build"
-cmake --build "$windows_build" -j"$(nproc)" --target all durnavel_release
+cmake --build "$windows_build" -j"$(nproc)"
 echo "windows: built in $((SECONDS - started)) s"
 
 # Each run gets a wine prefix and home of its own, so nothing from the machine's own wine set-up comes in.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays the released Windows game under wine on the X display in DISPLAY, as a person would start it, and checks what
 # a person would see: the main menu, F5 quitting with exit code 0, full screen on a wine desktop without the fallback
-# box, and profile files that move between the Windows and the Linux build unchanged.
+# box, profile files that move between the Windows and the Linux build unchanged, and a start from another working
+# folder that quits through "Koniec" (two saves in one run). First it checks the released executable itself: only
+# system DLLs imported, stripped, and its icon and manifest inside.
 # Arguments: the Windows build folder (with the release zip) and the Linux build folder (with its game and Data/).
 set -euo pipefail
 windows_build=$1
@@ -52,6 +54,13 @@ answer_box() {
 
 # The geometry (WxH+X+Y) of the window named $1.
 geometry_of() { xwininfo -root -tree | awk -v name=" \"$1\": " 'index($0, name) {print $(NF-1); exit}'; }
+
+# Clicks at ($2, $3) of the 640 x 480 picture of the window named $1.
+click_in() {
+  local id
+  id=$(window_id "$1") || fail "no window \"$1\" to click in"
+  xdotool mousemove --window "$id" "$2" "$3" sleep 0.3 mousedown 1 sleep 0.2 mouseup 1 2>/dev/null
+}
 
 # Whether a window named $1 is on the display now.
 window_shown() { xwininfo -root -tree | grep -qF " \"$1\": "; }
@@ -137,6 +146,27 @@ linux_menu() {
   menu_panel linux "${geometry%+*},${geometry#*+}"
 }
 
+echo "windows smoke: the executable imports only system DLLs, is stripped and carries its icon and manifest"
+exe=$game/durnavel.exe
+imports=$(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ {print tolower($3)}' | sort | tr '\n' ' ')
+for dll in $imports; do
+  case $dll in
+    kernel32.dll | user32.dll | gdi32.dll | opengl32.dll | glu32.dll | winmm.dll | msvcrt.dll) ;;
+    *) fail "durnavel.exe imports $dll, which not every Windows has (imports: $imports)" ;;
+  esac
+done
+! x86_64-w64-mingw32-objdump -h "$exe" | grep -q '\.debug' || fail "durnavel.exe still has debug sections"
+grep -q 'PerMonitorV2' "$exe" && grep -q 'Microsoft.Windows.Common-Controls' "$exe" || fail "durnavel.exe has no manifest"
+# Each entry of the generated icon file is stored whole as one of the executable's icon resources.
+python3 - "$exe" "$windows_build/icons/durnavel.ico" <<'PYTHON' || fail "durnavel.exe does not carry the generated icon"
+import struct, sys
+exe, ico = (open(path, "rb").read() for path in sys.argv[1:])
+count = struct.unpack_from("<H", ico, 4)[0]
+for index in range(count):
+    size, offset = struct.unpack_from("<II", ico, 6 + 16 * index + 8)
+    assert ico[offset:offset + size] in exe, index
+PYTHON
+
 echo "windows smoke: a profile file through the Linux build"
 write_profiles "$work/fixture.dat"
 run_linux_windowed "$work/fixture.dat" linux_menu
@@ -154,6 +184,27 @@ echo "windows smoke: the Windows build's profile file kept byte for byte by the 
 run_linux_windowed "$game/Data/profiles.dat" true
 cmp "$game/Data/profiles.dat" "$work/linux-written.dat" || fail "the Linux build changed the Windows build's profile file"
 
+echo "windows smoke: started from another working folder, it finds Data\\ beside itself; \"Koniec\" saves there twice"
+elsewhere=$work/elsewhere
+mkdir -p "$elsewhere"
+cp "$game/Data/profiles.dat" "$work/before-elsewhere.dat"
+inode_before=$(stat -c %i "$game/Data/profiles.dat")
+(cd "$elsewhere" && exec wine "$game/durnavel.exe") > "$work/elsewhere.log" 2>&1 &
+elsewhere_pid=$!
+answer_box "Start FullScreen?" Return
+window_id Durnavel > /dev/null || fail "started from another folder, the game opened no window"
+windows_menu
+click_in Durnavel 520 415  # "Koniec"
+for _ in $(seq 150); do kill -0 "$elsewhere_pid" 2>/dev/null || break; sleep 0.2; done
+! kill -0 "$elsewhere_pid" 2>/dev/null || fail "\"Koniec\" did not end the game"
+wait "$elsewhere_pid" || fail "started from another folder, the game ended with exit code $?"
+! window_shown Chyba || fail "a save failed"
+[ "$(stat -c %i "$game/Data/profiles.dat")" != "$inode_before" ] || fail "the profile file beside the executable was not saved"
+cmp "$work/before-elsewhere.dat" "$game/Data/profiles.dat" || fail "the saves changed the profiles"
+[ -z "$(ls -A "$elsewhere")" ] || fail "the game wrote into its working folder: $(ls -A "$elsewhere")"
+
+# The wine desktop below starts slowly while the last game's wine processes are still going away.
+wineserver -w
 echo "windows smoke: \"No\" on a wine desktop gives full screen without the fallback box"
 (cd "$game" && exec wine explorer /desktop=durnavel,1024x768 durnavel.exe) > "$work/desktop.log" 2>&1 &
 desktop_pid=$!

@@ -48,6 +48,9 @@ bool CreateWindowWithContext(DWORD style, DWORD exStyle, const RECT& rect) {
   if (!gGlWindow.renderingContext) return false;
   return wglMakeCurrent(gGlWindow.deviceContext, gGlWindow.renderingContext) != FALSE;
 }
+
+constexpr uintptr_t PROGRAM_ICON_ID = 1;  // the icon resource of the Windows executable
+
 }  // namespace
 
 bool RegisterWindowClass() {
@@ -57,7 +60,9 @@ bool RegisterWindowClass() {
   windowClass.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
   windowClass.lpfnWndProc = WndProc;
   windowClass.hInstance = gGlWindow.instance;
-  windowClass.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
+  // The executable's own icon on Windows (resource 1); the SDL layer gives the window its icon itself.
+  windowClass.hIcon = LoadIconA(gGlWindow.instance, reinterpret_cast<LPCSTR>(static_cast<uintptr_t>(PROGRAM_ICON_ID)));
+  if (windowClass.hIcon == nullptr) windowClass.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
   windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(BACKGROUND_COLOUR_INDEX);
   windowClass.lpszClassName = gGlWindow.className;

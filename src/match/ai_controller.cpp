@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/random.h"
+#include "match/ai_stand_off.h"
 #include "match/match.h"
 
 namespace {
@@ -29,6 +30,12 @@ int32_t HalfTank() { return gMatch.tankSize / 2; }
 bool StrictlyBetween(int32_t low, int32_t value, int32_t high) { return low < value && value < high; }
 
 bool IsOdd(int32_t value) { return value % 2 != 0; }
+
+// Side by side or one above the other, footprints touching: the enemy itself may be what blocks the chase.
+bool Touching(const AiController& ai) {
+  const int32_t size = gMatch.tankSize;
+  return std::abs(ai.x - ai.enemyX) <= size && std::abs(ai.y - ai.enemyY) <= size;
+}
 
 void Perceive(AiController& ai) {
   const Tank& tank = *ai.tank;
@@ -60,6 +67,12 @@ void Perceive(AiController& ai) {
   ai.hpDropped = ai.prevHp > ai.hp;
   ai.fortHpDropped = ai.prevFortHp > ai.fortHp;
   ai.enemyDead = enemy.hp <= 0;
+  // Only a tank that asked to move and did not is stuck; standing still on purpose (recharging) counts for nothing.
+  if (ai.x != ai.prevX || ai.y != ai.prevY) {
+    ai.stillDecisions = 0;
+  } else if (ai.lastMoveSum != 0) {
+    ai.stillDecisions += 1;
+  }
 }
 
 void DecideInFort(AiController& ai) {
@@ -175,11 +188,40 @@ void DecideTakeGate(AiController& ai) {
 
 void DecideFightBack(AiController& ai) {
   ai.hasAttacked = true;
-  if (ai.enemyDead || ai.inOwnFort) {
+  // Going home sends a tank stuck on a diagonal here, and here its own fort sends it back, with its moves kept: in its
+  // fort it would flip between the two for ever without firing. Stuck long enough, it fights where it stands.
+  const bool flipping = ai.inOwnFort && AiStuck(ai);
+  if (flipping && !ai.enemyDead) {
+    AiChase(ai);
+    ai.fire = AiLineOfFire(ai);
+  } else if (ai.enemyDead || ai.inOwnFort) {
     ai.state = AI_GO_HOME;
   } else {
     AiChase(ai);
     if (ai.enemyInView) ai.fire = AiLineOfFire(ai);
+  }
+}
+
+void DecideByState(AiController& ai) {
+  switch (ai.state) {
+    case AI_IN_FORT:
+      DecideInFort(ai);
+      break;
+    case AI_ROAM:
+      DecideRoam(ai);
+      break;
+    case AI_GO_HOME:
+      DecideGoHome(ai);
+      break;
+    case AI_ATTACK:
+      DecideAttack(ai);
+      break;
+    case AI_TAKE_GATE:
+      DecideTakeGate(ai);
+      break;
+    case AI_FIGHT_BACK:
+      DecideFightBack(ai);
+      break;
   }
 }
 
@@ -201,25 +243,11 @@ void ResetAi(AiController& ai) {
 
 void AiDecide(AiController& ai, int32_t& moveX, int32_t& moveY, bool& fire) {
   Perceive(ai);
-  switch (ai.state) {
-    case AI_IN_FORT:
-      DecideInFort(ai);
-      break;
-    case AI_ROAM:
-      DecideRoam(ai);
-      break;
-    case AI_GO_HOME:
-      DecideGoHome(ai);
-      break;
-    case AI_ATTACK:
-      DecideAttack(ai);
-      break;
-    case AI_TAKE_GATE:
-      DecideTakeGate(ai);
-      break;
-    case AI_FIGHT_BACK:
-      DecideFightBack(ai);
-      break;
+  AiWatchForQuiet(ai);
+  if (ai.seeking) {
+    AiSeek(ai);
+  } else {
+    DecideByState(ai);
   }
   ai.prevX = ai.x;
   ai.prevY = ai.y;
@@ -253,11 +281,12 @@ bool AiGoTo(AiController& ai, int32_t targetX, int32_t targetY) {
 
 void AiChase(AiController& ai) {
   const int32_t half = HalfTank();
+  const int32_t beyondLineOfFire = ai.seeking || (AiStuck(ai) && Touching(ai) && !AiLineOfFire(ai)) ? 1 : 0;
   ai.moveX = 0;
   ai.moveY = 0;
-  if (ai.x > ai.enemyX + half) ai.moveX = MOVE_LEFT;
+  if (ai.x > ai.enemyX + half - beyondLineOfFire) ai.moveX = MOVE_LEFT;
   if (ai.x < ai.enemyX - half) ai.moveX = MOVE_RIGHT;
-  if (ai.y > ai.enemyY + half) ai.moveY = MOVE_UP;
+  if (ai.y > ai.enemyY + half - beyondLineOfFire) ai.moveY = MOVE_UP;
   if (ai.y < ai.enemyY - half) ai.moveY = MOVE_DOWN;
 }
 

@@ -51,11 +51,23 @@ struct AiController {
   int32_t prevHp = 0;
   int32_t fortHp = 0;
   int32_t prevFortHp = 0;
+  // Beyond the six states: what ends the stand-offs those rules can hold for ever (ai_stand_off.cpp).
+  uint8_t seeking = 0;            // heading for the enemy after a long stretch without a hit
+  int32_t stillDecisions = 0;     // decisions in a row that found the tank where the previous one left it
+  int32_t detourSteps = 0;        // decisions left on a seeker's random way around an obstacle
+  int32_t prevEnemyHp = 0;
+  int32_t prevEnemyFortHp = 0;
+  int32_t prevEnemyX = 0;
+  int32_t prevEnemyY = 0;
+  uint32_t quietSince = 0;        // tick of the last hit seen; 0 until the round's first decision
+  uint32_t standingSince = 0;     // tick of the last hit or change of either tank's place
 };
 
 void ResetAi(AiController& ai);
 // One decision; writes the horizontal move, vertical move and fire request.
 void AiDecide(AiController& ai, int32_t& moveX, int32_t& moveY, bool& fire);
 bool AiGoTo(AiController& ai, int32_t targetX, int32_t targetY);
+// Towards the enemy until within its line of fire. The plain chase also stops one line beyond it on the enemy's right
+// and lower side, where no shot of its own reaches; a tank stuck there closes in that line as well.
 void AiChase(AiController& ai);
 bool AiLineOfFire(const AiController& ai);

@@ -47,7 +47,7 @@ constexpr CreditLine CREDIT_LINES[] = {
     {260, GLYPH_SET_LARGE, NAME_WHITE, "FreeType, GoogleTest"},
     {280, GLYPH_SET_LARGE, HEADING_GREEN, "Pismo: DejaVu fonty"},
     {296, GLYPH_SET_LARGE, HEADING_GREEN, "Obrazky profilov z"},
-    {316, GLYPH_SET_LARGE, HEADING_GREEN, "Noto Color Emoji"},
+    {312, GLYPH_SET_LARGE, HEADING_GREEN, "Noto Color Emoji"},  // 316 would rest on the box's bottom edge
 };
 
 std::array<MenuButton*, 4> MenuButtons(MainMenuScene& scene) {

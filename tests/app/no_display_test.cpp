@@ -23,8 +23,8 @@ struct ProgramRun {
 ProgramRun RunGame(const harness::Sandbox& sandbox, const std::string& environment) {
   const std::string errorFile = (sandbox.Root() / "stderr.txt").string();
   const std::string command = "cd '" + sandbox.Root().string() + "' && env " + environment +
-                              " SDL_AUDIODRIVER=dummy timeout 30 '" DURNAVEL_BINARY_DIR "/durnavel' 2>'" + errorFile +
-                              "' >/dev/null";
+                              " SDL_AUDIODRIVER=dummy timeout 30 '" DURNAVEL_BINARY_DIR "/durnavel' --data '" +
+                              (sandbox.Root() / "Data").string() + "' 2>'" + errorFile + "' >/dev/null";
   const auto start = std::chrono::steady_clock::now();
   const int status = std::system(command.c_str());
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -32,7 +32,7 @@ ProgramRun RunGame(const harness::Sandbox& sandbox, const std::string& environme
   return {WEXITSTATUS(status), std::string(std::istreambuf_iterator<char>(in), {}), took.count()};
 }
 
-TEST(NoDisplay, TheGameSaysWhyAndEndsWithAFailureCode) {
+TEST(NoDisplay, TheGameSaysWhyInOneLineAndEndsWithAFailureCodeTouchingNoFile) {
   const struct {
     const char* what;
     const char* environment;
@@ -43,13 +43,13 @@ TEST(NoDisplay, TheGameSaysWhyAndEndsWithAFailureCode) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     harness::Sandbox sandbox;
+    const auto before = sandbox.ReadProfileFile();
     const ProgramRun run = RunGame(sandbox, c.environment);
     EXPECT_EQ(run.exitCode, EXIT_FAILURE) << run.errors;
     EXPECT_LT(run.seconds, 15.0);
-    EXPECT_NE(run.errors.find("no display to show the game on"), std::string::npos) << run.errors;
-    EXPECT_NE(run.errors.find("Chyba CreateGLWin !"), std::string::npos) << "the box that cannot be shown\n"
-                                                                        << run.errors;
-    EXPECT_TRUE(sandbox.ReadProfileFile().has_value()) << "the clean-up ran";
+    EXPECT_EQ(run.errors.rfind("durnavel: no display to show the game on", 0), 0u) << run.errors;
+    EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << "one line\n" << run.errors;
+    EXPECT_EQ(sandbox.ReadProfileFile(), before) << "the profile file is left as it was";
   }
 }
 

@@ -34,6 +34,7 @@ TEST(DesktopSizes, TheWindowOpensAtTheLargestWholeFactorThatFitsTheDesktopUnless
       {{2560, 1440}, 0, {1280, 960}},
       {{3840, 2160}, 0, {1920, 1440}},
       {{1920, 1080}, 2, {1280, 960}},
+      {{1920, 1080}, 3, {1280, 960}},  // 1920 x 1440 would not fit: capped to the largest factor that does
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.screen.width << " x " << c.screen.height << ", scale " << c.chosenScale);
@@ -82,16 +83,17 @@ TEST(DesktopSizes, ClicksLandOnTheSameWidgetAtEverySize) {
     int answer;
     int scale;
     int x, y;
+    Size screen = {1920, 1080};
   };
   const Case cases[] = {
       {"window at 1x", IDYES, 1, 500, 420},
       {"window at 2x", IDYES, 2, 1000, 840},
-      {"window at 3x", IDYES, 3, 1500, 1260},
+      {"window at 3x", IDYES, 3, 1500, 1260, {2560, 1600}},
       {"full screen at 2.25x with bars", IDNO, 0, 240 + 1125, 945},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    harness::OwnDisplay display(1920, 1080);
+    harness::OwnDisplay display(c.screen.width, c.screen.height);
     ASSERT_TRUE(display.Running()) << display.Problem();
     harness::Game game;
     platform::SetWindowScale(c.scale);

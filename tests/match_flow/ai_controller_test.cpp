@@ -1,8 +1,13 @@
 // The computer opponent's thresholds, geometry helpers and state transitions, on hand-placed tanks and forts.
 #include <gtest/gtest.h>
 
+#include "app/frame_clock.h"
 #include "app/random.h"
+#include "app/scene_manager.h"
+#include "harness/harness.h"
+#include "match/ai_stand_off.h"
 #include "match/match.h"
+#include "match/match_fixture.h"
 
 namespace {
 
@@ -637,6 +642,237 @@ TEST_F(AiTest, OnceItHasAttackedAnAggressiveControllerTakesAGateInEveryLaterRoun
   Decide();
   EXPECT_EQ(ai.state, AI_IN_FORT);
   EXPECT_NE(RandomState(), before);
+}
+
+// The chase stops one line beyond the line of fire on the enemy's right and lower side. A tank stuck there beside
+// the enemy (which blocks its other move) closes in that line; until it counts as stuck it plays as ever.
+struct StuckChaseCase {
+  const char* name;
+  int32_t dx;  // own place minus the enemy's; half a tank is 4, a tank 8
+  int32_t dy;
+  bool stuck;
+  int32_t moveX;
+  int32_t moveY;
+  bool fire;
+};
+
+const StuckChaseCase STUCK_CHASE_CASES[] = {
+    {"half a tank right, a tank below, stuck: closes in on the column", 4, 8, true, -2, 3, false},
+    {"half a tank right, a tank below, not yet stuck", 4, 8, false, 0, 3, false},
+    {"a tank right, half a tank below, stuck: closes in on the row", 8, 4, true, -2, 3, false},
+    {"a tank right, half a tank below, not yet stuck", 8, 4, false, -2, 0, false},
+    {"half a tank left, a tank below: already in the line of fire", -4, 8, true, 0, 3, true},
+    {"half a tank right but far below: the enemy is not what blocks it", 4, 20, true, 0, 3, false},
+};
+
+TEST_F(AiTest, AChaseStuckBesideTheEnemyClosesInOnItsNearSide) {
+  for (const StuckChaseCase& c : STUCK_CHASE_CASES) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    ai.state = AI_FIGHT_BACK;
+    own.x = enemy.x + c.dx;
+    own.y = enemy.y + c.dy;
+    // As left by the decisions before: asked to move, and still where it was.
+    ai.prevX = own.x;
+    ai.prevY = own.y;
+    ai.lastMoveSum = 3;
+    ai.stillDecisions = c.stuck ? AI_STUCK_DECISIONS - 1 : 0;
+    const Decision d = Decide();
+    EXPECT_EQ(ai.state, AI_FIGHT_BACK);
+    EXPECT_EQ(d.moveX, c.moveX);
+    EXPECT_EQ(d.moveY, c.moveY);
+    EXPECT_EQ(d.fire, c.fire);
+  }
+}
+
+TEST_F(AiTest, StandingStillOnPurposeIsNotBeingStuck) {
+  own.x = FORT_X;
+  own.y = FORT_Y;
+  ai.mustRecharge = true;
+  own.energy = 5000;
+  for (int32_t decision = 0; decision < 2 * AI_STUCK_DECISIONS; ++decision) Decide();
+  EXPECT_EQ(ai.stillDecisions, 0);
+}
+
+// Going home on a blocked diagonal inside its own fort, with the enemy straight above in the doorway: the rules send
+// the tank to fighting back and its fort sends it home again, for ever, without a shot. Stuck, it fights.
+TEST_F(AiTest, TheFlipBetweenGoingHomeAndFightingBackEndsInAShot) {
+  own.x = FORT_X;
+  own.y = FORT_Y;
+  enemy.x = FORT_X;
+  enemy.y = FORT_Y - 8;
+  ai.state = AI_GO_HOME;
+  ai.headingHome = true;
+  ai.toTopGate = true;
+  ai.moveX = 2;
+  ai.moveY = 3;
+  ai.prevX = own.x;
+  ai.prevY = own.y;
+  int32_t firstShot = -1;
+  for (int32_t decision = 0; decision < 2 * AI_STUCK_DECISIONS && firstShot < 0; ++decision) {
+    const Decision d = Decide();
+    if (d.fire) firstShot = decision;
+    if (decision < AI_STUCK_DECISIONS - 2) {
+      SCOPED_TRACE(decision);
+      EXPECT_EQ(ai.state, decision % 2 == 0 ? AI_FIGHT_BACK : AI_GO_HOME) << "the rules' own flip until stuck";
+      EXPECT_EQ(d.moveX, 2);
+      EXPECT_EQ(d.moveY, 3);
+    }
+  }
+  EXPECT_GE(firstShot, AI_STUCK_DECISIONS - 2) << "nothing changes before it counts as stuck";
+  EXPECT_EQ(ai.state, AI_FIGHT_BACK);
+  EXPECT_EQ(ai.moveX, 0);
+  EXPECT_EQ(ai.moveY, 3) << "and presses on towards the enemy";
+}
+
+// The guard's clock runs on the frames' ticks; 0 is the tick before a round's first decision.
+class AiGuardTest : public AiTest {
+ protected:
+  static constexpr uint32_t START = 500000;
+
+  void SetUp() override {
+    AiTest::SetUp();
+    ai.state = AI_ROAM;
+    ai.roamSteps = -1000;  // keeps its course, waiting where it is: a roaming decision changes nothing
+    At(START);
+  }
+
+  Decision At(uint32_t tick) {
+    gFrameClock.frameStart = tick;
+    return Decide();
+  }
+};
+
+// Two clocks start the seeking: no hit while the tanks go about (the enemy moves between decisions here), and no hit
+// nor change of place at all. The next hit ends it, and a new round starts both clocks afresh.
+TEST_F(AiGuardTest, SeeksAfterAStretchWithoutAHitOrWithoutAnythingAndResumesTheRulesAtTheNextHit) {
+  const struct {
+    const char* name;
+    bool enemyMoves;
+    uint32_t stretch;
+  } clocks[] = {{"without a hit", true, AI_QUIET_MS_BEFORE_SEEKING},
+                {"standing still", false, AI_STANDING_MS_BEFORE_SEEKING}};
+  for (const auto& clock : clocks) {
+    SCOPED_TRACE(clock.name);
+    SetUp();
+    for (uint32_t elapsed = 1000; elapsed < clock.stretch; elapsed += 1000) {
+      if (clock.enemyMoves) enemy.y += elapsed % 2000 == 0 ? 1 : -1;
+      At(START + elapsed);
+    }
+    Decision d = At(START + clock.stretch - 1);
+    EXPECT_FALSE(ai.seeking);
+    EXPECT_EQ(d.moveX, 0) << "still waiting on its roam";
+    d = At(START + clock.stretch);
+    EXPECT_TRUE(ai.seeking);
+    EXPECT_EQ(d.moveX, 2) << "towards the enemy's fort, right and down";
+    EXPECT_EQ(d.moveY, -3);
+    EXPECT_EQ(ai.state, AI_ROAM);
+    enemy.hp -= 50;
+    At(START + clock.stretch + 100);
+    EXPECT_FALSE(ai.seeking);
+    EXPECT_EQ(ai.quietSince, START + clock.stretch + 100) << "the clocks start again";
+    EXPECT_EQ(ai.standingSince, START + clock.stretch + 100);
+    ai.seeking = true;
+    ResetAi(ai);
+    EXPECT_FALSE(ai.seeking);
+    EXPECT_EQ(ai.quietSince, 0u) << "a new round starts its own clocks";
+  }
+}
+
+TEST_F(AiGuardTest, AnyHitToEitherTankOrFortRestartsTheClocks) {
+  const struct {
+    const char* name;
+    int32_t* hp;
+  } hits[] = {{"own tank", &own.hp}, {"enemy tank", &enemy.hp}, {"own fort", &fort.hp}, {"enemy fort", &enemyFort.hp}};
+  for (const auto& hit : hits) {
+    SCOPED_TRACE(hit.name);
+    SetUp();
+    const uint32_t half = AI_STANDING_MS_BEFORE_SEEKING / 2;
+    At(START + half);
+    *hit.hp -= 50;
+    At(START + half + 1);  // sees the hit
+    At(START + AI_STANDING_MS_BEFORE_SEEKING);
+    EXPECT_FALSE(ai.seeking);
+    At(START + half + AI_STANDING_MS_BEFORE_SEEKING);
+    EXPECT_FALSE(ai.seeking);
+    At(START + half + 1 + AI_STANDING_MS_BEFORE_SEEKING);
+    EXPECT_TRUE(ai.seeking);
+  }
+}
+
+struct SeekCase {
+  const char* name;
+  int32_t ownX;
+  int32_t ownY;
+  int32_t enemyX;
+  int32_t enemyY;
+  int32_t moveX;
+  int32_t moveY;
+};
+
+// Own fort at (200, 200), inside 185 to 215, gates at rows 168 and 232; the enemy's fort at (350, 400), gates at rows
+// 368 and 432.
+const SeekCase SEEK_CASES[] = {
+    {"in its fort, leaves through the gate on the enemy's side", 205, 200, 300, 100, -2, 3},
+    {"to the enemy inside its fort: first to the gate on its own side", 300, 300, 350, 400, 2, -3},
+    {"in the gate's column: straight in", 350, 380, 350, 400, 0, -3},
+    {"everywhere else: the chase that closes in on both sides", 354, 300, 350, 250, -2, 3},
+};
+
+TEST_F(AiGuardTest, SeekingTakesTheGatesAndClosesIn) {
+  for (const SeekCase& c : SEEK_CASES) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    ai.seeking = true;
+    own.x = c.ownX;
+    own.y = c.ownY;
+    enemy.x = c.enemyX;
+    enemy.y = c.enemyY;
+    const Decision d = At(START + 40);
+    EXPECT_TRUE(ai.seeking);
+    EXPECT_EQ(d.moveX, c.moveX);
+    EXPECT_EQ(d.moveY, c.moveY);
+  }
+}
+
+TEST_F(AiGuardTest, ABlockedSeekerGoesRoundAndFiresAlongTheLineOfFire) {
+  ai.seeking = true;
+  enemy.x = own.x + 20;
+  enemy.y = own.y;
+  Decision d = At(START + 40);
+  EXPECT_EQ(d.moveX, 2);
+  EXPECT_TRUE(d.fire) << "the enemy is in view in its row";
+  At(START + 80);
+  d = At(START + 120);  // twice where it was: blocked
+  EXPECT_FALSE(d.moveX == 2 && d.moveY == 0) << "a way round, not the same push";
+  EXPECT_TRUE(d.fire);
+  EXPECT_GT(ai.detourSteps, 0);
+}
+
+// A human's tank is never steered: in a match of a human hiding in its fort against a computer opponent, the human's
+// tank stays where it was put, its controller untouched, while the computer opponent goes looking for it.
+TEST(AiGuardInAMatch, NeverSteersAHumanAndSeeksAHumanWhoHides) {
+  harness::ResetGlobals();
+  match_fixture::StartMatch(10);
+  gProfileStore.players[1].isComputer = 1;
+  gProfileStore.players[1].avatar = 1;
+  EnterMatch();
+  gSceneManager.current = SCENE_MATCH;
+  const Tank& human = gMatch.tanks[0];
+  const Tank& computer = gMatch.tanks[1];
+  const int32_t homeX = human.x;
+  const int32_t homeY = human.y;
+  bool sought = false;
+  for (uint32_t elapsed = 0; elapsed < AI_QUIET_MS_BEFORE_SEEKING + 10000 && !sought; elapsed += 16) {
+    harness::Frame(16);
+    sought = computer.ai.seeking;
+  }
+  EXPECT_TRUE(sought);
+  EXPECT_EQ(human.x, homeX);
+  EXPECT_EQ(human.y, homeY);
+  EXPECT_FALSE(human.ai.seeking);
+  EXPECT_EQ(human.ai.quietSince, 0u);
+  EXPECT_EQ(human.ai.state, AI_IN_FORT);
 }
 
 }  // namespace

@@ -10,18 +10,13 @@
 
 #include "app/frame_clock.h"
 #include "app/scene_manager.h"
+#include "harness/frame_lengths.h"
 #include "harness/harness.h"
 #include "match/match.h"
 #include "match/match_fixture.h"
 #include "profiles/profile_store.h"
 
 namespace {
-
-// Uneven frames, with now and then a long one, as a busy machine gives them.
-uint32_t FrameLength(int32_t frame) {
-  if (frame % 97 == 0) return 45;
-  return frame % 3 == 0 ? 17 : 16;
-}
 
 struct TankState {
   int32_t x;
@@ -81,7 +76,7 @@ class ComputerMatchReplay : public harness::GlSceneTest, public testing::WithPar
     Played played;
     for (int32_t frame = 0; frame < FRAME_LIMIT; ++frame) {
       const bool downBefore = gMatch.tanks[0].exploding || gMatch.tanks[1].exploding;
-      harness::Frame(FrameLength(frame));
+      harness::Frame(harness::PatternFrameLength(frame));
       if (!downBefore && (gMatch.tanks[0].exploding || gMatch.tanks[1].exploding)) {
         played.decidingFrame = frame + 1;
         for (int32_t player = 0; player < 2; ++player) played.atDecidingBlow[player] = StateOf(gMatch.tanks[player]);
@@ -111,16 +106,36 @@ TEST_P(ComputerMatchReplay, AWholeMatchEndsAsPinned) {
   EXPECT_STREQ(gMatch.result.winner.nickname, gProfileStore.profiles[winner].nickname);
 }
 
-// One start for every cell size. At cell size 10 it used to end in a stand-off: the two tanks half a tank apart, one
-// above the other, neither firing, and no round decided in 400 000 frames.
+std::string RowName(const testing::TestParamInfo<Ending>& info) {
+  return "CellSize" + std::to_string(info.param.cellSize) + "Start" + std::to_string(info.param.startTick);
+}
+
+// Matches in which the computer opponents' own rules decide every round: they play exactly as before the stand-off
+// guard, which never acts in them.
 INSTANTIATE_TEST_SUITE_P(
-    CellSizes, ComputerMatchReplay,
+    DecidedByTheRules, ComputerMatchReplay,
     testing::Values(
-        Ending{10, 2000, 61021, 60945, {{149, 43, 150, 7312}, {148, 39, 0, 7654}}, {2, 0}, 0x6bdf65fbfb01297aull},
-        Ending{5, 2000, 22548, 22399, {{299, 229, 1000, 4757}, {303, 221, 0, 7730}}, {2, 0}, 0xb42f371d8490a495ull},
-        Ending{2, 2000, 19623, 19474, {{421, 684, 650, 8093}, {427, 664, 0, 1373}}, {2, 0}, 0x76d6d47f5ca5a0d6ull},
-        Ending{1, 2000, 3331, 3182, {{1282, 1497, 1000, 5523}, {1302, 1407, -30, 10000}}, {2, 0},
-               0xe4c5c1aed1667284ull}),
-    [](const testing::TestParamInfo<Ending>& info) { return "CellSize" + std::to_string(info.param.cellSize); });
+        Ending{10, 16000, 3096, 2945, {{113, 160, 1000, 7011}, {117, 162, 0, 9653}}, {2, 0}, 0x6f5edd3a757286f4ull},
+        Ending{5, 6000, 6430, 6281, {{181, 132, 1000, 5851}, {185, 114, -20, 10000}}, {2, 0}, 0x8561312681eb976full},
+        Ending{2, 7000, 4345, 4194, {{790, 649, 650, 4786}, {810, 658, 0, 7361}}, {2, 0}, 0xe47ed3aff1f2d986ull},
+        Ending{1, 2000, 3331, 3182, {{1282, 1497, 1000, 5523}, {1302, 1407, -30, 10000}}, {2, 0}, 0xe4c5c1aed1667284ull}),
+    RowName);
+
+// Matches the guard ends. Without it, at cell size 10 from tick 2000 the tanks went 16 game minutes without a hit,
+// at 5 from 2000 they stood still side by side for four and a half minutes until the stuck tank ran out of energy, at
+// 2 from 2000 went four minutes without a hit; the other starts never ended, most of them two tanks beside each other,
+// one pushing at a fort wall and the other half a tank off its line of fire.
+INSTANTIATE_TEST_SUITE_P(
+    EndedByTheGuard, ComputerMatchReplay,
+    testing::Values(
+        Ending{10, 2000, 13533, 13384, {{116, 100, 650, 4516}, {112, 99, 0, 6340}}, {2, 0}, 0xdbad8770d95dacb6ull},
+        Ending{10, 29000, 14291, 14142, {{81, 148, 1000, 6490}, {83, 144, 0, 4266}}, {2, 0}, 0x8a978c7a6e8b1690ull},
+        Ending{10, 42000, 10538, 10387, {{30, 104, 0, 9310}, {26, 102, 950, 6622}}, {1, 2}, 0xeb0888992b06280cull},
+        Ending{5, 2000, 7073, 6922, {{299, 194, 1000, 4592}, {303, 186, 0, 7473}}, {2, 0}, 0xf34a379af0357825ull},
+        Ending{2, 2000, 9489, 9338, {{371, 779, 650, 7144}, {351, 785, 0, 8272}}, {2, 0}, 0xc947c0fd5507f61cull},
+        Ending{2, 38000, 12775, 12624, {{332, 554, 1000, 7923}, {342, 574, 0, 3510}}, {2, 1}, 0x6f4e0b8c2144109full},
+        Ending{2, 52000, 17013, 16864, {{473, 815, 650, 6857}, {453, 813, 0, 8865}}, {2, 0}, 0xa4e75482f0a1c8a2ull},
+        Ending{1, 13000, 21687, 21536, {{531, 1876, 650, 6491}, {541, 1836, 0, 5716}}, {2, 0}, 0x12f82f1a663fcc3cull}),
+    RowName);
 
 }  // namespace

@@ -2,7 +2,12 @@
 #include "platform/sdl/command_line.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "harness/harness.h"
@@ -39,10 +44,10 @@ TEST(CommandLineTest, OptionsSetTheirChoicesAndLeaveTheRestAlone) {
   EXPECT_EQ(none.commandLine.windowScale, 0);
   EXPECT_FALSE(none.commandLine.frameCap);
 
-  const Parsed all = Parse({"--fullscreen", "--window", "--data", "/opt/d", "--profiles=my.dat", "--scaling", "smooth",
+  const Parsed all = Parse({"--window", "--window", "--data", "/opt/d", "--profiles=my.dat", "--scaling", "smooth",
                             "--scale=3", "--fps", "0"});
   EXPECT_FALSE(all.commandLine.exitCode);
-  EXPECT_EQ(all.commandLine.windowMode, true);  // the last answer counts
+  EXPECT_EQ(all.commandLine.windowMode, true);
   EXPECT_EQ(all.commandLine.dataFolder, "/opt/d");
   EXPECT_EQ(all.commandLine.profileFile, "my.dat");
   EXPECT_EQ(all.commandLine.scaling, platform::Scaling::Smooth);
@@ -57,11 +62,12 @@ TEST(CommandLineTest, OptionsSetTheirChoicesAndLeaveTheRestAlone) {
 TEST(CommandLineTest, HelpAndVersionPrintAndEndWithZero) {
   const Parsed help = Parse({"--window", "--help"});
   EXPECT_EQ(help.commandLine.exitCode, 0);
-  for (const char* option : {"--help", "--version", "--window", "--fullscreen", "--data DIR", "--profiles FILE",
+  for (const char* option : {"-h, --help", "--version", "--window", "--fullscreen", "--data DIR", "--profiles FILE",
                              "--scaling MODE", "--scale N", "--fps N"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(help.err, "");
+  EXPECT_EQ(Parse({"-h"}).out, help.out);
 
   const Parsed version = Parse({"--version"});
   EXPECT_EQ(version.commandLine.exitCode, 0);
@@ -87,6 +93,9 @@ TEST(CommandLineTest, ABadCommandLinePrintsWhyAndTheUsageToStandardErrorAndEndsW
       {{"--fps", "60fps"}, "option '--fps' does not take '60fps'"},
       {{"--fps="}, "option '--fps' does not take ''"},
       {{"--fps", "99999999999"}, "option '--fps' does not take '99999999999'"},
+      {{"--window", "--fullscreen"}, "options '--window' and '--fullscreen' contradict each other"},
+      {{"--fullscreen", "--scale=2", "--window"}, "options '--fullscreen' and '--window' contradict each other"},
+      {{"-h=1"}, "unknown option '-h=1'"},
   };
   for (const auto& [arguments, reason] : cases) {
     const Parsed parsed = Parse(arguments);
@@ -96,12 +105,46 @@ TEST(CommandLineTest, ABadCommandLinePrintsWhyAndTheUsageToStandardErrorAndEndsW
   }
 }
 
+// Every "-x" or "--name" that stands as a word of its own ("start-up" holds none).
+std::set<std::string> OptionNamesIn(const std::string& text) {
+  std::set<std::string> names;
+  const std::regex option("(?:^|[^A-Za-z0-9-])(--?[a-z][a-z-]*)");
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), option); match != std::sregex_iterator(); ++match) {
+    names.insert((*match)[1].str());
+  }
+  return names;
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path);
+  EXPECT_TRUE(in) << path;
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The usage is the table itself; the manual page is made from it at build time and the README is written by hand.
+TEST(CommandLineTest, TheManualPageAndTheReadmeNameExactlyTheOptionsOfTheUsage) {
+  const std::set<std::string> usage = OptionNamesIn(Parse({"--help"}).out);
+  EXPECT_TRUE(usage.contains("-h") && usage.contains("--scale") && usage.contains("--profiles"));
+
+  const std::string manual = FileText(DURNAVEL_BINARY_DIR "/packaging/durnavel.6");
+  const size_t options = manual.find(".SH OPTIONS");
+  ASSERT_NE(options, std::string::npos);
+  const std::string manualOptions = manual.substr(options, manual.find(".SH", options + 1) - options);
+  EXPECT_EQ(OptionNamesIn(std::regex_replace(manualOptions, std::regex(R"(\\-)"), "-")), usage);
+
+  const std::string readme = FileText(DURNAVEL_SOURCE_DIR "/README.md");
+  const size_t commandLine = readme.find("### Command line");
+  ASSERT_NE(commandLine, std::string::npos);
+  EXPECT_EQ(OptionNamesIn(readme.substr(commandLine, readme.find("\n#", commandLine + 1) - commandLine)), usage);
+}
+
 class ApplyCommandLineTest : public harness::HeadlessTest {};
 
 TEST_F(ApplyCommandLineTest, TheWindowChoiceAnswersOnlyTheFirstQuestionWithoutShowingIt) {
   harness::Sandbox sandbox;
   platform_test::ScriptMessageBoxes({IDYES, IDYES});
-  platform::ApplyCommandLine(Parse({"--fullscreen", "--data", sandbox.Root().string() + "/Data"}).commandLine);
+  std::ostringstream err;
+  EXPECT_FALSE(platform::ApplyCommandLine(Parse({"--fullscreen", "--data", sandbox.Root().string() + "/Data"}).commandLine, err));
   EXPECT_EQ(GameMessageBox(nullptr, "question", "caption", MB_YESNO | MB_ICONQUESTION), IDNO);
   EXPECT_EQ(GameMessageBox(nullptr, "note", "caption", MB_OK), IDYES);
   EXPECT_EQ(GameMessageBox(nullptr, "question", "caption", MB_YESNO | MB_ICONQUESTION), IDYES);
@@ -111,14 +154,46 @@ TEST_F(ApplyCommandLineTest, TheWindowChoiceAnswersOnlyTheFirstQuestionWithoutSh
 TEST_F(ApplyCommandLineTest, TheScalingAndFrameCapChoicesReachThePlatform) {
   harness::Sandbox sandbox;
   const std::string data = sandbox.Root().string() + "/Data";
-  platform::ApplyCommandLine(Parse({"--data", data}).commandLine);
+  std::ostringstream err;
+  platform::ApplyCommandLine(Parse({"--data", data}).commandLine, err);
   EXPECT_EQ(platform::ChosenScaling(), platform::Scaling::Sharp);
   EXPECT_EQ(platform::ChosenWindowScale(), 0);
   EXPECT_EQ(FrameCap(), FRAME_CAP_TICKS);
-  platform::ApplyCommandLine(Parse({"--data", data, "--scaling", "nearest", "--scale", "2", "--fps", "0"}).commandLine);
+  platform::ApplyCommandLine(Parse({"--data", data, "--scaling", "nearest", "--scale", "2", "--fps", "0"}).commandLine,
+                             err);
   EXPECT_EQ(platform::ChosenScaling(), platform::Scaling::Nearest);
   EXPECT_EQ(platform::ChosenWindowScale(), 2);
   EXPECT_EQ(FrameCap(), FRAME_CAP_NONE);
+}
+
+// The refusals come before the location is taken, so nothing later opens the path.
+TEST_F(ApplyCommandLineTest, ANamedPathTheGameMustNotUseIsRefusedWithTwo) {
+  harness::Sandbox sandbox;
+  const std::string data = (sandbox.Root() / "Data").string();
+  const std::filesystem::path folder = sandbox.Root() / "folder";
+  std::filesystem::create_directory(folder);
+  const std::filesystem::path pipe = sandbox.Root() / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const struct {
+    std::vector<std::string> arguments;
+    std::string message;
+  } cases[] = {
+      {{"--data", data, "--profiles", folder.string()}, "--profiles " + folder.string() + " is not a regular file"},
+      {{"--data", data, "--profiles", pipe.string()}, "--profiles " + pipe.string() + " is not a regular file"},
+      {{"--data", data, "--profiles=/dev/null"}, "--profiles /dev/null is not a regular file"},
+      {{"--data", folder.string()}, "--data " + folder.string() + " does not hold the game's data"},
+  };
+  for (const auto& c : cases) {
+    platform::ResetGameLocation();
+    std::ostringstream err;
+    EXPECT_EQ(platform::ApplyCommandLine(Parse(c.arguments).commandLine, err), 2) << c.message;
+    EXPECT_EQ(err.str().rfind("durnavel: " + c.message, 0), 0u) << err.str();
+    EXPECT_EQ(platform::CurrentGameLocation().dataFolder, "") << c.message;
+  }
+  std::ostringstream err;
+  EXPECT_FALSE(platform::ApplyCommandLine(
+      Parse({"--data", data, "--profiles", (sandbox.Root() / "new" / "profiles.dat").string()}).commandLine, err));
+  EXPECT_EQ(err.str(), "") << "a file that does not exist yet is taken";
 }
 
 }  // namespace

@@ -66,6 +66,9 @@ TEST_F(WindowTest, CaptionedWindowOpensAtTheChosenScaleKeepsTheAskedClientAreaAn
   // The player may resize and maximise it.
   const std::string hints = CommandOutput("xprop -id " + windowId + " WM_NORMAL_HINTS");
   EXPECT_FALSE(Contains(hints, "maximum size")) << hints;
+  // The generator's icon for the title bar and the task switcher.
+  const std::string icon = CommandOutput("xprop -id " + windowId + " _NET_WM_ICON");
+  EXPECT_TRUE(Contains(icon, "Icon (64 x 64)")) << icon.substr(0, 200);
 
   EXPECT_FALSE(ShowWindow(window, SW_SHOW));
   EXPECT_TRUE(CurrentWindow().visible);

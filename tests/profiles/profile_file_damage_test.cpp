@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <iterator>
+#include <utility>
 
 #include "platform/test_hooks.h"
 #include "profile_test_support.h"
@@ -16,7 +18,7 @@ namespace fs = std::filesystem;
 
 using ProfileFileTest = ProfileDirTest;
 
-// Whatever stands under the file's name and cannot be loaded is set aside whole before the first save replaces it, and
+// A file under the profile file's name that cannot be loaded is set aside whole before the first save replaces it, and
 // an earlier copy set aside is never overwritten.
 TEST_F(ProfileFileTest, AFileThatFailsToLoadIsSetAsideBeforeTheSave) {
   const Bytes old = PatternFile(2);
@@ -35,8 +37,6 @@ TEST_F(ProfileFileTest, AFileThatFailsToLoadIsSetAsideBeforeTheSave) {
          fs::create_symlink("/proc/self/mem", file);  // reading its first page fails
          return true;
        }},
-      {"folder", [](const fs::path& file, const Bytes&) { return fs::create_directory(file); }},
-      {"pipe", [](const fs::path& file, const Bytes&) { return mkfifo(file.c_str(), 0600) == 0; }},
   };
   const fs::path backup = DataDir() / "profiles.dat.bak";
   for (const Case& c : cases) {
@@ -57,7 +57,7 @@ TEST_F(ProfileFileTest, AFileThatFailsToLoadIsSetAsideBeforeTheSave) {
     // The next run's damaged file is replaced, but the copy set aside first stays.
     ResetProfileStore();
     fs::remove(ProfileFile());
-    ASSERT_EQ(mkfifo(ProfileFile().c_str(), 0600), 0);
+    fs::create_symlink("/proc/self/mem", ProfileFile());
     EXPECT_FALSE(LoadProfiles());
     ASSERT_TRUE(SaveProfiles());
     EXPECT_EQ(fs::symlink_status(backup).type(), placed);
@@ -66,6 +66,34 @@ TEST_F(ProfileFileTest, AFileThatFailsToLoadIsSetAsideBeforeTheSave) {
       fs::permissions(backup, fs::perms::owner_read);
       EXPECT_EQ(ReadBytes(backup), old);
     }
+  }
+}
+
+// A folder or a pipe under the profile file's name is neither moved nor replaced: the load and the save fail (with
+// their boxes) and leave it as it was.
+TEST_F(ProfileFileTest, AFolderOrAPipeUnderTheProfileNameIsLeftAlone) {
+  const std::pair<const char*, bool (*)(const fs::path&)> cases[] = {
+      {"folder", [](const fs::path& file) { return fs::create_directory(file); }},
+      {"pipe", [](const fs::path& file) { return mkfifo(file.c_str(), 0600) == 0; }},
+  };
+  for (const auto& [name, place] : cases) {
+    SCOPED_TRACE(name);
+    ResetProfileStore();
+    fs::remove_all(DataDir());
+    fs::create_directory(DataDir());
+    ASSERT_TRUE(place(ProfileFile()));
+    struct stat before {};
+    ASSERT_EQ(lstat(ProfileFile().c_str(), &before), 0);
+
+    EXPECT_FALSE(LoadProfiles());
+    ASSERT_TRUE(CreateProfile("Novy", ARROW_BINDINGS.keys, ARROW_BINDINGS.names, 4));
+    EXPECT_FALSE(SaveProfiles());
+    struct stat after {};
+    ASSERT_EQ(lstat(ProfileFile().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(DataDir() / "profiles.dat.bak")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(DataDir()), fs::directory_iterator()), 1) << "no new file left";
   }
 }
 

@@ -8,6 +8,7 @@
 // Prints frames, matches and rounds per run and the heap in use at the start of its matches that follow a result.
 #include <malloc.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "app/frame_clock.h"
 #include "app/input_state.h"
 #include "app/scene_manager.h"
+#include "harness/frame_lengths.h"
 #include "harness/harness.h"
 #include "match/match.h"
 #include "profiles/profile_store.h"
@@ -31,20 +33,19 @@ int32_t gWinsNeeded = 3;
 // The soak only updates; the single match of a memory check draws every so many frames too.
 int32_t gRenderEvery = 0;
 constexpr uint64_t GAME_MS_PER_MINUTE = 60000;
-// The two computer opponents can hold each other in a stand-off that no rule ends, side by side with neither moving nor
-// hit: after this long without a change of place or hit points the match is left with Escape, as a person would.
-uint64_t gStandOffMs = 2 * GAME_MS_PER_MINUTE;
+// The computer opponents' guard ends every stand-off within seconds; a match that stays this long without a change of
+// place or hit points is left with Escape, as a person would, and fails the run.
+constexpr uint64_t STAND_OFF_MS = GAME_MS_PER_MINUTE;
 // Never a frame longer than the full loss of one frame: one shot's damage to a tank or a fort.
 constexpr int32_t SHOT_DAMAGE = 50;
 // A frame's energy loss stays far below this: a shot, a turn and one step of digging.
 constexpr int32_t ENERGY_FLOOR = -2000;
 // Every cell of the map is compared with its last seen state at least once in this many frames.
 constexpr int64_t CELLS_PER_FRAME = 250000;
-// Between two matches the heap in use may grow by this much without counting as a step up.
-constexpr long MEMORY_STEP_KB = 256;
 // The GL renderer keeps pools whose size depends on what it drew before, so the heap may step up once in a run (steps
-// of up to 28 MB were seen); memory lost with every match steps it up between most matches.
-constexpr size_t MEMORY_STEPS_ALLOWED = 1;
+// of up to 28 MB were seen) and drift by some hundred kB over the matches that follow (up to 300 kB in ten matches
+// seen). Memory lost with every match adds up to more than this beside the one step.
+constexpr long MEMORY_DRIFT_KB = 1024;
 
 [[noreturn]] void Broken(const std::string& what) {
   std::fprintf(stderr, "soak: %s\n", what.c_str());
@@ -58,15 +59,6 @@ void Require(bool holds, const char* what) {
 // The heap in use, not the resident size: the layer keeps freed memory for the GL renderer, so the resident size
 // follows the largest map played so far rather than what is still allocated.
 long HeapInUseKb() { return static_cast<long>(mallinfo2().uordblks / 1024); }
-
-// Mostly a 60 Hz display with its jitter, now and then a slow frame, rarely a long stall (a window dragged, a busy disk).
-uint32_t NextFrameLength(std::mt19937& lengths) {
-  const uint32_t roll = lengths() % 1000;
-  if (roll < 800) return 15 + lengths() % 3;
-  if (roll < 950) return 18 + lengths() % 23;
-  if (roll < 995) return 41 + lengths() % 110;
-  return 300 + lengths() % 2700;
-}
 
 // The map as last seen. The only change the rules allow a cell is earth opening, by a tank digging or a crater.
 class TerrainWatch {
@@ -131,7 +123,8 @@ class TerrainWatch {
 };
 
 // Every shot inside the map, at most 40 of them, and each tank's count of its own within 0 to 20. The count is not
-// the number of its shots flying: by the rules a refused shot still counts and the shots of a burst never do.
+// the number of its shots flying: a burst's shots are not counted when they leave, yet each one's end takes one off
+// its team's count while that is above 0.
 void CheckShots() {
   ProjectileQueue& flying = gMatch.projectiles.flying;
   Require(flying.Count() >= 0 && flying.Count() <= MAX_SHOTS_IN_FLIGHT, "more than 40 shots in flight");
@@ -177,10 +170,19 @@ struct RunFigures {
 
   long FirstKb() const { return heapKb.empty() ? 0 : heapKb.front(); }
   long LastKb() const { return heapKb.empty() ? 0 : heapKb.back(); }
+  // Each rise is counted above the highest measure so far: the pools also shrink now and then and grow back to where
+  // they were, which is no loss.
   bool HeapFlat() const {
-    size_t steps = 0;
-    for (size_t i = 1; i < heapKb.size(); ++i) steps += heapKb[i] - heapKb[i - 1] > MEMORY_STEP_KB;
-    return steps <= MEMORY_STEPS_ALLOWED;
+    long rises = 0;
+    long largestRise = 0;
+    long highest = heapKb.empty() ? 0 : heapKb.front();
+    for (const long kb : heapKb) {
+      const long rise = std::max(0L, kb - highest);
+      rises += rise;
+      largestRise = std::max(largestRise, rise);
+      highest = std::max(highest, kb);
+    }
+    return rises - largestRise <= MEMORY_DRIFT_KB;
   }
 };
 
@@ -213,7 +215,7 @@ void PlayMatch(int32_t cellSize, bool destructibleForts, std::mt19937& lengths, 
   uint64_t unchanged = 0;
   while (gSceneManager.current == SCENE_MATCH) {
     const std::array<int32_t, 8> before = Standing();
-    const uint32_t length = NextFrameLength(lengths);
+    const uint32_t length = harness::BusyFrameLength(lengths);
     harness::Frame(length);
     unchanged = Standing() == before ? unchanged + length : 0;
     ++figures.frames;
@@ -231,7 +233,7 @@ void PlayMatch(int32_t cellSize, bool destructibleForts, std::mt19937& lengths, 
       ++figures.rounds;
     }
     wins = nowWins;
-    if (unchanged > gStandOffMs) {
+    if (unchanged > STAND_OFF_MS) {
       terrain.CheckAll();
       LeaveMatch(figures);
       return;
@@ -277,11 +279,13 @@ int main(int argc, char** argv) {
   std::mt19937 lengths(20261230);
   long firstKb = 0;
   bool memoryFlat = true;
+  int32_t standOffs = 0;
   for (const int32_t cellSize : cellSizes) {
     for (const bool destructible : {true, false}) {
       if (oneMatch && !destructible) continue;
       const RunFigures run = Soak(cellSize, destructible, gameMs, lengths);
       if (firstKb == 0) firstKb = run.FirstKb();
+      standOffs += run.abandoned;
       std::printf("cell size %2d, forts %-14s: %7llu frames, %2d matches (%d left in a stand-off), %3d rounds; heap "
                   "in use at the start of the matches after a result: %ld kB first, %ld kB last (%zu measures)\n",
                   cellSize, destructible ? "destructible" : "indestructible",
@@ -298,5 +302,6 @@ int main(int argc, char** argv) {
   }
   std::printf("heap in use: %ld kB at the first measure, %ld kB at the end\n", firstKb, HeapInUseKb());
   if (!memoryFlat) Broken("the heap in use grew across the matches of a run");
+  if (standOffs > 0) Broken(std::to_string(standOffs) + " matches stood still for a minute");
   return EXIT_SUCCESS;
 }

@@ -61,6 +61,18 @@ struct Patch {
   }
 };
 
+// The inner box's dark floor ends at y 311; below it lies the panel's rim, where no line of text may reach.
+bool NoCreditTextOnThePanelRim() {
+  constexpr int32_t RIM_TOP = 311;
+  constexpr int32_t PANEL_BOTTOM = 322;
+  for (int32_t y = RIM_TOP; y < PANEL_BOTTOM; ++y) {
+    for (int32_t x = 60; x < 364; ++x) {
+      if (harness::Near(harness::PixelAt(x, y), POINTER_GREEN, 40)) return false;
+    }
+  }
+  return true;
+}
+
 TEST(MenuGame, NewUserOpensTheCreditsAndStartsAMatch) {
   harness::Game game;
   Patch panelArea{0, 0, 364, 322, {}};
@@ -83,6 +95,7 @@ TEST(MenuGame, NewUserOpensTheCreditsAndStartsAMatch) {
       .Do([&] { panelOpen.Take(); })
       .Expect([&] { return panelOpen.DiffersFrom(panelArea); }, "the credits show over the background")
       .Do(Screenshot("credits_open"), "screenshot credits_open")
+      .Expect(NoCreditTextOnThePanelRim, "the last credit line stays above the panel's bottom rim")
       .Click(30, 200)  // left of the inner box
       .Frames(2)
       .Expect([] { return gMainMenuScene.creditsPanel.visible; }, "a click beside the inner box leaves the credits open")

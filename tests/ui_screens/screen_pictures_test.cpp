@@ -20,7 +20,7 @@ TEST(ScreenPictures, EachScreenLooksAsPinned) {
       .Frames(6)
       .ExpectPicture("credits_sliding_in", 0x3369c8f4d1054840ull)
       .Wait(800)
-      .ExpectPicture("credits", 0x75a67baa3985cec6ull)
+      .ExpectPicture("credits", 0x2b4a9448a68a5b1dull)
       .Click(main_menu::CREDITS_PANEL)
       .Wait(800)
       .Click(main_menu::SETTINGS)

@@ -1,10 +1,12 @@
 // Writes all pictures and sounds of the game, and an empty profile file when none exists, under the data folder, and
 // the desktop icons under the icon folder given on the command line.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/data_files.h"
@@ -12,6 +14,7 @@
 #include "audio.h"
 #include "font_sheet.h"
 #include "fonts.h"
+#include "icon_files.h"
 #include "image.h"
 #include "png_file.h"
 #include "profile_seed.h"
@@ -102,17 +105,38 @@ bool WriteSound(const std::filesystem::path& root, const char* file, std::vector
   return false;
 }
 
-constexpr int ICON_SIZES[] = {48, 64, 128, 256};
+constexpr int ICON_SIZES[] = {16, 24, 32, 48, 64, 128, 256};
+// Windows picks from these for its title bar, taskbar and Explorer views.
+constexpr int WINDOWS_ICON_SIZES[] = {16, 24, 32, 48, 256};
+// What the Linux window hands the window manager, which scales it for its title bar and task switcher.
+constexpr int WINDOW_ICON_SIZE = 64;
 
-// In the layout of the desktop's icon theme: <size>x<size>/apps/durnavel.png.
+// In the layout of the desktop's icon theme: <size>x<size>/apps/durnavel.png; beside those durnavel.ico for the
+// Windows executable and window_icon.inc for the Linux one.
 bool WriteIcons(const std::filesystem::path& root) {
   bool ok = true;
+  std::vector<IconPicture> windowsIcons;
+  IconPicture windowIcon;
   for (const int size : ICON_SIZES) {
     const std::string square = std::to_string(size) + "x" + std::to_string(size);
     const std::filesystem::path path = root / square / "apps" / "durnavel.png";
     std::filesystem::create_directories(path.parent_path());
-    if (!WritePng(path.string(), ToRgbaBytes(MakeIcon(size)), size, size)) {
+    IconPicture picture{size, ToRgbaBytes(MakeIcon(size))};
+    if (!WritePng(path.string(), picture.pixels, size, size)) {
       std::fprintf(stderr, "datagen: cannot write %s\n", path.string().c_str());
+      ok = false;
+    }
+    if (std::find(std::begin(WINDOWS_ICON_SIZES), std::end(WINDOWS_ICON_SIZES), size) != std::end(WINDOWS_ICON_SIZES)) {
+      windowsIcons.push_back(picture);
+    }
+    if (size == WINDOW_ICON_SIZE) windowIcon = picture;
+  }
+  const std::string initialiser = BuildPixelInitialiser(windowIcon);
+  const std::vector<uint8_t> initialiserBytes(initialiser.begin(), initialiser.end());
+  for (const auto& [name, bytes] : {std::pair{"durnavel.ico", BuildIcoFile(windowsIcons)},
+                                    std::pair{"window_icon.inc", initialiserBytes}}) {
+    if (!WriteBinaryFile((root / name).string(), bytes)) {
+      std::fprintf(stderr, "datagen: cannot write %s\n", (root / name).string().c_str());
       ok = false;
     }
   }

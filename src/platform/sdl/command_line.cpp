@@ -1,10 +1,11 @@
-// One table of options drives the parsing and the usage text, so an option is one row.
+// One table of options drives the parsing, the usage text and the manual page, so an option is one row.
 #include "platform/sdl/command_line.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <iomanip>
-#include <iostream>
 #include <utility>
 
 #include "platform/sdl/game_location.h"
@@ -16,15 +17,18 @@
 namespace platform {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* PROGRAM = "durnavel";
-constexpr int BAD_COMMAND_LINE = 2;
-constexpr int HELP_COLUMN = 18;
+constexpr int HELP_COLUMN = 22;
 constexpr int LARGEST_WINDOW_SCALE = 8;
 
 struct Option {
   const char* name;
-  const char* value;  // what the value is called in the usage; nullptr for a switch
-  const char* help;
+  const char* shortName;  // nullptr when there is none
+  const char* value;      // what the value is called in the usage; nullptr for a switch
+  const char* help;       // the usage's line, which opens the manual's paragraph too
+  const char* manual;     // what the manual adds; may be empty
   bool (*apply)(CommandLine& commandLine, const std::string& value);  // false: the value is refused
 };
 
@@ -70,38 +74,69 @@ bool TakeFrameCap(CommandLine& commandLine, const std::string& value) {
 }
 
 constexpr Option OPTIONS[] = {
-    {"--help", nullptr, "show this help and exit", [](CommandLine& c, const std::string&) { return Accept(c.showHelp); }},
-    {"--version", nullptr, "show the version and exit",
+    {"--help", "-h", nullptr, "show this help and exit", "",
+     [](CommandLine& c, const std::string&) { return Accept(c.showHelp); }},
+    {"--version", nullptr, nullptr, "show the version and exit", "",
      [](CommandLine& c, const std::string&) { return Accept(c.showVersion); }},
-    {"--window", nullptr, "play in a window; the start-up question is not asked",
+    {"--window", nullptr, nullptr, "play in a window; the start-up question is not asked", "",
      [](CommandLine& c, const std::string&) { return AnswerQuestion(c, true); }},
-    {"--fullscreen", nullptr, "play full screen; the start-up question is not asked",
+    {"--fullscreen", nullptr, nullptr, "play full screen; the start-up question is not asked",
+     "The display's own resolution is kept. Cannot be given with --window.",
      [](CommandLine& c, const std::string&) { return AnswerQuestion(c, false); }},
-    {"--data", "DIR", "read the pictures and sounds from DIR/Image and DIR/Sound",
+    {"--data", nullptr, "DIR", "read the pictures and sounds from DIR/Image and DIR/Sound",
+     "Unless --profiles is given too, the profiles are kept in DIR/profiles.dat. A DIR without an Image folder is "
+     "refused.",
      [](CommandLine& c, const std::string& value) { return TakeText(c.dataFolder, value); }},
-    {"--profiles", "FILE", "read and write the profiles in FILE",
+    {"--profiles", nullptr, "FILE", "read and write the profiles in FILE",
+     "FILE must be a regular file or not exist yet; a folder, a device or a pipe is refused.",
      [](CommandLine& c, const std::string& value) { return TakeText(c.profileFile, value); }},
-    {"--scaling", "MODE", "enlarge the picture sharp (the default), smooth or nearest", TakeScaling},
-    {"--scale", "N", "open the window at N times 640 x 480 (1 to 8) instead of the desktop's choice",
+    {"--scaling", nullptr, "MODE", "enlarge the picture sharp (the default), smooth or nearest",
+     "sharp: the largest whole multiple, then a smooth blend over the last fraction; smooth: blended all the way; "
+     "nearest: no blending.",
+     TakeScaling},
+    {"--scale", nullptr, "N", "open the window at N times 640 x 480 (1 to 8) instead of the desktop's choice",
+     "A window that would not fit on the desktop opens at the largest multiple that does, and a line on standard "
+     "error says so.",
      TakeWindowScale},
-    {"--fps", "N", "draw at most N frames a second (0: no cap, up to 1000; the default 64 is the game's own clock)",
+    {"--fps", nullptr, "N", "draw at most N frames a second (0 to 1000; 0: no cap)",
+     "The default, 64, is the rate the game's clock moves at: a match plays the same at any cap of 64 or more, and "
+     "a lower cap slows it down.",
      TakeFrameCap},
 };
+
+std::string Shown(const Option& option) {
+  std::string shown = option.shortName ? std::string(option.shortName) + ", " : "";
+  shown += option.name;
+  if (option.value) shown += std::string(" ") + option.value;
+  return shown;
+}
 
 void PrintUsage(std::ostream& stream) {
   stream << "Usage: " << PROGRAM << " [OPTION]...\n"
          << "A two-player tank game for one keyboard or two gamepads.\n\n";
   for (const Option& option : OPTIONS) {
-    const std::string shown = std::string(option.name) + (option.value ? std::string(" ") + option.value : "");
-    stream << "  " << std::left << std::setw(HELP_COLUMN) << shown << option.help << '\n';
+    stream << "  " << std::left << std::setw(HELP_COLUMN) << Shown(option) << option.help << '\n';
   }
 }
 
 const Option* FindOption(const std::string& name) {
   for (const Option& option : OPTIONS) {
-    if (name == option.name) return &option;
+    if (name == option.name || (option.shortName && name == option.shortName)) return &option;
   }
   return nullptr;
+}
+
+// Roff takes a plain '-' for a hyphen: the dashes of an option name must be written as minus signs, the hyphen of
+// a word ("start-up") stays one.
+std::string Roff(const std::string& text) {
+  std::string escaped;
+  for (size_t index = 0; index < text.size(); ++index) {
+    const char c = text[index];
+    const bool optionDash = c == '-' && (index == 0 || text[index - 1] == ' ' || text[index - 1] == '-');
+    if (optionDash || c == '\\') escaped += '\\';
+    escaped += c;
+  }
+  return escaped;
 }
 
 std::string Environment(const char* name) {
@@ -109,9 +144,16 @@ std::string Environment(const char* name) {
   return value != nullptr ? value : "";
 }
 
-std::filesystem::path ExecutableFolder() {
+fs::path ExecutableFolder() {
   std::error_code error;
-  return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+  return fs::read_symlink("/proc/self/exe", error).parent_path();
+}
+
+// A named profile path the game may read, replace and set aside: a regular file, or nothing yet.
+bool ProfilePathIsSafe(const std::string& path) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  return status.type() == fs::file_type::not_found || status.type() == fs::file_type::regular;
 }
 
 }  // namespace
@@ -121,9 +163,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::ost
   const auto refuse = [&](const std::string& reason) {
     err << PROGRAM << ": " << reason << "\n";
     PrintUsage(err);
-    commandLine.exitCode = BAD_COMMAND_LINE;
+    commandLine.exitCode = BAD_COMMAND_LINE_EXIT;
     return commandLine;
   };
+  std::optional<std::string> questionAnsweredBy;
   for (size_t index = 0; index < arguments.size(); ++index) {
     std::string name = arguments[index];
     std::optional<std::string> value;
@@ -138,9 +181,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::ost
       if (index + 1 == arguments.size()) return refuse("option '" + name + "' needs " + option->value);
       value = arguments[++index];
     }
+    const std::optional<bool> answerBefore = commandLine.windowMode;
     if (!option->apply(commandLine, value.value_or(""))) {
       return refuse("option '" + name + "' does not take '" + *value + "'");
     }
+    if (answerBefore && commandLine.windowMode != answerBefore) {
+      return refuse("options '" + *questionAnsweredBy + "' and '" + name + "' contradict each other");
+    }
+    if (commandLine.windowMode && !answerBefore) questionAnsweredBy = name;
   }
   if (commandLine.showHelp) {
     PrintUsage(out);
@@ -152,18 +200,52 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::ost
   return commandLine;
 }
 
-void ApplyCommandLine(const CommandLine& commandLine) {
+std::optional<int> ApplyCommandLine(const CommandLine& commandLine, std::ostream& err) {
+  if (!commandLine.profileFile.empty() && !ProfilePathIsSafe(commandLine.profileFile)) {
+    err << PROGRAM << ": --profiles " << commandLine.profileFile
+        << " is not a regular file; name a profile file, or a file that does not exist yet\n";
+    return BAD_COMMAND_LINE_EXIT;
+  }
+  const LocationInputs inputs{ExecutableFolder(), commandLine.dataFolder, commandLine.profileFile,
+                              Environment("XDG_DATA_HOME"), Environment("HOME")};
+  bool found = false;
+  const GameLocation location = ChooseGameLocation(inputs, found);
+  if (!found && !commandLine.dataFolder.empty()) {
+    err << PROGRAM << ": --data " << commandLine.dataFolder
+        << " does not hold the game's data (no Image folder in it)\n";
+    return BAD_COMMAND_LINE_EXIT;
+  }
+  if (!found) {
+    err << PROGRAM << ": no game data (an Image folder) beside the executable, in ../share/durnavel from it or"
+        << " in ./Data; name its folder with --data DIR\n";
+  }
+  UseGameLocation(location);
   if (commandLine.windowMode) PresetNextQuestion(*commandLine.windowMode ? IDYES : IDNO);
   if (commandLine.scaling) SetScaling(*commandLine.scaling);
   if (commandLine.windowScale > 0) SetWindowScale(commandLine.windowScale);
   if (commandLine.frameCap) SetFrameCap(*commandLine.frameCap);
-  const LocationInputs inputs{ExecutableFolder(), commandLine.dataFolder, commandLine.profileFile,
-                              Environment("XDG_DATA_HOME"), Environment("HOME")};
-  bool found = false;
-  UseGameLocation(ChooseGameLocation(inputs, found));
-  if (!found) {
-    std::cerr << PROGRAM << ": no game data (an Image folder) beside the executable, in ../share/durnavel from it or"
-              << " in ./Data; name its folder with --data DIR\n";
+  return std::nullopt;
+}
+
+void PrintManualOptions(std::ostream& stream) {
+  for (const Option& option : OPTIONS) {
+    stream << ".TP\n";
+    if (option.value) {
+      stream << ".BI \"" << Roff(Shown(option).substr(0, Shown(option).size() - std::string(option.value).size()))
+             << "\" " << option.value << "\n";
+    } else {
+      stream << ".B " << Roff(Shown(option)) << "\n";
+    }
+    std::string help = option.help;
+    help[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(help[0])));
+    stream << Roff(help) << ".";
+    // Roff wants each sentence on a line of its own, to space it as a sentence.
+    for (std::string manual = option.manual; !manual.empty();) {
+      const size_t end = std::min(manual.find(". "), manual.size() - 1);
+      stream << "\n" << Roff(manual.substr(0, end + 1));
+      manual.erase(0, std::min(end + 2, manual.size()));
+    }
+    stream << "\n";
   }
 }
 

@@ -22,12 +22,19 @@ struct CommandLine {
   bool showVersion = false;
 };
 
+constexpr int BAD_COMMAND_LINE_EXIT = 2;
+
 // Reads the arguments after the program name. Help and version go to `out`; a bad option prints its reason and the
 // usage to `err` and sets exit code 2.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 // Makes the command line's choices the platform's: where the files are, the start-up question's answer, how the
-// picture is scaled and the frame cap. Reports on standard error when no game data can be found.
-void ApplyCommandLine(const CommandLine& commandLine);
+// picture is scaled and the frame cap. A data folder without the game's pictures or a profile path that is neither a regular file nor
+// free is refused on `err` before any file is touched, and the exit code is returned; a missing default data folder
+// is only reported.
+std::optional<int> ApplyCommandLine(const CommandLine& commandLine, std::ostream& err);
+
+// The options as the manual page's OPTIONS section, in roff, from the same table as the usage.
+void PrintManualOptions(std::ostream& stream);
 
 }  // namespace platform

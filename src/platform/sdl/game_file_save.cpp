@@ -1,6 +1,7 @@
 // Saving a game file so that a failure, a crash or a power loss at any moment leaves either the old or the new file
 // whole, and setting a file aside without overwriting an earlier one.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,6 +23,16 @@ void SyncFolder(const std::filesystem::path& file) {
   if (descriptor < 0) return;
   fsync(descriptor);
   close(descriptor);
+}
+
+// What may stand under a game file's name to be replaced or set aside: nothing, a regular file, or a link (moving
+// a link leaves what it points to alone). A folder, a device or a pipe is never moved, whoever runs the game.
+bool Replaceable(const std::string& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0) return errno == ENOENT;
+  if (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) return true;
+  errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+  return false;
 }
 
 int ErrnoUnless(bool succeeded) { return succeeded ? 0 : errno; }
@@ -59,6 +70,7 @@ class PosixSaveCalls final : public platform::SaveCalls {
 bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size) {
   const std::string target = ResolveGamePath(windowsPath);
   const std::string fresh = platform::NewSaveFileName(target, static_cast<unsigned long>(getpid()));
+  if (!Replaceable(target)) return false;
   platform::PrepareFolderToWrite(target);
   const int descriptor = open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (descriptor < 0) return false;
@@ -68,6 +80,7 @@ bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size) {
 
 bool SetGameFileAside(const char* windowsPath, const char* asidePath) {
   const std::string aside = ResolveGamePath(asidePath);
+  if (!Replaceable(ResolveGamePath(windowsPath))) return false;
   if (renameat2(AT_FDCWD, ResolveGamePath(windowsPath).c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) != 0) {
     return errno == EEXIST;
   }

@@ -54,4 +54,9 @@ int WindowScaleFor(Extent picture, Extent usableArea) {
   return factor;
 }
 
+int LargestFittingScale(Extent picture, Extent area) {
+  if (picture.width <= 0 || picture.height <= 0) return 1;
+  return std::max(1, std::min(area.width / picture.width, area.height / picture.height));
+}
+
 }  // namespace platform

@@ -41,4 +41,7 @@ POINT PicturePointAt(Extent picture, const Placement& placement, int x, int y);
 // each way, at least 1.
 int WindowScaleFor(Extent picture, Extent usableArea);
 
+// The largest whole factor at which the picture fits the area at all, at least 1: what a chosen scale is capped to.
+int LargestFittingScale(Extent picture, Extent area);
+
 }  // namespace platform

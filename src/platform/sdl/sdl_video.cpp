@@ -10,6 +10,7 @@
 
 #include "platform/sdl/cursor.h"
 #include "platform/sdl/game_pads.h"
+#include "platform/sdl/silenced_stderr.h"
 #include "platform/services.h"
 #include "platform/win32.h"
 #include "platform/sdl/x_errors.h"
@@ -48,10 +49,15 @@ bool StartVideo() {
   }
   std::string reasons;
   for (const char* driver : VISIBLE_DRIVERS) {
-    if (StartDriver(driver)) return true;
+    {
+      // The display libraries print their own complaints about a missing display; the one line below says it all.
+      const platform::SilencedStandardError quiet;
+      if (StartDriver(driver)) return true;
+    }
     reasons += std::string(reasons.empty() ? "" : "; ") + driver + ": " + SDL_GetError();
   }
-  std::fprintf(stderr, "durnavel: no display to show the game on (%s)\n", reasons.c_str());
+  std::fprintf(stderr, "durnavel: no display to show the game on; set DISPLAY or WAYLAND_DISPLAY (%s)\n",
+               reasons.c_str());
   return false;
 }
 

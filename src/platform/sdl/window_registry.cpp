@@ -5,12 +5,14 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "platform/sdl/gl_context.h"
 #include "platform/sdl/message_queue.h"
 #include "platform/sdl/picture_options.h"
+#include "platform/sdl/window_icon.h"
 #include "platform/sdl/x_errors.h"
 
 namespace {
@@ -60,12 +62,19 @@ void SetGlAttributes(const PixelFormatRequest& request) {
 
 int PositionOrDefault(int position, int fallback) { return position == CW_USEDEFAULT ? fallback : position; }
 
-// The chosen factor, or the one the primary display's usable area gives.
+// The chosen factor, capped to the largest that fits the primary display's usable area, or the one that area gives.
 int CaptionedWindowScale(platform::Extent picture) {
-  if (const int chosen = platform::ChosenWindowScale(); chosen > 0) return chosen;
+  const int chosen = platform::ChosenWindowScale();
   SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(PRIMARY_DISPLAY, &usable) != 0) return 1;
-  return platform::WindowScaleFor(picture, {usable.w, usable.h});
+  if (SDL_GetDisplayUsableBounds(PRIMARY_DISPLAY, &usable) != 0) return chosen > 0 ? chosen : 1;
+  if (chosen <= 0) return platform::WindowScaleFor(picture, {usable.w, usable.h});
+  const int fitting = platform::LargestFittingScale(picture, {usable.w, usable.h});
+  if (chosen <= fitting) return chosen;
+  std::fprintf(stderr, "durnavel: --scale %d does not fit the desktop's %d x %d; the window opens at --scale %d\n",
+               chosen, usable.w, usable.h, fitting);
+  // Said once: the window is made again at every switch between full screen and window.
+  platform::SetWindowScale(fitting);
+  return fitting;
 }
 
 }  // namespace
@@ -157,6 +166,7 @@ bool RealizeWindow(HWND__& window) {
     SDL_DestroyWindow(window.sdlWindow);
     window.sdlWindow = nullptr;
   }
+  if (window.sdlWindow != nullptr) SetProgramIcon(window.sdlWindow);
   return window.sdlWindow != nullptr;
 }
 

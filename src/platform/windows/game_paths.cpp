@@ -9,6 +9,7 @@
 #include "platform/save_steps.h"
 #include "platform/services.h"
 #include "platform/win32.h"
+#include "platform/windows/game_folder.h"
 
 namespace {
 
@@ -67,21 +68,32 @@ class WindowsSaveCalls final : public platform::SaveCalls {
   const std::string& target_;
 };
 
+// For reading only a regular file opens: a folder or a device gives null with errno set.
+FILE* OpenRegularFile(const std::string& path, const char* mode) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (!fs::is_regular_file(status)) {
+    errno = fs::is_directory(status) ? EISDIR : fs::exists(status) ? EINVAL : ENOENT;
+    return nullptr;
+  }
+  return std::fopen(path.c_str(), mode);
+}
+
 }  // namespace
 
-std::string ResolveGamePath(const char* windowsPath) { return windowsPath != nullptr ? windowsPath : ""; }
+std::string ResolveGamePath(const char* windowsPath) {
+  if (windowsPath == nullptr) return "";
+  const std::string moved = platform::MovedProfilePath(windowsPath);
+  return moved.empty() ? windowsPath : moved;
+}
 
 FILE* OpenGameFile(const char* windowsPath, const char* mode) {
   const std::string path = ResolveGamePath(windowsPath);
-  if (std::string_view(mode).find_first_of("wa+") == std::string_view::npos) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (!fs::is_regular_file(status)) {
-      errno = fs::is_directory(status) ? EISDIR : fs::exists(status) ? EINVAL : ENOENT;
-      return nullptr;
-    }
-  }
-  return std::fopen(path.c_str(), mode);
+  const bool reading = std::string_view(mode).find_first_of("wa+") == std::string_view::npos;
+  FILE* file = reading ? OpenRegularFile(path, mode) : std::fopen(path.c_str(), mode);
+  // A player whose profiles live in the application data starts from the empty file shipped in Data\.
+  if (file == nullptr && errno == ENOENT && reading && path != windowsPath) file = OpenRegularFile(windowsPath, mode);
+  return file;
 }
 
 bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size) {
