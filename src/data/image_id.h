@@ -24,7 +24,7 @@ enum ImageId : int32_t {
   IMG_SNAPSHOT = 31,
 };
 
-constexpr int32_t FILE_IMAGE_COUNT = 31;  // images 0 to 30 come from files
-constexpr int32_t IMAGE_COUNT = 32;
+constexpr int32_t FILE_IMAGE_COUNT = IMG_SNAPSHOT;  // every image before the snapshot comes from a file
+constexpr int32_t IMAGE_COUNT = IMG_SNAPSHOT + 1;
 constexpr int32_t AVATAR_IMAGE_COUNT = IMG_BACKGROUND_MENU - IMG_AVATAR_FIRST;
 constexpr int32_t RING_FRAME_COUNT = IMG_STAR - IMG_RING_FIRST;

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+#include "gfx/colour.h"
+#include "gfx/gl.h"
+
 struct Colour {
   uint8_t red;
   uint8_t green;
@@ -16,4 +19,7 @@ constexpr Colour POINTER_GREEN = {84, 188, 44};
 // Headings and option texts on the menu screens, and the wins label of a match.
 constexpr Colour HEADING_BLUE = {100, 100, 200};
 
-void SetColour(const Colour& colour);
+// What a texture is drawn in to show its own colours.
+constexpr Colour WHITE = {255, 255, 255};
+
+inline void SetColour(const Colour& colour) { glColor3ub(colour.red, colour.green, colour.blue); }

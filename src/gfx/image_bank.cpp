@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/data_files.h"
+#include "gfx/colour.h"
 #include "gfx/picture_upload.h"
 #include "platform/services.h"
 #include "platform/win32.h"
@@ -87,7 +88,7 @@ void TexturedQuad(int32_t left, int32_t top, int32_t right, int32_t bottom) {
 }
 
 void DrawImageQuad(GLuint texture, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  glColor3ub(255, 255, 255);
+  SetColour(WHITE);
   glBindTexture(GL_TEXTURE_2D, texture);
   TexturedQuad(left, top, right, bottom);
 }

@@ -6,6 +6,7 @@
 #include "app/frame_clock.h"
 #include "app/input_state.h"
 #include "gfx/bitmap_font.h"
+#include "gfx/colour.h"
 #include "gfx/gl.h"
 #include "gfx/shape_lists.h"
 
@@ -20,7 +21,7 @@ constexpr int32_t FPS_LINE_Y = 20;
 constexpr int32_t MOUSE_X_LINE_Y = 40;
 constexpr int32_t MOUSE_Y_LINE_Y = 60;
 
-void OverlayColour() { glColor3ub(255, 255, 255); }
+void OverlayColour() { SetColour(WHITE); }
 
 }  // namespace
 

@@ -10,6 +10,8 @@ ShapeLists gShapeLists;
 
 namespace {
 
+constexpr Colour POINTER_OUTLINE = {0, 0, 0};
+
 struct Point {
   GLint x;
   GLint y;
@@ -28,7 +30,7 @@ void Cursor() {
   glDisable(GL_TEXTURE_2D);
   SetColour(POINTER_GREEN);
   Vertices(GL_TRIANGLES, {TIP, LOWER, RIGHT});
-  glColor3ub(0, 0, 0);
+  SetColour(POINTER_OUTLINE);
   Vertices(GL_LINE_LOOP, {TIP, LOWER, RIGHT});
   glEnable(GL_TEXTURE_2D);
 }
@@ -41,7 +43,7 @@ void Arrow(std::initializer_list<Point> tipFirst) {
 }
 
 void ColouredVertex(GLubyte red, GLubyte green, GLubyte blue, Point point) {
-  glColor3ub(red, green, blue);
+  SetColour({red, green, blue});
   glVertex2i(point.x, point.y);
 }
 
@@ -78,7 +80,7 @@ void DrawUpDownArrows(int32_t left, int32_t top) {
   ColouredVertex(150, 0, 0, {left, top + 40});
   ColouredVertex(255, 170, 54, {left + 10, top + 70});
   glEnd();
-  glColor3ub(255, 255, 255);
+  SetColour(WHITE);
   glEnable(GL_TEXTURE_2D);
 }
 

@@ -10,7 +10,6 @@ namespace {
 constexpr int32_t FORT_UNITS = 160;  // screen units of a fort's side, wall and gate inset
 constexpr int32_t WALL_UNITS = 10;
 constexpr int32_t GATE_INSET_UNITS = 50;
-constexpr int32_t RECHARGE_PERIOD = 50;
 constexpr int32_t OWNER_ENERGY_GAIN = 50;
 constexpr int32_t OWNER_HP_GAIN = 5;
 constexpr int32_t INTRUDER_ENERGY_GAIN = 10;
@@ -83,7 +82,7 @@ void RespawnAtFort(Fort& fort) {
 void UpdateFort(Fort& fort, Tank& enemy) {
   fort.rechargeTimer -= static_cast<int32_t>(gFrameClock.frameDelta);
   if (fort.rechargeTimer > 0) return;
-  fort.rechargeTimer = RECHARGE_PERIOD;
+  fort.rechargeTimer = FORT_RECHARGE_MS;
   Tank& owner = *fort.tank;
   if (!owner.exploding && TankInFort(fort)) {
     AddEnergy(owner, OWNER_ENERGY_GAIN);

@@ -6,6 +6,7 @@
 struct Tank;
 
 constexpr int32_t FORT_FULL_HP = 10000;
+constexpr int32_t FORT_RECHARGE_MS = 50;  // how often a fort recharges the tanks inside it
 
 struct GridPoint {
   int32_t x = 0;
@@ -21,7 +22,7 @@ struct Fort {
   int32_t gateInset = 0;
   int32_t team = 0;
   int32_t hp = FORT_FULL_HP;
-  int32_t rechargeTimer = 50;
+  int32_t rechargeTimer = FORT_RECHARGE_MS;  // ms to the owner's next recharge
   GridPoint topGate;
   GridPoint bottomGate;
 };

@@ -40,7 +40,7 @@ struct Match {
   TerrainMap cells = nullptr;
   int32_t wins[2] = {0, 0};
   int32_t step = 0;
-  int32_t noiseTimer[2] = {0, 0};
+  int32_t noiseTimer[2] = {0, 0};  // ms of static left in each view
   int32_t cellSize = 5;
   int32_t viewsAcross = 8;
   int32_t viewsDown = 8;
@@ -50,7 +50,7 @@ struct Match {
   int32_t viewCols = 0;
   int32_t viewRows = 0;
   int32_t winsNeeded = 3;
-  int32_t roundTimer = ROUND_PAUSE_MS;
+  int32_t roundTimer = ROUND_PAUSE_MS;  // ms of the round's end pause left
   bool destructibleForts = true;
   bool paused = false;  // match_pause.h
   float digTimePerCell = 0;

@@ -27,7 +27,7 @@ constexpr int32_t ENERGY_BAR_TOP = 385;
 constexpr int32_t ENERGY_BAR_BOTTOM = 405;
 constexpr int32_t SPLIT_BAR_WIDTH = 125;  // tank and fort bars side by side
 constexpr int32_t FORT_BAR_OFFSET = 135;  // from the half's left edge
-constexpr GLubyte FRAME_GREY = 150;
+constexpr Colour FRAME_GREY = {150, 150, 150};
 
 constexpr int32_t WINS_LABEL_Y = 370;
 constexpr int32_t HP_LABEL_Y = 425;
@@ -57,7 +57,7 @@ void DrawBar(int32_t left, int32_t top, int32_t bottom, float percent, float sca
     SetColour(RampColour(percent));
     glRecti(left, top, left + static_cast<int32_t>(scale * percent), bottom);
   }
-  glColor3ub(FRAME_GREY, FRAME_GREY, FRAME_GREY);
+  SetColour(FRAME_GREY);
   DrawOutlineRect(left, top, frameRight, bottom);
 }
 

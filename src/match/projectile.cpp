@@ -2,6 +2,7 @@
 #include "match/projectile.h"
 
 #include "app/frame_clock.h"
+#include "gfx/colour.h"
 #include "gfx/image_bank.h"
 #include "gfx/shape_lists.h"
 #include "match/cell.h"
@@ -11,11 +12,11 @@
 float gShotSpin = SHOT_SPIN_AT_START;
 
 namespace {
-constexpr int32_t SHOT_DAMAGE = 50;
-constexpr int32_t TICK_PERIOD = 10;
 constexpr double CELLS_PER_MS = 0.08;  // times Match.step
 constexpr float SPIN_PER_SPRITE = 0.5f;
 constexpr float FULL_TURN = 360;
+constexpr Colour SHOT_GLOW = {220, 150, 0};  // the star under the turning one
+constexpr Colour SHOT_STAR = {200, 250, 60};
 
 void MoveOneCell(Projectile& shot) {
   switch (shot.direction) {
@@ -79,7 +80,7 @@ void UpdateProjectiles() {
   if (system.flying.Count() == 0) return;
   system.tickTimer -= static_cast<int32_t>(gFrameClock.frameDelta);
   if (system.tickTimer > 0) return;
-  system.tickTimer = TICK_PERIOD;
+  system.tickTimer = SHOT_TICK_MS;
   const int32_t shots = system.flying.Count();
   system.inView[0].Clear();
   system.inView[1].Clear();
@@ -110,10 +111,10 @@ bool StepProjectile(Projectile& shot) {
 
 void DrawProjectile() {
   glEnable(GL_BLEND);
-  glColor3ub(220, 150, 0);
+  SetColour(SHOT_GLOW);
   glBindTexture(GL_TEXTURE_2D, ImageTexture(IMG_STAR));
   CallShapeList(LIST_QUAD_CENTRED_16);
-  glColor3ub(200, 250, 60);
+  SetColour(SHOT_STAR);
   glRotatef(gShotSpin, 0, 0, 1);
   CallShapeList(LIST_QUAD_CENTRED_16);
   // Once per sprite drawn, so the stars turn faster the more shots are on the screen.

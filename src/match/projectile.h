@@ -3,10 +3,13 @@
 
 #include <cstdint>
 
+constexpr int32_t SHOT_DAMAGE = 50;
+constexpr int32_t SHOT_TICK_MS = 10;  // shots move and hit on this tick, whatever the frame length
+
 struct Projectile {
   int32_t x = 0;
   int32_t y = 0;
-  int32_t damage = 50;
+  int32_t damage = SHOT_DAMAGE;
   int32_t direction = 0;
   int32_t team = 0;
 };
@@ -42,7 +45,7 @@ class ProjectileQueue {
 struct ProjectileSystem {
   ProjectileQueue flying;
   ProjectileQueue inView[2];
-  int32_t tickTimer = 10;
+  int32_t tickTimer = SHOT_TICK_MS;  // ms to the next tick
 };
 
 constexpr float SHOT_SPIN_AT_START = 1.0f;

@@ -12,8 +12,8 @@
 #include "profiles/profile.h"
 
 namespace {
-constexpr float ACTION_PERIOD = 40;
-constexpr float FIRE_COOLDOWN = 150;
+constexpr float ACTION_PERIOD_MS = 40;
+constexpr float FIRE_COOLDOWN_MS = 150;
 constexpr int32_t SHOT_ENERGY = 120;
 constexpr int32_t TURN_ENERGY = 1;
 constexpr int32_t EXPLOSION_FRAME_MS = 33;  // a frame advances once more than this has gathered
@@ -84,7 +84,7 @@ void Fire(Tank& tank) {
     tank.energy -= SHOT_ENERGY;
     PlayEffect(SFX_FIRE);
   }
-  tank.fireTimer = FIRE_COOLDOWN;
+  tank.fireTimer = FIRE_COOLDOWN_MS;
 }
 
 void ActionStep(Tank& tank) {
@@ -97,7 +97,7 @@ void ActionStep(Tank& tank) {
   const bool held = ReadRequest(tank);
   if (tank.fire && (tank.fireTimer <= 0 || !held)) Fire(tank);
   const float digCost = MoveTank(tank);
-  tank.moveTimer = ACTION_PERIOD;
+  tank.moveTimer = ACTION_PERIOD_MS;
   tank.energy -= static_cast<int32_t>(digCost);
   // The direction follows the request even when every move was blocked; a request that cancels out keeps it.
   const int32_t turn = tank.moveX + tank.moveY;
@@ -119,7 +119,7 @@ void ConstructTank(Tank& tank) {
   tank.shotsInFlight = 0;
   tank.isComputer = false;
   tank.exploding = false;
-  tank.fireTimer = FIRE_COOLDOWN;
+  tank.fireTimer = FIRE_COOLDOWN_MS;
   ResetTank(tank);
   tank.quadric = gluNewQuadric();
   tank.ai.tank = &tank;

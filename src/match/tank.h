@@ -29,14 +29,14 @@ struct Tank {
   int32_t direction = 0;
   int32_t shotsInFlight = 0;
   int32_t explosionFrame = 0;
-  int32_t explosionTimer = 0;
+  int32_t explosionTimer = 0;  // ms gathered towards the explosion's next frame
   int32_t actionSteps = 0;  // counts the steps that read a request, so a computer deciding for it knows when it is due
   bool isComputer = false;
   bool fire = false;
   bool exploding = false;
-  float moveTimer = 0;
-  float digTimer = 0;
-  float fireTimer = 0;
+  float moveTimer = 0;  // ms until the next action step
+  float digTimer = 0;   // ms the earth just dug still holds the tank
+  float fireTimer = 0;  // ms of the fire cool-down left
 };
 
 void ConstructTank(Tank& tank);

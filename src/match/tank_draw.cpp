@@ -1,4 +1,5 @@
 // Draws a tank around the current origin: its turned picture while alive, the growing rings while it explodes.
+#include "gfx/colour.h"
 #include "gfx/image_bank.h"
 #include "match/cell.h"
 #include "match/tank.h"
@@ -28,7 +29,7 @@ float Heading(int32_t direction) {
 void DrawRings(const Tank& tank) {
   glDisable(GL_TEXTURE_2D);
   for (int32_t k = RING_COUNT; k >= 1; --k) {
-    glColor3ub(220, static_cast<GLubyte>(10 * k + 70), 0);
+    SetColour({220, static_cast<uint8_t>(10 * k + 70), 0});  // outer rings yellower
     if (tank.explosionFrame < RING_FRAMES && tank.quadric != nullptr) {
       const double inner = k + RING_GROWTH * tank.explosionFrame;
       gluDisk(tank.quadric, inner, inner + RING_WIDTH, RING_SLICES, 1);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/random.h"
+#include "gfx/colour.h"
 #include "gfx/gl.h"
 #include "match/match.h"
 #include "match/view_texture.h"
@@ -17,7 +18,7 @@ constexpr int32_t NOISE_GREYS = 250;
 
 void DrawCellRect(int32_t column, int32_t row, GLubyte red, GLubyte green, GLubyte blue) {
   const int32_t size = gMatch.cellSize;
-  glColor3ub(red, green, blue);
+  SetColour({red, green, blue});
   glRecti(size * column, size * row, size * (column + 1), size * (row + 1));
 }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "gfx/colour.h"
 #include "gfx/gl.h"
 #include "match/match.h"
 
@@ -243,7 +244,7 @@ void DrawViewTexels(int32_t view, int32_t mapCol, int32_t mapRow, const TexelSou
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(binding));
 
   const Texel last = LastTexel(texture, mapCol, mapRow);
-  glColor3ub(static_cast<GLubyte>(last), static_cast<GLubyte>(last >> 8), static_cast<GLubyte>(last >> 16));
+  SetColour({static_cast<uint8_t>(last), static_cast<uint8_t>(last >> 8), static_cast<uint8_t>(last >> 16)});
 }
 
 void DeleteViewTextures() {

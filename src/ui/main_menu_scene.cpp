@@ -8,6 +8,7 @@
 #include "app/shell.h"
 #include "audio/sound_player.h"
 #include "gfx/bitmap_font.h"
+#include "gfx/colour.h"
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
 #include "gfx/overlays.h"
@@ -20,7 +21,6 @@ MainMenuScene gMainMenuScene;
 
 namespace {
 
-constexpr int32_t MENU_BUTTON_X = 440;
 constexpr int32_t CREDITS_TEXT_X = 60;  // inside the panel's inner box, travelling with its slide
 
 struct CreditLine {
@@ -68,7 +68,7 @@ void SaveAndQuit() {
 
 void DrawCredits(const Panel& panel) {
   for (const CreditLine& line : CREDIT_LINES) {
-    glColor3ub(line.colour.red, line.colour.green, line.colour.blue);
+    SetColour(line.colour);
     PrintText(CREDITS_TEXT_X - panel.slide, line.baseline, line.text, line.glyphSet);
   }
 }
@@ -77,13 +77,13 @@ void DrawCredits(const Panel& panel) {
 
 MainMenuScene::MainMenuScene() {
   InitWidget(newGameButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
-  PlaceWidget(newGameButton, MENU_BUTTON_X, 250, "Nova Hra");
+  PlaceWidget(newGameButton, BUTTON_COLUMN_X, 250, "Nova Hra");
   InitWidget(settingsButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
-  PlaceWidget(settingsButton, MENU_BUTTON_X, 300, "Nastavenie");
+  PlaceWidget(settingsButton, BUTTON_COLUMN_X, 300, "Nastavenie");
   InitWidget(creditsButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
-  PlaceWidget(creditsButton, MENU_BUTTON_X, 350, "Autori");
+  PlaceWidget(creditsButton, BUTTON_COLUMN_X, 350, "Autori");
   InitWidget(quitButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
-  PlaceWidget(quitButton, MENU_BUTTON_X, 400, "Koniec");
+  PlaceWidget(quitButton, BUTTON_COLUMN_X, LOWER_BUTTON_Y, "Koniec");
   InitWidget(creditsPanel, PANEL_WIDTH, PANEL_HEIGHT);
   PlaceWidget(creditsPanel, 0, 0, "AUTORI");
 }

@@ -3,6 +3,7 @@
 
 #include "app/input_state.h"
 #include "gfx/bitmap_font.h"
+#include "gfx/colour.h"
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
 #include "gfx/shape_lists.h"
@@ -20,6 +21,9 @@ constexpr int32_t ROW_AREA_RIGHT = 305;
 constexpr int32_t ROW_AREA_BOTTOM = 305;
 constexpr int32_t CLIP_WIDTH = 281;
 constexpr int32_t CLIP_HEIGHT = 209;
+
+constexpr Colour SELECTED_ROW_RED = {251, 47, 47};
+constexpr Colour ROW_ORANGE = {251, 167, 47};
 constexpr int32_t ROW_PICK_ORIGIN = 101;  // the pointer y that maps to the top of row 0
 constexpr int32_t ROW_TEXT_LEFT = 58;
 constexpr int32_t FIRST_ROW_BASELINE = 113;
@@ -40,9 +44,9 @@ void DrawRows(const ProfileList& list) {
   glEnable(GL_SCISSOR_TEST);
   for (int32_t row = 0; row < ProfileRowCount(); ++row) {
     if (row == list.selected) {
-      glColor3ub(251, 47, 47);
+      SetColour(SELECTED_ROW_RED);
     } else {
-      glColor3ub(251, 167, 47);
+      SetColour(ROW_ORANGE);
     }
     PrintText(ROW_TEXT_LEFT - list.slide, FIRST_ROW_BASELINE + PROFILE_ROW_HEIGHT * row - list.scroll,
               gProfileStore.profiles[SlotOfRow(row)].nickname, GLYPH_SET_LARGE);

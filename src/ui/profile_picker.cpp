@@ -3,6 +3,7 @@
 
 #include "audio/sound_player.h"
 #include "gfx/bitmap_font.h"
+#include "gfx/colour.h"
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
 #include "profiles/profile_store.h"
@@ -16,6 +17,7 @@ constexpr int32_t PICTURE_SIZE = 80;
 constexpr int32_t NAME_BASELINE = 110;
 constexpr int32_t NONE_BASELINE = 45;
 constexpr int32_t THUMB_NONE_BASELINE = 30;
+constexpr Colour PICTURE_TINT = {200, 200, 200};
 constexpr const char* NO_PICTURE_TEXT = "None";
 
 int32_t WrapSlot(int32_t slot) {
@@ -52,7 +54,7 @@ void DrawProfilePicker(const ProfilePicker& picker) {
   if (!picker.visible) return;
   glLoadIdentity();
   glTranslatef(static_cast<GLfloat>(picker.x), static_cast<GLfloat>(picker.y), 0.0f);
-  glColor3ub(200, 200, 200);
+  SetColour(PICTURE_TINT);
   glEnable(GL_BLEND);
   const Profile& chosen = gProfileStore.profiles[WrapSlot(picker.current)];
   DrawProfilePicture(picker, chosen, PICTURE_LEFT, PICTURE_SIZE, NONE_BASELINE, GLYPH_SET_SMALL);

@@ -35,6 +35,7 @@ constexpr int32_t LIST_LEFT = 25;
 constexpr int32_t LIST_TOP = 250;
 constexpr int32_t LIST_RIGHT = 615;
 constexpr int32_t LIST_BOTTOM = 390;
+constexpr Colour RANKING_FRAME_RED = {200, 10, 10};
 constexpr int32_t CLIP_RIGHT = 550;
 constexpr int32_t ROW_PICTURE_LEFT = 30;
 constexpr int32_t ROW_NAME_X = 55;
@@ -44,6 +45,19 @@ constexpr int32_t ROW_WON_X = 480;
 constexpr ScrollArrows ARROWS = {UPDOWN_ARROWS_LEFT, UPDOWN_ARROWS_TOP};
 
 constexpr Colour NAME_COLOUR = POINTER_GREEN;
+
+constexpr int32_t WINNER_PICTURE_LEFT = 280;
+constexpr int32_t WINNER_PICTURE_TOP = 120;
+constexpr int32_t WINNER_PICTURE_SIZE = 80;
+constexpr int32_t WINNER_HEADING_Y = 115;
+constexpr int32_t WINNER_NAME_Y = 225;
+constexpr int32_t COLUMN_HEADING_Y = 250;
+constexpr int32_t PLAYED_HEADING_X = 300;
+constexpr int32_t WON_HEADING_X = 430;
+constexpr int32_t TITLE_LEFT = 110;
+constexpr int32_t TITLE_TOP = 30;
+constexpr int32_t TITLE_RIGHT = 530;
+constexpr int32_t TITLE_BOTTOM = 130;
 
 bool AllocateSnapshot(TgaImage& snapshot) {
   if (gFailSnapshotAllocation) {
@@ -90,7 +104,7 @@ void DrawMapDots() {
   const float bottom = static_cast<float>(SNAPSHOT_MAP_HEIGHT) / TEXTURE_HEIGHT;
   const int32_t mapRight = SNAPSHOT_MAP_LEFT + SNAPSHOT_MAP_WIDTH;
   const int32_t mapBottom = SNAPSHOT_MAP_TOP + SNAPSHOT_MAP_HEIGHT;
-  glColor3ub(255, 255, 255);  // the dots show unmodulated
+  SetColour(WHITE);  // the dots show unmodulated
   glBegin(GL_QUADS);
   glTexCoord2f(0, 0);
   glVertex2i(SNAPSHOT_MAP_LEFT, SNAPSHOT_MAP_TOP);
@@ -118,14 +132,14 @@ void DrawProfilePicture(const Profile& profile, int32_t left, int32_t top, int32
 }
 
 void DrawWinner(const Profile& winner) {
-  DrawProfilePicture(winner, 280, 120, 80);
+  DrawProfilePicture(winner, WINNER_PICTURE_LEFT, WINNER_PICTURE_TOP, WINNER_PICTURE_SIZE);
   SetColour(HEADING_BLUE);
-  PrintCentered(0, 115, VIRTUAL_SCREEN_WIDTH, "VYTAZ:", GLYPH_SET_SMALL);
+  PrintCentered(0, WINNER_HEADING_Y, VIRTUAL_SCREEN_WIDTH, "VYTAZ:", GLYPH_SET_SMALL);
   SetColour(NAME_COLOUR);
-  PrintCentered(0, 225, VIRTUAL_SCREEN_WIDTH, winner.nickname, GLYPH_SET_SMALL);
+  PrintCentered(0, WINNER_NAME_Y, VIRTUAL_SCREEN_WIDTH, winner.nickname, GLYPH_SET_SMALL);
   SetColour(HEADING_BLUE);
-  PrintText(300, 250, "Pocet hier:", GLYPH_SET_SMALL);
-  PrintText(430, 250, "Pocet vyhier:", GLYPH_SET_SMALL);
+  PrintText(PLAYED_HEADING_X, COLUMN_HEADING_Y, "Pocet hier:", GLYPH_SET_SMALL);
+  PrintText(WON_HEADING_X, COLUMN_HEADING_Y, "Pocet vyhier:", GLYPH_SET_SMALL);
 }
 
 void PrintNumber(int32_t x, int32_t y, int32_t value) {
@@ -135,7 +149,7 @@ void PrintNumber(int32_t x, int32_t y, int32_t value) {
 }
 
 void DrawRankingRows(const ResultsScene& scene) {
-  glColor3ub(200, 10, 10);
+  SetColour(RANKING_FRAME_RED);
   glDisable(GL_TEXTURE_2D);
   DrawOutlineRect(LIST_LEFT, LIST_TOP, LIST_RIGHT, LIST_BOTTOM);
   glEnable(GL_TEXTURE_2D);
@@ -175,7 +189,7 @@ void StartRematch() {
 
 void RenderRankingView(const ResultsScene& scene) {
   DrawBackdrop(IMG_BACKGROUND_PLAY);
-  DrawImageQuad(ImageTexture(IMG_TITLE), 110, 30, 530, 130);
+  DrawImageQuad(ImageTexture(IMG_TITLE), TITLE_LEFT, TITLE_TOP, TITLE_RIGHT, TITLE_BOTTOM);
   DrawMenuButton(scene.okButton);
   DrawMenuButton(scene.rematchButton);
   if (gProfileStore.count > RANKING_ROWS_IN_VIEW) DrawScrollArrows(ARROWS);
@@ -189,9 +203,9 @@ void RenderRankingView(const ResultsScene& scene) {
 ResultsScene::ResultsScene() {
   InitWidget(okButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
   for (Profile& profile : ranking) ResetProfile(profile);
-  PlaceWidget(okButton, 440, 400, "OK");
+  PlaceWidget(okButton, BUTTON_COLUMN_X, LOWER_BUTTON_Y, "OK");
   InitWidget(rematchButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
-  PlaceWidget(rematchButton, 440, 350, REMATCH_CAPTION);
+  PlaceWidget(rematchButton, BUTTON_COLUMN_X, UPPER_BUTTON_Y, REMATCH_CAPTION);
 }
 
 bool ResultsScene::Enter() {

@@ -19,9 +19,6 @@ SettingsScene gSettingsScene;
 
 namespace {
 
-constexpr int32_t BUTTON_X = 440;
-constexpr int32_t LOWER_BUTTON_Y = 400;
-constexpr int32_t UPPER_BUTTON_Y = 350;
 constexpr int32_t LABEL_WIDTH = 190;
 constexpr int32_t LABEL_HEIGHT = 20;
 
@@ -52,7 +49,7 @@ constexpr OptionText GAME_TEXTS[] = {
 
 void InitButton(MenuButton& button, int32_t y, const char* caption) {
   InitWidget(button, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
-  PlaceWidget(button, BUTTON_X, y, caption);
+  PlaceWidget(button, BUTTON_COLUMN_X, y, caption);
 }
 
 void InitLabel(ClickLabel& label, int32_t x, int32_t y, const char* caption) {

@@ -21,6 +21,20 @@ namespace {
 constexpr Colour SAME_KEYS_COLOUR = {250, 188, 44};
 constexpr int32_t SAME_KEYS_BASELINE = 342;  // just above "Play !!"
 
+constexpr Colour RED_PLAYER_TEXT = {250, 0, 0};
+constexpr Colour BLUE_PLAYER_TEXT = {0, 0, 250};
+constexpr Colour VERSUS_GREEN = {0, 250, 0};
+
+constexpr int32_t PICKER_TOP = 90;
+constexpr int32_t PICKER_LEFT[2] = {60, 380};  // by player
+constexpr int32_t PROFILES_BUTTON_LEFT = 50;
+constexpr int32_t PROFILES_BUTTON_TOP = 390;
+constexpr int32_t RING_LEFT[2] = {100, 420};
+constexpr int32_t RING_TOP[2] = {220, 222};
+constexpr int32_t PLAYER_TITLE_X[2] = {110, 425};
+constexpr int32_t PLAYER_TITLE_Y = 70;
+constexpr int32_t VERSUS_TITLE_Y = 120;
+
 void InitProfilePicker(ProfilePicker& picker, int32_t x, int32_t y) {
   InitWidget(picker, PROFILE_PICKER_WIDTH, PROFILE_PICKER_HEIGHT);
   picker.current = picker.resetValue = 2;
@@ -31,18 +45,18 @@ void InitProfilePicker(ProfilePicker& picker, int32_t x, int32_t y) {
 }  // namespace
 
 VersusScene::VersusScene() {
-  InitProfilePicker(redPicker, 60, 90);
-  InitProfilePicker(bluePicker, 380, 90);
+  InitProfilePicker(redPicker, PICKER_LEFT[RED_PLAYER], PICKER_TOP);
+  InitProfilePicker(bluePicker, PICKER_LEFT[BLUE_PLAYER], PICKER_TOP);
   InitWidget(playButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
-  PlaceWidget(playButton, 440, 350, "Play !!");
+  PlaceWidget(playButton, BUTTON_COLUMN_X, UPPER_BUTTON_Y, "Play !!");
   InitWidget(cancelButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
-  PlaceWidget(cancelButton, 440, 400, "Cancel");
+  PlaceWidget(cancelButton, BUTTON_COLUMN_X, LOWER_BUTTON_Y, "Cancel");
   InitWidget(profilesButton, SMALL_BUTTON_WIDTH, SMALL_BUTTON_HEIGHT);
-  PlaceWidget(profilesButton, 50, 390, "Profil Set");
+  PlaceWidget(profilesButton, PROFILES_BUTTON_LEFT, PROFILES_BUTTON_TOP, "Profil Set");
   InitRing(redRing, 0, 0);
-  PlaceRing(redRing, 100, 220);
+  PlaceRing(redRing, RING_LEFT[RED_PLAYER], RING_TOP[RED_PLAYER]);
   InitRing(blueRing, 0, 0);
-  PlaceRing(blueRing, 420, 222);
+  PlaceRing(blueRing, RING_LEFT[BLUE_PLAYER], RING_TOP[BLUE_PLAYER]);
 }
 
 // Every visit starts with the first built-in profile on both sides, so "Play !!" starts greyed out.
@@ -86,12 +100,12 @@ void VersusScene::Render() {
   DrawProfilePicker(bluePicker);
   DrawRing(redRing);
   DrawRing(blueRing);
-  glColor3ub(250, 0, 0);
-  PrintText(110, 70, "Red Player", GLYPH_SET_SMALL);
-  glColor3ub(0, 0, 250);
-  PrintText(425, 70, "Blue Player", GLYPH_SET_SMALL);
-  glColor3ub(0, 250, 0);
-  PrintCentered(0, 120, VIRTUAL_SCREEN_WIDTH, "VERSUS", GLYPH_SET_LARGE);
+  SetColour(RED_PLAYER_TEXT);
+  PrintText(PLAYER_TITLE_X[RED_PLAYER], PLAYER_TITLE_Y, "Red Player", GLYPH_SET_SMALL);
+  SetColour(BLUE_PLAYER_TEXT);
+  PrintText(PLAYER_TITLE_X[BLUE_PLAYER], PLAYER_TITLE_Y, "Blue Player", GLYPH_SET_SMALL);
+  SetColour(VERSUS_GREEN);
+  PrintCentered(0, VERSUS_TITLE_Y, VIRTUAL_SCREEN_WIDTH, "VERSUS", GLYPH_SET_LARGE);
   if (PicksShareAKey()) {
     SetColour(SAME_KEYS_COLOUR);
     PrintCentered(playButton.x, SAME_KEYS_BASELINE, MENU_BUTTON_WIDTH, SAME_KEYS_TEXT, GLYPH_SET_SMALL);

@@ -9,6 +9,7 @@
 #include "app/input_state.h"
 #include "audio/sound_player.h"
 #include "gfx/bitmap_font.h"
+#include "gfx/colour.h"
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
 #include "gfx/shape_lists.h"
@@ -22,6 +23,8 @@ constexpr char CURSOR_CHAR = '_';
 constexpr uint8_t CHAR_ENTER = 13;
 constexpr uint8_t CHAR_BACKSPACE = 8;
 constexpr uint8_t FIRST_TEXT_CHAR = 32;  // below it only control characters
+constexpr Colour ARROW_BLUE = {0, 0, 250};
+constexpr Colour ARROW_HOVERED = {0, 200, 250};
 constexpr uint8_t LAST_7BIT_CHAR = 127;
 
 constexpr int32_t PANEL_CAPTION_LEFT = 55;
@@ -61,9 +64,9 @@ int32_t SlideStep(uint32_t divisor) {
 // One of a picker's arrowheads (LIST_ARROW_LEFT or LIST_ARROW_RIGHT) at (left, top) relative to the picker.
 void DrawPickerArrow(const Picker& picker, int32_t left, int32_t top, bool hovered, int32_t list) {
   if (hovered) {
-    glColor3ub(0, 200, 250);
+    SetColour(ARROW_HOVERED);
   } else {
-    glColor3ub(0, 0, 250);
+    SetColour(ARROW_BLUE);
   }
   glLoadIdentity();
   glTranslatef(static_cast<GLfloat>(picker.x + left), static_cast<GLfloat>(picker.y + top), 0.0f);
@@ -221,7 +224,7 @@ void DrawWidgetFace(int32_t image, int32_t list, int32_t left, int32_t top) {
   glLoadIdentity();
   glTranslatef(static_cast<GLfloat>(left), static_cast<GLfloat>(top), 0.0f);
   glEnable(GL_BLEND);
-  glColor3ub(255, 255, 255);
+  SetColour(WHITE);
   glBindTexture(GL_TEXTURE_2D, ImageTexture(image));
   CallShapeList(list);
   glDisable(GL_BLEND);

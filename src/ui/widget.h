@@ -31,6 +31,11 @@ constexpr int32_t PANEL_HEIGHT = 322;
 constexpr int32_t MENU_PANEL_WIDTH = 240;
 constexpr int32_t MENU_PANEL_HEIGHT = 333;
 
+// The right-hand column of menu buttons on every screen: its left edge, and its two lowest rows.
+constexpr int32_t BUTTON_COLUMN_X = 440;
+constexpr int32_t LOWER_BUTTON_Y = 400;
+constexpr int32_t UPPER_BUTTON_Y = 350;
+
 struct MenuButton : Widget {};
 struct SmallButton : Widget {};
 struct Panel : Widget {};

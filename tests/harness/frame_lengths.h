@@ -12,7 +12,8 @@ inline uint32_t PatternFrameLength(int32_t frame) {
   return frame % 3 == 0 ? 17 : 16;
 }
 
-// Mostly a 60 Hz display with its jitter, now and then a slow frame, rarely a long stall (a window dragged, a busy disk).
+// Mostly a 60 Hz display with its jitter, now and then a slow frame, rarely a long stall (a window dragged, a busy
+// disk).
 inline uint32_t BusyFrameLength(std::mt19937& lengths) {
   const uint32_t roll = lengths() % 1000;
   if (roll < 800) return 15 + lengths() % 3;

@@ -118,13 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{10, 16000, 3096, 2945, {{113, 160, 1000, 7011}, {117, 162, 0, 9653}}, {2, 0}, 0x6f5edd3a757286f4ull},
         Ending{5, 6000, 6430, 6281, {{181, 132, 1000, 5851}, {185, 114, -20, 10000}}, {2, 0}, 0x8561312681eb976full},
         Ending{2, 7000, 4345, 4194, {{790, 649, 650, 4786}, {810, 658, 0, 7361}}, {2, 0}, 0xe47ed3aff1f2d986ull},
-        Ending{1, 2000, 3331, 3182, {{1282, 1497, 1000, 5523}, {1302, 1407, -30, 10000}}, {2, 0}, 0xe4c5c1aed1667284ull}),
+        Ending{1, 2000, 3331, 3182, {{1282, 1497, 1000, 5523}, {1302, 1407, -30, 10000}}, {2, 0},
+               0xe4c5c1aed1667284ull}),
     RowName);
 
-// Matches the guard ends. Without it, at cell size 10 from tick 2000 the tanks went 16 game minutes without a hit,
-// at 5 from 2000 they stood still side by side for four and a half minutes until the stuck tank ran out of energy, at
-// 2 from 2000 went four minutes without a hit; the other starts never ended, most of them two tanks beside each other,
-// one pushing at a fort wall and the other half a tank off its line of fire.
+// Matches the stand-off mends and the guard end. Without them, at cell size 10 from tick 2000 the tanks went 16 game
+// minutes without a hit, at 5 from 2000 they stood side by side for four and a half minutes until the stuck tank ran
+// out of energy, at 2 from 2000 they went four minutes without a hit. The other starts did not end in 400 000 frames:
+// the two tanks stood side by side, one half a tank off its line of fire and the other pushing to get home, again and
+// again, or for good where a tank stood inside a fort and never ran out of energy.
 INSTANTIATE_TEST_SUITE_P(
     EndedByTheGuard, ComputerMatchReplay,
     testing::Values(

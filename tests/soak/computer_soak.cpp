@@ -25,6 +25,7 @@
 #include "harness/harness.h"
 #include "match/match.h"
 #include "profiles/profile_store.h"
+#include "soak/match_standing.h"
 
 namespace {
 
@@ -186,12 +187,6 @@ struct RunFigures {
   }
 };
 
-// What changes while a match goes anywhere: where the tanks are and the hit points of tanks and forts.
-std::array<int32_t, 8> Standing() {
-  const Tank* tanks = gMatch.tanks;
-  return {tanks[0].x, tanks[0].y, tanks[1].x, tanks[1].y, tanks[0].hp, tanks[1].hp, gMatch.forts[0].hp, gMatch.forts[1].hp};
-}
-
 void LeaveMatch(RunFigures& figures) {
   harness::Key(VK_ESCAPE, true);
   harness::Frame(16);
@@ -214,10 +209,10 @@ void PlayMatch(int32_t cellSize, bool destructibleForts, std::mt19937& lengths, 
   int32_t wins = 0;
   uint64_t unchanged = 0;
   while (gSceneManager.current == SCENE_MATCH) {
-    const std::array<int32_t, 8> before = Standing();
+    const soak::Standing before = soak::MatchStanding();
     const uint32_t length = harness::BusyFrameLength(lengths);
     harness::Frame(length);
-    unchanged = Standing() == before ? unchanged + length : 0;
+    unchanged = soak::MatchStanding() == before ? unchanged + length : 0;
     ++figures.frames;
     if (gRenderEvery > 0 && figures.frames % gRenderEvery == 0) RenderScene();
     if (gSceneManager.current != SCENE_MATCH) break;

@@ -28,6 +28,7 @@
 #include "match/match.h"
 #include "match/match_flow.h"
 #include "profiles/profile_store.h"
+#include "soak/match_standing.h"
 
 namespace {
 
@@ -74,12 +75,6 @@ void SeatComputer(int32_t seat, int32_t avatar) {
   player.avatar = avatar;
 }
 
-// Where the tanks are and the hit points of tanks and forts: what changes while a match goes anywhere.
-std::array<int32_t, 8> Standing() {
-  const Tank* tanks = gMatch.tanks;
-  return {tanks[0].x, tanks[0].y, tanks[1].x, tanks[1].y, tanks[0].hp, tanks[1].hp, gMatch.forts[0].hp, gMatch.forts[1].hp};
-}
-
 // The hit points of tanks and forts fall only by hits.
 std::array<int32_t, 4> HitPoints() {
   return {gMatch.tanks[0].hp, gMatch.tanks[1].hp, gMatch.forts[0].hp, gMatch.forts[1].hp};
@@ -111,7 +106,7 @@ Outcome Play(const Start& start) {
   uint32_t still = 0;
   uint32_t quiet = 0;
   for (int32_t frame = 0; outcome.gameMs < GAME_MS_LIMIT; ++frame) {
-    const std::array<int32_t, 8> before = Standing();
+    const soak::Standing before = soak::MatchStanding();
     const std::array<int32_t, 4> hpBefore = HitPoints();
     const int32_t winsBefore = gMatch.wins[0] + gMatch.wins[1];
     const uint32_t length = start.busyFrames ? harness::BusyFrameLength(lengths) : harness::PatternFrameLength(frame);
@@ -119,7 +114,7 @@ Outcome Play(const Start& start) {
     UpdateMatch();
     EndFrameUpdate();
     outcome.gameMs += length;
-    still = Standing() == before ? still + length : 0;
+    still = soak::MatchStanding() == before ? still + length : 0;
     outcome.longestStandOffMs = std::max(outcome.longestStandOffMs, still);
     const bool newRound = gMatch.wins[0] + gMatch.wins[1] != winsBefore;
     quiet = newRound || AnyFell(hpBefore, HitPoints()) ? 0 : quiet + length;
