@@ -21,6 +21,8 @@ shots=$windows_build/smoke
 mkdir -p "$shots"
 
 fail() { echo "windows smoke: $*" >&2; exit 1; }
+# shellcheck source=journey.sh
+source "$(dirname "$0")/journey.sh"
 
 # The id of the first top-level or desktop-child window whose name is exactly $1, waiting up to 20 s.
 window_id() {
@@ -184,7 +186,8 @@ echo "windows smoke: the Windows build's profile file kept byte for byte by the 
 run_linux_windowed "$game/Data/profiles.dat" true
 cmp "$game/Data/profiles.dat" "$work/linux-written.dat" || fail "the Linux build changed the Windows build's profile file"
 
-echo "windows smoke: started from another working folder, it finds Data\\ beside itself; \"Koniec\" saves there twice"
+echo "windows smoke: started from another working folder, it finds Data\\ beside itself; a new profile plays the"
+echo "  computer to the results and the ranking, and \"Koniec\" saves beside the executable twice"
 elsewhere=$work/elsewhere
 mkdir -p "$elsewhere"
 cp "$game/Data/profiles.dat" "$work/before-elsewhere.dat"
@@ -194,13 +197,18 @@ elsewhere_pid=$!
 answer_box "Start FullScreen?" Return
 window_id Durnavel > /dev/null || fail "started from another folder, the game opened no window"
 windows_menu
+play_journey
 click_in Durnavel 520 415  # "Koniec"
 for _ in $(seq 150); do kill -0 "$elsewhere_pid" 2>/dev/null || break; sleep 0.2; done
 ! kill -0 "$elsewhere_pid" 2>/dev/null || fail "\"Koniec\" did not end the game"
 wait "$elsewhere_pid" || fail "started from another folder, the game ended with exit code $?"
 ! window_shown Chyba || fail "a save failed"
 [ "$(stat -c %i "$game/Data/profiles.dat")" != "$inode_before" ] || fail "the profile file beside the executable was not saved"
-cmp "$work/before-elsewhere.dat" "$game/Data/profiles.dat" || fail "the saves changed the profiles"
+# The two people of the fixture kept byte for byte, then jano with the match played and lost.
+head -c 784 "$game/Data/profiles.dat" | cmp - "$work/before-elsewhere.dat" || fail "the saves changed the earlier profiles"
+jano=$(perl -e 'local $/; my $r = substr(<STDIN>, 784); print length($r), " ", join(" ", (unpack("l5 Z20 Z20 Z20 Z20 Z20 Z256 l3", $r))[10, 11, 12]);' \
+  < "$game/Data/profiles.dat")
+[ "$jano" = "392 jano 1 0" ] || fail "the new profile was saved as: $jano (length, nickname, played, won)"
 [ -z "$(ls -A "$elsewhere")" ] || fail "the game wrote into its working folder: $(ls -A "$elsewhere")"
 
 # The wine desktop below starts slowly while the last game's wine processes are still going away.

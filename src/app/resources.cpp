@@ -18,6 +18,7 @@ DisplaySettings gDisplaySettings;
 bool LoadResources() {
   gDisplaySettings = {DISPLAY_MODE_WIDTH, DISPLAY_MODE_HEIGHT, DISPLAY_MODE_COLOUR_BITS};
   if (!LoadImageBank()) return false;
+  ApplyVolumes();
   // The game still runs with the built-in profiles; the exit writes a new file.
   if (!LoadProfiles()) GameMessageBox(nullptr, "Nepodarilo sa nacitat profily a nastavenia!", "Chyba", MB_ICONERROR);
   return true;

@@ -1,6 +1,8 @@
 // Music that restarts after a fixed loop length and fire-and-forget effects, over the system's multimedia calls.
 #include "audio/sound_player.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -41,8 +43,22 @@ uint32_t* MusicClock(int32_t track) {
 }
 
 // Results are ignored: a missing or unplayable sound is simply silent.
-void SendMci(const char* verb, const char* file) {
-  mciSendStringA((std::string(verb) + " " + DataPath(file)).c_str(), nullptr, 0, nullptr);
+void SendMci(const char* verb, const char* file, const std::string& arguments = "") {
+  mciSendStringA((std::string(verb) + " " + DataPath(file) + arguments).c_str(), nullptr, 0, nullptr);
+}
+
+constexpr double VOLUME_STEP_DB = 2;
+constexpr double MCI_FULL_VOLUME = 1000;
+
+// MCI's 0 to 1000 for a step: the top step plays a file as recorded.
+int32_t MciVolume(int32_t step) {
+  if (step <= 0) return 0;
+  const double decibels = VOLUME_STEP_DB * (std::min(step, VOLUME_STEP_MAX) - VOLUME_STEP_MAX);
+  return static_cast<int32_t>(std::lround(MCI_FULL_VOLUME * std::pow(10.0, decibels / 20)));
+}
+
+void SetVolume(const char* file, int32_t step) {
+  SendMci("setaudio", file, " volume to " + std::to_string(MciVolume(step)));
 }
 
 }  // namespace
@@ -84,6 +100,11 @@ void PlayEffect(int32_t id) {
   } else {
     PlaySoundA(DataPath(EFFECT_FILES[id]).c_str(), nullptr, SND_ASYNC);
   }
+}
+
+void ApplyVolumes() {
+  for (const MusicFile& music : MUSIC_FILES) SetVolume(music.path, gSoundPlayer.musicVolume);
+  for (const char* effect : EFFECT_FILES) SetVolume(effect, gSoundPlayer.effectsVolume);
 }
 
 void ResetAudioModule() { gSoundPlayer = SoundPlayer{}; }

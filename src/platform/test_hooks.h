@@ -59,8 +59,9 @@ void InjectMessage(UINT message, WPARAM wParam, LPARAM lParam);
 // Called after every SwapBuffers of the game window; the harness runs its script from here.
 void SetSwapHook(std::function<void()> hook);
 
-// Drops the real display's keyboard, typed text and mouse, so that scripted runs sharing one X display with other tests
-// see only the messages they inject (windows of other tests mapping under the pointer send real motion).
+// Drops the real display's keyboard, typed text, mouse and lost focus, so that scripted runs sharing one X display with
+// other tests see only the messages they inject (windows of other tests mapping under the pointer send real motion and
+// take the focus).
 void IgnoreRealInput(bool ignore);
 
 // Forces ChangeDisplaySettingsA to accept (true) or refuse (false) full screen; nullopt: ask the display.

@@ -1,4 +1,5 @@
-// The settings screen: its widgets, the tab switching, the sound switches and the game options the next match reads.
+// The settings screen: its widgets, the tab switching, the sound switches and volumes, and the game options the next
+// match reads.
 #include "ui/settings_scene.h"
 
 #include <array>
@@ -43,7 +44,8 @@ struct OptionText {
   const char* text;
 };
 
-constexpr OptionText SOUND_TEXTS[] = {{60, 110, "Zvuky:"}, {60, 135, "Hudba:"}};
+constexpr OptionText SOUND_TEXTS[] = {
+    {60, 110, "Zvuky:"}, {60, 135, "Hudba:"}, {60, 160, "Hlasitost zvukov:"}, {60, 185, "Hlasitost hudby:"}};
 constexpr OptionText GAME_TEXTS[] = {
     {60, 110, "Detaily mapy:"}, {60, 135, "Pocet vyhier:"}, {60, 160, "Znicitelny domcek:"}};
 
@@ -59,7 +61,9 @@ void InitLabel(ClickLabel& label, int32_t x, int32_t y, const char* caption) {
 }
 
 std::array<ClickLabel*, 3> Tabs(SettingsScene& scene) { return {&scene.profilesTab, &scene.soundTab, &scene.gameTab}; }
-std::array<ClickLabel*, 2> SoundSwitches(SettingsScene& scene) { return {&scene.soundToggle, &scene.musicToggle}; }
+std::array<ClickLabel*, 4> SoundOptions(SettingsScene& scene) {
+  return {&scene.soundToggle, &scene.musicToggle, &scene.effectsVolumeLabel, &scene.musicVolumeLabel};
+}
 std::array<ClickLabel*, 3> GameOptions(SettingsScene& scene) {
   return {&scene.detailLabel, &scene.winsLabel, &scene.fortsLabel};
 }
@@ -94,6 +98,19 @@ void ToggleMusic(ClickLabel& toggle) {
   }
 }
 
+void ShowVolume(ClickLabel& label, int32_t step) {
+  char text[CAPTION_SIZE];
+  std::snprintf(text, sizeof text, "%d", step);
+  SetCaption(label, text);
+}
+
+// One step louder per click, and from the loudest back to silence; heard at once, in what is playing.
+void StepVolume(ClickLabel& label, int32_t& step) {
+  step = step >= VOLUME_STEP_MAX ? 0 : step + 1;
+  ShowVolume(label, step);
+  ApplyVolumes();
+}
+
 void StepDetail(ClickLabel& label) {
   size_t next = 0;
   for (size_t i = 0; i < std::size(DETAIL_STEPS); ++i) {
@@ -119,9 +136,11 @@ void UpdateSoundPanel(SettingsScene& scene) {
   UpdatePanel(scene.soundPanel);
   if (!InPlace(scene.soundPanel)) return;
   // Every frame, so the switches appear exactly when the panel is in place.
-  ShowAll(SoundSwitches(scene), true, true);
+  ShowAll(SoundOptions(scene), true, true);
   if (UpdateClickLabel(scene.soundToggle)) ToggleSound(scene.soundToggle);
   if (UpdateClickLabel(scene.musicToggle)) ToggleMusic(scene.musicToggle);
+  if (UpdateClickLabel(scene.effectsVolumeLabel)) StepVolume(scene.effectsVolumeLabel, gSoundPlayer.effectsVolume);
+  if (UpdateClickLabel(scene.musicVolumeLabel)) StepVolume(scene.musicVolumeLabel, gSoundPlayer.musicVolume);
 }
 
 void UpdateGamePanel(SettingsScene& scene) {
@@ -136,7 +155,7 @@ void UpdateGamePanel(SettingsScene& scene) {
 // Hidden here always means hidden and disabled, with the slide armed for the next show.
 void CloseSoundPanel(SettingsScene& scene) {
   ShowWidget(scene.soundPanel, false, false, true);
-  ShowAll(SoundSwitches(scene), false, false);
+  ShowAll(SoundOptions(scene), false, false);
 }
 
 void CloseGamePanel(SettingsScene& scene) {
@@ -212,6 +231,8 @@ SettingsScene::SettingsScene() {
   InitLabel(gameTab, 410, 120, "Hra a grafika");
   InitLabel(soundToggle, 150, 90, SOUND_ON_TEXT);
   InitLabel(musicToggle, 150, 115, MUSIC_ON_TEXT);
+  InitLabel(effectsVolumeLabel, 170, 140, "");
+  InitLabel(musicVolumeLabel, 170, 165, "");
   InitLabel(detailLabel, 170, 90, DETAIL_STEPS[0].caption);
   InitLabel(winsLabel, 170, 115, "3");
   InitLabel(fortsLabel, 170, 140, FORTS_ON_TEXT);
@@ -233,7 +254,10 @@ bool SettingsScene::Enter() {
   ShowWidget(gamePanel, false, false, true);
   ShowKeyBindingPanel(keyPanel, false, false, true);
   ShowAll(Tabs(*this), false, false);
-  ShowAll(SoundSwitches(*this), false, false);
+  ShowAll(SoundOptions(*this), false, false);
+  // The volumes may have come from elsewhere than this screen's clicks.
+  ShowVolume(effectsVolumeLabel, gSoundPlayer.effectsVolume);
+  ShowVolume(musicVolumeLabel, gSoundPlayer.musicVolume);
   ShowAll(GameOptions(*this), false, false);
   ShowSmallButton(deleteYesButton, false, false, true);
   ShowSmallButton(deleteNoButton, false, false, true);
@@ -263,7 +287,7 @@ void SettingsScene::Render() {
   DrawPanel(soundPanel);
   if (InPlace(soundPanel)) {
     PrintOptionTexts(SOUND_TEXTS);
-    DrawAll(SoundSwitches(*this));
+    DrawAll(SoundOptions(*this));
   }
   DrawPanel(gamePanel);
   if (InPlace(gamePanel)) {

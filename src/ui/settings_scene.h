@@ -22,6 +22,8 @@ struct SettingsScene {
   ClickLabel gameTab;
   ClickLabel soundToggle;
   ClickLabel musicToggle;
+  ClickLabel effectsVolumeLabel;
+  ClickLabel musicVolumeLabel;
   ClickLabel detailLabel;
   ClickLabel winsLabel;
   ClickLabel fortsLabel;

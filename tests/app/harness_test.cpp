@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
+#include <cmath>
 #include <fstream>
+#include <numbers>
+#include <vector>
 
 #include "app/shell.h"
 #include "gfx/gl.h"
 #include "harness/harness.h"
+#include "harness/loudness.h"
 
 namespace fs = std::filesystem;
 
@@ -80,6 +84,24 @@ TEST(GameScript, ReportsAFailedExpectationWithItsDescription) {
         game.Run();
       },
       "never true (after swap 1");
+}
+
+// The meter's calibration: a full-scale sine near 1 kHz reads -3 LUFS in one channel, and the gates leave silence out.
+TEST(LoudnessMeter, ReadsASineAsTheStandardSaysAndGatesOutTheQuietPart) {
+  constexpr int RATE = 22050;
+  const auto sine = [](double amplitude, double seconds) {
+    std::vector<int16_t> samples;
+    for (int i = 0; i < static_cast<int>(seconds * RATE); ++i) {
+      samples.push_back(static_cast<int16_t>(std::lround(amplitude * 32767 * std::sin(2 * std::numbers::pi * 997 * i / RATE))));
+    }
+    return samples;
+  };
+  EXPECT_NEAR(harness::IntegratedLoudness(sine(1.0, 3), RATE), -3.01, 0.1);
+  EXPECT_NEAR(harness::IntegratedLoudness(sine(0.1, 3), RATE), -23.01, 0.1);
+  std::vector<int16_t> withSilence = sine(0.1, 3);
+  withSilence.resize(withSilence.size() * 3, 0);
+  EXPECT_NEAR(harness::IntegratedLoudness(withSilence, RATE), -23.01, 0.2) << "silence is gated out";
+  EXPECT_EQ(harness::IntegratedLoudness(std::vector<int16_t>(RATE, 0), RATE), -70.0);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "harness/harness.h"
-#include "real_game.h"
+#include "harness/real_game.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ struct ProgramRun {
 ProgramRun RunGame(const fs::path& folder, const std::string& arguments) {
   const fs::path errors = folder.parent_path() / "stderr.txt";
   const std::string command = "cd '" + folder.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 '" +
-                              e2e::GamePath() + "' " + arguments + " >/dev/null 2>'" + errors.string() + "'";
+                              harness::GamePath() + "' " + arguments + " >/dev/null 2>'" + errors.string() + "'";
   const int status = std::system(command.c_str());
   std::ifstream in(errors);
   return {WEXITSTATUS(status), std::string(std::istreambuf_iterator<char>(in), {})};

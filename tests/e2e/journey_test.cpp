@@ -10,21 +10,22 @@
 #include <memory>
 #include <vector>
 
+#include "harness/click_targets.h"
 #include "harness/harness.h"
+#include "harness/real_game.h"
 #include "platform/win32.h"
 #include "profiles/profile.h"
-#include "real_game.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using e2e::RealGame;
-using e2e::Rgb;
-using e2e::Screenshot;
-
-constexpr int BUTTON_X = 520;
-constexpr int NEW_GAME_Y = 265, SETTINGS_Y = 315, CREDITS_Y = 365, QUIT_Y = 415;
-constexpr int UPPER_BUTTON_Y = 370, LOWER_BUTTON_Y = 420;
+using harness::RealGame;
+using harness::Rgb;
+using harness::Screenshot;
+namespace main_menu = harness::main_menu;
+namespace settings = harness::settings;
+namespace versus = harness::versus;
+namespace results = harness::results;
 constexpr int SLIDE_MS = 1200;  // a screen's widgets slide in before they take clicks
 constexpr int AUDIBLE = 1000;   // a sample this loud is sound, not silence
 
@@ -82,7 +83,7 @@ std::unique_ptr<RealGame> StartGame(const harness::Sandbox& sandbox, std::vector
   fs::create_directories(home);
   // One game pixel to one screen pixel, whatever the display's size, so the probes' positions hold.
   arguments.insert(arguments.begin(), {"--data", (sandbox.Root() / "Data").string(), "--scale", "1"});
-  return std::make_unique<RealGame>(home, e2e::LaunchOptions{arguments, "/", asUnprivilegedUser});
+  return std::make_unique<RealGame>(home, harness::LaunchOptions{arguments, "/", asUnprivilegedUser});
 }
 
 class JourneyTest : public testing::Test {
@@ -104,7 +105,7 @@ class JourneyTest : public testing::Test {
     return testing::AssertionFailure() << "not the expected screen: " << shot.File();
   }
   void Quit(RealGame& game) {
-    game.Click(BUTTON_X, QUIT_Y);
+    game.Click(main_menu::QUIT);
     EXPECT_EQ(game.WaitForExit(), 0) << game.StandardError();
   }
   harness::Sandbox sandbox_;
@@ -118,35 +119,38 @@ TEST_F(JourneyTest, TheQuestionTheCreditsAndEveryOptionThenKoniec) {
   RealGame::Sleep(SLIDE_MS);
   EXPECT_GT(game->LoudestSample(0, game->AudioBytes()), AUDIBLE) << "the title music plays in the menu";
 
-  game->Click(BUTTON_X, CREDITS_Y);
+  game->Click(main_menu::CREDITS);
   EXPECT_TRUE(AwaitScreen(*game, "journey_credits", CREDITS));
   RealGame::Sleep(SLIDE_MS);
-  game->Click(200, 200);
+  game->Click(main_menu::CREDITS_PANEL);
   EXPECT_TRUE(AwaitScreen(*game, "journey_credits_closed", MAIN_MENU));
   RealGame::Sleep(SLIDE_MS);
 
-  game->Click(BUTTON_X, SETTINGS_Y);
+  game->Click(main_menu::SETTINGS);
   EXPECT_TRUE(AwaitScreen(*game, "journey_settings", SETTINGS));
   RealGame::Sleep(SLIDE_MS);
   // Each option's value is drawn beside its name; a click changes what is drawn there.
   struct Option {
-    int tabY, x, y;
+    harness::Point tab, value;
     const char* name;
   };
-  const Option options[] = {{110, 245, 100, "sound"}, {110, 245, 125, "music"},       {130, 265, 100, "detail"},
-                            {130, 265, 125, "wins"},  {130, 265, 150, "forts"}};
+  const Option options[] = {{settings::SOUND_TAB, settings::SOUND_SWITCH, "sound"},
+                            {settings::SOUND_TAB, settings::MUSIC_SWITCH, "music"},
+                            {settings::GAME_TAB, settings::DETAIL_OPTION, "detail"},
+                            {settings::GAME_TAB, settings::WINS_OPTION, "wins"},
+                            {settings::GAME_TAB, settings::FORTS_OPTION, "forts"}};
   int shownTab = 0;
   for (const Option& option : options) {
-    if (option.tabY != shownTab) {
-      game->Click(500, option.tabY);
-      shownTab = option.tabY;
+    if (option.tab.y != shownTab) {
+      game->Click(option.tab);
+      shownTab = option.tab.y;
       EXPECT_TRUE(AwaitScreen(*game, std::string("journey_tab_") + option.name, SETTINGS_TAB));
       RealGame::Sleep(SLIDE_MS);
     }
     SCOPED_TRACE(option.name);
-    ClickUntilChanged(*game, option.x, option.y);
+    ClickUntilChanged(*game, option.value.x, option.value.y);
   }
-  game->Click(BUTTON_X, LOWER_BUTTON_Y);  // "OK"
+  game->Click(settings::OK_BUTTON);
   EXPECT_TRUE(AwaitScreen(*game, "journey_menu_again", MAIN_MENU));
   RealGame::Sleep(SLIDE_MS);
   Quit(*game);
@@ -158,43 +162,43 @@ TEST_F(JourneyTest, TheQuestionTheCreditsAndEveryOptionThenKoniec) {
 TEST_F(JourneyTest, ANewProfileWithCapturedKeysPlaysUiRobocopToTheRanking) {
   auto game = StartInWindow();
   RealGame::Sleep(SLIDE_MS);
-  game->Click(BUTTON_X, SETTINGS_Y);
+  game->Click(main_menu::SETTINGS);
   RealGame::Sleep(SLIDE_MS);
-  game->Click(500, 130);  // "Hra a grafika"
+  game->Click(settings::GAME_TAB);
   RealGame::Sleep(SLIDE_MS);
   for (int click = 0; click < 8; ++click) ClickUntilChanged(*game, 265, 125);  // wins 3 -> ... -> 10 -> 1
-  game->Click(500, 90);  // "Profily"
+  game->Click(settings::PROFILES_TAB);
   RealGame::Sleep(SLIDE_MS);
-  game->Click(120, 336);  // "Novy"
+  game->Click(settings::NEW_LABEL);
   RealGame::Sleep(SLIDE_MS);
-  game->Click(265, 134);
+  game->Click(settings::NAME_FIELD);
   game->Type("jano");
   game->Press("Return");
   const char* keys[KEY_SLOT_COUNT] = {"w", "s", "a", "d", "space"};
   for (int slot = 0; slot < KEY_SLOT_COUNT; ++slot) {
-    game->Click(265, 166 + 32 * slot);
+    game->Click(settings::KeyField(slot + 1));
     game->Press(keys[slot]);
   }
-  for (int step = 0; step < 3; ++step) game->Click(80, 250);
-  game->MoveMouse(265, 134);
+  for (int step = 0; step < 3; ++step) game->Click(settings::PICKER_LEFT_ARROW);
+  game->MoveMouse(settings::NAME_FIELD);
   RealGame::Sleep(300);
   game->Shoot("profile_form");
-  game->Click(BUTTON_X, UPPER_BUTTON_Y);  // "Uloz profil"
+  game->Click(settings::CHANGE_BUTTON);  // "Uloz profil"
   RealGame::Sleep(SLIDE_MS);
   game->Shoot("profile_list");
-  game->Click(BUTTON_X, LOWER_BUTTON_Y);  // "OK"
+  game->Click(settings::OK_BUTTON);
   EXPECT_TRUE(AwaitScreen(*game, "profile_back_in_menu", MAIN_MENU));
   RealGame::Sleep(SLIDE_MS);
 
-  game->Click(BUTTON_X, NEW_GAME_Y);
+  game->Click(main_menu::NEW_GAME);
   EXPECT_TRUE(AwaitScreen(*game, "versus_start", VERSUS));
   RealGame::Sleep(SLIDE_MS);
-  game->Click(240, 160);
-  game->Click(240, 160);  // red: jano
-  game->Click(560, 160);  // blue: UI Robocop
+  game->Click(versus::RED_RIGHT_ARROW);
+  game->Click(versus::RED_RIGHT_ARROW);  // red: jano
+  game->Click(versus::BLUE_RIGHT_ARROW);  // blue: UI Robocop
   RealGame::Sleep(300);
   game->Shoot("versus_jano_robocop");
-  game->Click(BUTTON_X, 365);  // "Play !!"
+  game->Click(versus::PLAY);
   ASSERT_TRUE(AwaitScreen(*game, "match_start", MATCH));
   RealGame::Sleep(500);
   const size_t matchAudio = game->AudioBytes();
@@ -217,7 +221,7 @@ TEST_F(JourneyTest, ANewProfileWithCapturedKeysPlaysUiRobocopToTheRanking) {
   RealGame::Sleep(SLIDE_MS);
   const Screenshot results = game->Shoot("results");
   EXPECT_TRUE(Shows(results, RESULTS)) << results.File();
-  game->Click(BUTTON_X, LOWER_BUTTON_Y);  // "OK": the ranking
+  game->Click(results::OK_BUTTON);  // the ranking
   RealGame::Sleep(SLIDE_MS);
   const Screenshot ranking = game->Shoot("ranking");
   EXPECT_TRUE(Shows(ranking, RANKING)) << ranking.File();
@@ -243,12 +247,12 @@ TEST_F(JourneyTest, ANewProfileWithCapturedKeysPlaysUiRobocopToTheRanking) {
 TEST_F(JourneyTest, TheTwoComputerOpponentsPlayEachOtherUntilEscape) {
   auto game = StartInWindow();
   RealGame::Sleep(SLIDE_MS);
-  game->Click(BUTTON_X, NEW_GAME_Y);
+  game->Click(main_menu::NEW_GAME);
   EXPECT_TRUE(AwaitScreen(*game, "computers_versus", VERSUS));
   RealGame::Sleep(SLIDE_MS);
-  game->Click(560, 160);  // UI Predator against UI Robocop
+  game->Click(versus::BLUE_RIGHT_ARROW);  // UI Predator against UI Robocop
   RealGame::Sleep(300);
-  game->Click(BUTTON_X, 365);
+  game->Click(versus::PLAY);
   ASSERT_TRUE(AwaitScreen(*game, "computers_match", MATCH));
   const Screenshot start = game->Shoot("computers_match_start");
   RealGame::Sleep(8000);
@@ -293,7 +297,7 @@ TEST(BadStartTest, AReadOnlyProfileFolderAtKoniecShowsTheSaveFailureAndKeepsTheO
   auto game = StartGame(sandbox, {"--window", "--profiles", (folder / "profiles.dat").string()}, true);
   ASSERT_TRUE(game->WaitForWindow()) << game->StandardError();
   RealGame::Sleep(SLIDE_MS);
-  game->Click(BUTTON_X, QUIT_Y);
+  game->Click(main_menu::QUIT);
   EXPECT_TRUE(game->AnswerBox("Chyba", "Return")) << "no box for the failed save";
   EXPECT_EQ(game->WaitForExit(), 0) << game->StandardError();
   EXPECT_EQ(ReadBytes(folder / "profiles.dat"), before);

@@ -1,5 +1,6 @@
-// The sound of a fierce stretch of a match, captured as the sound card would get it (SDL's disk driver): the music and
-// the effects over it are mixed without a clipped sample.
+// The sound of a match, captured as the sound card would get it (SDL's disk driver): at the default volumes a match
+// sounds about as loud as players expect (-18 LUFS), and at full volume a fierce stretch, the music and the effects
+// over it, is mixed without a clipped sample.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,8 +16,10 @@
 #include <vector>
 
 #include "match/match.h"
+#include "harness/loudness.h"
 #include "match/match_fixture.h"
 #include "match/match_flow.h"
+#include "audio/sound_player.h"
 #include "platform/test_hooks.h"
 
 using namespace match_fixture;
@@ -24,6 +27,8 @@ using namespace match_fixture;
 namespace {
 
 constexpr int32_t FULL_SCALE = 32767;
+constexpr int SAMPLE_RATE = 22050;
+constexpr uint32_t FRAME_MS = 16;
 
 // The samples the mixer sent to the device, from the disk driver's file of 16-bit mono samples.
 std::vector<int16_t> CapturedSamples(const std::string& path) {
@@ -51,28 +56,46 @@ class MatchSoundTest : public OpenField {
     std::remove(capture_.c_str());
   }
 
+  // Both volumes at that step, as the settings screen leaves them.
+  static void SetVolumes(int32_t step) {
+    gSoundPlayer.musicVolume = step;
+    gSoundPlayer.effectsVolume = step;
+    ApplyVolumes();
+  }
+
+  // One frame of the match, in real time so that the mixer plays what it starts.
+  static void PlayFrame() {
+    AdvanceClock(FRAME_MS);
+    UpdateMatch();
+    std::this_thread::sleep_for(std::chrono::milliseconds(FRAME_MS));
+  }
+
+  // Closing the device flushes the capture.
+  std::vector<int16_t> Captured() {
+    platform_test::ResetPlatform();
+    return CapturedSamples(capture_);
+  }
+
   std::string capture_;
 };
 
-TEST_F(MatchSoundTest, MusicShotsAndExplosionsTogetherNeverClip) {
+TEST_F(MatchSoundTest, AtFullVolumeMusicShotsAndExplosionsTogetherNeverClip) {
   // Face to face in one column, both holding fire: shots every 150 ms from both, hits, and after about three seconds
-  // a tank bursts, over the background music. The frames run in real time so that the mixer plays what they start.
+  // a tank bursts, over the background music.
+  SetVolumes(VOLUME_STEP_MAX);
   PlaceTank(blue(), x0, y0 - 20);
   blue().direction = DIR_DOWN;
   PressKey(RED_KEYS[KEY_FIRE]);
   PressKey(BLUE_KEYS[KEY_FIRE]);
   bool burst = false;
   for (int32_t frame = 0; frame < 330; ++frame) {
-    AdvanceClock(16);
-    UpdateMatch();
+    PlayFrame();
     burst = burst || red().exploding || blue().exploding;
-    std::this_thread::sleep_for(std::chrono::milliseconds(16));
   }
   ASSERT_TRUE(burst) << "the stretch must include an explosion";
-  platform_test::ResetPlatform();  // closing the device flushes the capture
 
-  const std::vector<int16_t> samples = CapturedSamples(capture_);
-  ASSERT_GT(samples.size(), 22050u * 4) << "at least four seconds captured";
+  const std::vector<int16_t> samples = Captured();
+  ASSERT_GT(samples.size(), SAMPLE_RATE * 4u) << "at least four seconds captured";
   int32_t clipped = 0;
   int32_t loudest = 0;
   for (const int16_t sample : samples) {
@@ -82,7 +105,20 @@ TEST_F(MatchSoundTest, MusicShotsAndExplosionsTogetherNeverClip) {
   }
   EXPECT_EQ(clipped, 0);
   // Louder than any one sound may be on its own: the capture really holds sounds on top of each other.
-  EXPECT_GT(loudest, FULL_SCALE * 4 / 10);
+  EXPECT_GT(loudest, FULL_SCALE * 7 / 10);
+}
+
+TEST_F(MatchSoundTest, AtTheDefaultVolumesAMatchSoundsAtAboutMinus18Lufs) {
+  // The music with a shot now and then and, half-way, a tank that bursts: eight seconds of an ordinary match.
+  SetVolumes(VOLUME_STEP_DEFAULT);
+  for (int32_t frame = 0; frame < 500; ++frame) {
+    if (frame % 90 == 0) PressKey(RED_KEYS[KEY_FIRE]);
+    if (frame % 90 == 10) ReleaseKey(RED_KEYS[KEY_FIRE]);
+    if (frame == 250) blue().hp = 0;
+    PlayFrame();
+  }
+  const double loudness = harness::IntegratedLoudness(Captured(), SAMPLE_RATE);
+  EXPECT_NEAR(loudness, -18.0, 2.0);
 }
 
 }  // namespace

@@ -26,10 +26,12 @@ constexpr int32_t FRAMES_TO_RESTART = 157;
 constexpr const char* EXPLOSION_SOUND = "explo4.wav";
 constexpr const char* MATCH_OVER_SOUND = "tnsfir00.wav";
 
+// Plays only: the volume commands name every file too.
 int32_t CountSounds(const char* file) {
   const auto& log = platform_test::SoundLog();
-  return static_cast<int32_t>(std::count_if(
-      log.begin(), log.end(), [file](const std::string& line) { return line.find(file) != std::string::npos; }));
+  return static_cast<int32_t>(std::count_if(log.begin(), log.end(), [file](const std::string& line) {
+    return line.find(file) != std::string::npos && line.rfind("mci:setaudio ", 0) != 0;
+  }));
 }
 
 // A fresh match of two humans who press nothing, as the running scene.

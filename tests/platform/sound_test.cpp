@@ -170,5 +170,59 @@ TEST_F(SoundTest, PlayedSamplesReachTheAudioDriver) {
   EXPECT_GT(loudest, 8000);  // the tone's amplitude is 16000
 }
 
+// A file's volume reaches the channel playing it at once: three stretches of one tone at 100, 50 and 0 of 1000.
+TEST_F(SoundTest, SetaudioScalesTheChannelPlayingTheFileAndRefusesWhatItCannotRead) {
+  const fs::path output = root_ / "audio.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+  WriteSineWav(root_ / "Data/Sound/tone.wav", 2, 440);
+  const auto setVolume = [](int volume) {
+    const std::string command = "setaudio Data/Sound/tone.wav volume to " + std::to_string(volume);
+    return mciSendStringA(command.c_str(), nullptr, 0, nullptr);
+  };
+  ASSERT_EQ(setVolume(100), 0u);
+  ASSERT_TRUE(PlaySoundA("Data/Sound/tone.wav", nullptr, SND_ASYNC));
+  constexpr Uint32 STRETCH_MS = 400;
+  SDL_Delay(STRETCH_MS);
+  setVolume(50);
+  SDL_Delay(STRETCH_MS);
+  setVolume(0);
+  SDL_Delay(STRETCH_MS);
+  platform_test::ResetPlatform();
+
+  std::ifstream in(output, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t stretch = STRETCH_MS * WAV_SAMPLE_RATE / 1000;
+  ASSERT_GE(bytes.size() / 2, 3 * stretch - stretch / 4);
+  // The loudest sample of the middle half of each stretch, away from the moments the volume changed.
+  const auto loudestOf = [&bytes, stretch](size_t index) {
+    int loudest = 0;
+    for (size_t i = index * stretch + stretch / 4; i < index * stretch + 3 * stretch / 4 && 2 * i + 1 < bytes.size();
+         ++i) {
+      const auto low = static_cast<uint8_t>(bytes[2 * i]);
+      const auto high = static_cast<uint8_t>(bytes[2 * i + 1]);
+      const auto sample = static_cast<int16_t>(low | high << 8);
+      loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+    }
+    return loudest;
+  };
+  const int tenth = loudestOf(0);
+  EXPECT_GT(tenth, 1000);
+  EXPECT_NEAR(loudestOf(1), tenth / 2, tenth / 10);
+  EXPECT_EQ(loudestOf(2), 0);
+
+  for (const char* command : {"setaudio Data/Sound/tone.wav volume", "setaudio Data/Sound/tone.wav volume to loud",
+                              "setaudio volume to 5"}) {
+    EXPECT_EQ(mciSendStringA(command, nullptr, 0, nullptr), MCIERR_UNRECOGNIZED_COMMAND) << command;
+  }
+}
+
+TEST_F(SoundTest, PauseAndResumeNeedADeviceThatHasPlayed) {
+  EXPECT_EQ(mciSendStringA("pause Data/Sound/title.wav", nullptr, 0, nullptr), MCIERR_INVALID_DEVICE_NAME);
+  EXPECT_EQ(mciSendStringA("play Data/Sound/title.wav", nullptr, 0, nullptr), 0u);
+  EXPECT_EQ(mciSendStringA("pause Data/Sound/title.wav", nullptr, 0, nullptr), 0u);
+  EXPECT_EQ(mciSendStringA("resume data/sound/TITLE.wav", nullptr, 0, nullptr), 0u);
+}
+
 }  // namespace
 }  // namespace platform_testing

@@ -79,4 +79,20 @@ TEST(ScreenPictures, EachScreenLooksAsPinned) {
   EXPECT_EQ(game.Run(), 0);
 }
 
+// Apart from the run above, so that its screens keep their times.
+TEST(ScreenPictures, TheSoundTabShowsTheSwitchesAndBothVolumes) {
+  Game game;
+  game.AnswerBox(IDYES)
+      .Wait(600)
+      .Click(main_menu::SETTINGS)
+      .Wait(800)
+      .Click(settings::SOUND_TAB)
+      .Wait(800)
+      .Click(settings::MUSIC_VOLUME_OPTION)
+      .MoveMouse(320, 300)
+      .Frames(1)
+      .ExpectPicture("settings_sound_tab", 0x765ff2adc2435d43ull);
+  EXPECT_EQ(game.Run(), 0);
+}
+
 }  // namespace

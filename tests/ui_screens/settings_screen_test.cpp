@@ -128,6 +128,40 @@ TEST_F(SettingsTest, MusicSwitchStopsAndStartsTheTitleMusicInTheClickFrame) {
   EXPECT_STREQ(gSettingsScene.musicToggle.caption, "Zapnuta");
 }
 
+TEST_F(SettingsTest, VolumesStepToTenThenToSilenceAndReachTheirOwnFilesAtOnce) {
+  struct Case {
+    const char* what;
+    Point label;
+    const ClickLabel& shown;
+    const int32_t& step;
+    const char* ownFile;
+    const char* otherFile;
+  };
+  const Case cases[] = {
+      {"effects", EFFECTS_VOLUME_OPTION, gSettingsScene.effectsVolumeLabel, gSoundPlayer.effectsVolume,
+       "Data/Sound/shot/blastcan.wav", "Data/Sound/title.wav"},
+      {"music", MUSIC_VOLUME_OPTION, gSettingsScene.musicVolumeLabel, gSoundPlayer.musicVolume, "Data/Sound/pozadie.wav",
+       "Data/Sound/mouseover.wav"},
+  };
+  // 2 dB a step, the top step at the files' own level.
+  const std::pair<const char*, int> steps[] = {{"8", 631}, {"9", 794}, {"10", 1000}, {"0", 0}, {"1", 126}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    EnterSettings();
+    OpenTab(SOUND_TAB);
+    EXPECT_STREQ(c.shown.caption, "7");
+    for (const auto& [caption, volume] : steps) {
+      const std::vector<std::string> sent = CommandsOfPress(c.label);
+      EXPECT_STREQ(c.shown.caption, caption);
+      EXPECT_EQ(c.step, std::stoi(caption));
+      const std::string setaudio = " volume to " + std::to_string(volume);
+      EXPECT_TRUE(Sent(sent, std::string("mci:setaudio ") + c.ownFile + setaudio)) << caption;
+      EXPECT_FALSE(Sent(sent, std::string("mci:setaudio ") + c.otherFile + setaudio)) << caption;
+    }
+  }
+}
+
 TEST_F(SettingsTest, SoundSwitchSilencesLaterClicksAndTurnsBackOnSilently) {
   const std::string mouseDown = "playsound:Data/Sound/mousedown.wav";
   EnterSettings();

@@ -142,7 +142,8 @@ void TranslateWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       ReleaseHeldKeys(window);
       platform::ReleasePadKeys(window);
-      platform::QueueMessage(window, WM_KILLFOCUS, 0, 0);
+      // Another test's window taking the shared display's focus is no player leaving the game.
+      if (!gIgnoreRealInput) platform::QueueMessage(window, WM_KILLFOCUS, 0, 0);
       break;
     default:
       break;

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -28,6 +31,20 @@ constexpr int BUFFER_SAMPLES = 256;  // about 12 ms, so a click and its sound fe
 constexpr int SHARED_CHANNEL = 0;
 constexpr int INITIAL_MIXER_CHANNELS = 16;
 
+// MCI's volume scale: 1000 plays a file as recorded.
+constexpr int FULL_VOLUME = 1000;
+// The channels are mixed this far below their files' level, so the music and three effects at their peaks still sum
+// below full scale before the limiter, which then makes the level up again.
+constexpr float MIX_HEADROOM = 0.5f;
+// Makes the mix up by 16.7 dB: the headroom back, and the files, which peak well below full scale to leave room for
+// mixing, raised so that a match at the default volumes sounds at about -18 LUFS.
+constexpr float MAKEUP_GAIN = 6.8f;
+// The limiter's output never passes this (-1 dBFS), so no sample reaches full scale.
+constexpr float LIMIT_CEILING = 0.89f;
+// How much of the way back to full gain the limiter goes per sample: about 80 ms to recover, so it does not pump on
+// every shot.
+constexpr float LIMIT_RELEASE = 1.0f / (0.08f * SAMPLE_RATE);
+
 enum class AudioState { Closed, Open, Unavailable };
 
 struct Device {
@@ -39,6 +56,8 @@ AudioState gAudio = AudioState::Closed;
 std::map<std::string, Mix_Chunk*> gChunks;  // by resolved path; null when the file could not be decoded
 std::map<std::string, Device> gDevices;     // by lower-case name, as MCI names compare without case
 std::string gSharedSound;
+std::map<std::string, int> gVolumes;  // by lower-case name, 0 to FULL_VOLUME; a file never set plays at full volume
+float gLimiterGain = 1.0f;            // the audio thread's only
 std::vector<std::string> gSoundLog;
 // The log serves the tests, but it also runs in the game, which plays a sound with every shot: past this many entries
 // the older half goes, so hours of play cannot grow it without bound.
@@ -47,6 +66,21 @@ constexpr size_t SOUND_LOG_LIMIT = 100000;
 void LogSound(std::string entry) {
   if (gSoundLog.size() >= SOUND_LOG_LIMIT) gSoundLog.erase(gSoundLog.begin(), gSoundLog.begin() + SOUND_LOG_LIMIT / 2);
   gSoundLog.push_back(std::move(entry));
+}
+
+// The mixing callback's last step: the make-up gain, then a limiter that drops at once to what keeps a sample under
+// the ceiling and recovers slowly, so loud moments are turned down rather than clipped.
+void LimitMix(void*, Uint8* stream, int length) {
+  auto* samples = reinterpret_cast<Sint16*>(stream);
+  const int count = length / static_cast<int>(sizeof(Sint16));
+  constexpr float CEILING = LIMIT_CEILING * 32767.0f;
+  for (int i = 0; i < count; ++i) {
+    const float made = static_cast<float>(samples[i]) * MAKEUP_GAIN;
+    const float level = std::fabs(made);
+    const float allowed = level > CEILING ? CEILING / level : 1.0f;
+    gLimiterGain = allowed < gLimiterGain ? allowed : gLimiterGain + (allowed - gLimiterGain) * LIMIT_RELEASE;
+    samples[i] = static_cast<Sint16>(std::lround(made * gLimiterGain));
+  }
 }
 
 bool EnsureAudio() {
@@ -63,6 +97,8 @@ bool EnsureAudio() {
     return false;
   }
   Mix_AllocateChannels(INITIAL_MIXER_CHANNELS);
+  gLimiterGain = 1.0f;
+  Mix_SetPostMix(LimitMix, nullptr);
   gAudio = AudioState::Open;
   return true;
 }
@@ -75,10 +111,24 @@ Mix_Chunk* ChunkFor(const std::string& file) {
   return entry->second;
 }
 
+// Names compare without case, as in MCI.
+std::string LowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+// The mixer's volume for a channel playing the named file.
+int MixerVolume(const std::string& name) {
+  const auto found = gVolumes.find(LowerCase(name));
+  const int volume = found != gVolumes.end() ? found->second : FULL_VOLUME;
+  return static_cast<int>(std::lround(MIX_MAX_VOLUME * MIX_HEADROOM * static_cast<float>(volume) / FULL_VOLUME));
+}
+
 // From the beginning, at once, whatever the channel was playing.
 bool PlayFromStart(int channel, const std::string& file) {
   Mix_HaltChannel(channel);
   Mix_Chunk* chunk = ChunkFor(file);
+  Mix_Volume(channel, MixerVolume(file));
   return chunk != nullptr && Mix_PlayChannel(channel, chunk, 0) == channel;
 }
 
@@ -87,11 +137,6 @@ std::string Trimmed(const std::string& text) {
   const auto first = std::find_if_not(text.begin(), text.end(), isSpace);
   const auto last = std::find_if_not(text.rbegin(), text.rend(), isSpace).base();
   return first < last ? std::string(first, last) : std::string();
-}
-
-std::string LowerCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
 }
 
 Device& DeviceFor(const std::string& name) {
@@ -116,6 +161,26 @@ MCIERROR OnOpenDevice(const std::string& name, void (*action)(int channel)) {
   return 0;
 }
 
+// "<name> volume to <n>": kept for the file whether it plays through MCI or PlaySoundA, and applied at once to a
+// channel playing it. Unlike MCI, a file need not be open yet: its volume waits for its first play.
+MCIERROR SetVolume(const std::string& arguments) {
+  constexpr const char* KEYWORDS = " volume to ";
+  const size_t keywords = LowerCase(arguments).rfind(KEYWORDS);
+  if (keywords == std::string::npos || keywords == 0) return MCIERR_UNRECOGNIZED_COMMAND;
+  const std::string name = arguments.substr(0, keywords);
+  const std::string number = Trimmed(arguments.substr(keywords + std::strlen(KEYWORDS)));
+  char* end = nullptr;
+  const long volume = std::strtol(number.c_str(), &end, 10);
+  if (number.empty() || *end != '\0') return MCIERR_UNRECOGNIZED_COMMAND;
+  gVolumes[LowerCase(name)] = static_cast<int>(std::clamp<long>(volume, 0, FULL_VOLUME));
+  if (gAudio != AudioState::Open) return 0;
+  if (const auto device = gDevices.find(LowerCase(name)); device != gDevices.end()) {
+    Mix_Volume(device->second.channel, MixerVolume(name));
+  }
+  if (LowerCase(gSharedSound) == LowerCase(name)) Mix_Volume(SHARED_CHANNEL, MixerVolume(name));
+  return 0;
+}
+
 }  // namespace
 
 namespace platform {
@@ -131,12 +196,14 @@ void ResetSound() {
   gChunks.clear();
   gDevices.clear();
   gSharedSound.clear();
+  gVolumes.clear();
   gSoundLog.clear();
 }
 
 }  // namespace platform
 
-// Takes "play <file>", "stop <file>", "pause <file>" and "resume <file>"; any other command is refused.
+// Takes "play <file>", "stop <file>", "pause <file>", "resume <file>" and "setaudio <file> volume to <0-1000>"; any
+// other command is refused.
 MCIERROR mciSendStringA(LPCSTR command, LPSTR, UINT, HWND) {
   const std::string text = command != nullptr ? command : "";
   LogSound("mci:" + text);
@@ -149,6 +216,7 @@ MCIERROR mciSendStringA(LPCSTR command, LPSTR, UINT, HWND) {
   if (verb == "stop") return OnOpenDevice(name, [](int channel) { Mix_HaltChannel(channel); });
   if (verb == "pause") return OnOpenDevice(name, Mix_Pause);
   if (verb == "resume") return OnOpenDevice(name, Mix_Resume);
+  if (verb == "setaudio") return SetVolume(name);
   return MCIERR_UNRECOGNIZED_COMMAND;
 }
 

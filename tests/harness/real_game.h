@@ -9,22 +9,21 @@
 #include <string>
 #include <vector>
 
-namespace e2e {
+#include "harness.h"
+
+namespace harness {
 
 // The executable under test: $DURNAVEL_GAME when set (an installed game), else the one in the build folder.
 std::string GamePath();
 
-// One virtual X server for the whole test process, started on first use; every game and xdotool call uses it.
+// One virtual X server for the whole test process (an OwnDisplay), started on first use; every game and xdotool
+// call uses it.
 const std::string& PrivateDisplay();
-
-struct Rgb {
-  int r = 0, g = 0, b = 0;
-};
 
 // A 640 x 480 picture of the game window, also kept as <build>/screenshots/e2e/<name>.png.
 class Screenshot {
  public:
-  Rgb At(int x, int y) const;
+  Rgb At(int x, int y) const;  // black outside the picture
   // Each channel within `tolerance` of the expected colour.
   bool Near(int x, int y, Rgb expected, int tolerance = 12) const;
   // How many pixels of the rectangle [left, right) x [top, bottom) differ clearly from the other picture.
@@ -62,6 +61,8 @@ class RealGame {
   // person holds them, because the game looks at its input once a frame.
   void Click(int x, int y);
   void MoveMouse(int x, int y);
+  void Click(Point at) { Click(at.x, at.y); }
+  void MoveMouse(Point at) { MoveMouse(at.x, at.y); }
   void Press(const std::string& key);
   void Hold(const std::string& key, int milliseconds);
   void HoldTogether(const std::vector<std::string>& keys, int milliseconds);
@@ -104,4 +105,4 @@ Screenshot RealGame::ShootWhen(const std::string& name, Predicate ready, int tim
   return shot;
 }
 
-}  // namespace e2e
+}  // namespace harness

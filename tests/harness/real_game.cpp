@@ -14,7 +14,9 @@
 #include <iterator>
 #include <thread>
 
-namespace e2e {
+#include "own_display.h"
+
+namespace harness {
 namespace {
 
 namespace fs = std::filesystem;
@@ -43,42 +45,6 @@ std::string CommandOutput(const std::string& command) {
   return output;
 }
 
-// Xvfb on a display number of its own choosing, for the life of the test process.
-class XServer {
- public:
-  XServer() {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(pipeEnds[0]);
-      const int nowhere = open("/dev/null", O_WRONLY);
-      dup2(nowhere, STDERR_FILENO);  // it reports every display number it finds taken
-      const std::string fd = std::to_string(pipeEnds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(pipeEnds[1]);
-    std::string number;
-    char c;
-    while (read(pipeEnds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(pipeEnds[0]);
-    if (!number.empty()) display_ = ":" + number;
-    setenv("DISPLAY", display_.c_str(), 1);  // for xdotool and the ImageMagick tools this process runs
-  }
-  ~XServer() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  const std::string& Display() const { return display_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
-
 }  // namespace
 
 std::string GamePath() {
@@ -87,20 +53,20 @@ std::string GamePath() {
 }
 
 const std::string& PrivateDisplay() {
-  static XServer server;
-  return server.Display();
+  static const OwnDisplay server(1024, 768);  // also points DISPLAY there, for xdotool and ImageMagick
+  static const std::string display = server.Running() ? std::getenv("DISPLAY") : "";
+  return display;
 }
 
 Rgb Screenshot::At(int x, int y) const {
   const size_t at = (static_cast<size_t>(y) * width_ + x) * 3;
-  if (at + 2 >= rgb_.size()) return {-1, -1, -1};
+  if (x < 0 || y < 0 || at + 2 >= rgb_.size()) return {};
   return {rgb_[at], rgb_[at + 1], rgb_[at + 2]};
 }
 
 bool Screenshot::Near(int x, int y, Rgb expected, int tolerance) const {
-  const Rgb actual = At(x, y);
-  return std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
-         std::abs(actual.b - expected.b) <= tolerance;
+  return x >= 0 && y >= 0 && static_cast<size_t>(y) * width_ + x < rgb_.size() / 3 &&
+         harness::Near(At(x, y), expected, tolerance);
 }
 
 int Screenshot::DifferingPixels(const Screenshot& other, int left, int top, int right, int bottom) const {
@@ -268,4 +234,4 @@ int RealGame::LoudestSample(size_t from, size_t to) const {
   return loudest;
 }
 
-}  // namespace e2e
+}  // namespace harness

@@ -1,0 +1,113 @@
+# Sourced by smoke.sh: a player's road through the Windows game, by mouse and keyboard in the window named Durnavel
+# while it shows its main menu: the wins needed set to 1, a profile "jano" made in the editor with its five keys
+# (after the two people the profile file already holds), a match of jano against "UI Robocop" played until jano's
+# energy runs out, the results screen and the ranking, back to the main menu. Uses smoke.sh's window_id,
+# geometry_of, click_in, fail and $shots, $work.
+
+PRESS_S=0.15
+SLIDE_S=1.2
+
+# The game's picture now, cut from the screen at the window's place.
+shoot() {
+  local geometry x y
+  geometry=$(geometry_of Durnavel)
+  x=${geometry#*+}; y=${x#*+}; x=${x%+*}
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -crop "640x480+$x+$y" +repage "$shots/$1.png"
+}
+
+# Whether picture $1 has, at each "x,y=r,g,b" argument after it, that colour within 12 per channel.
+shows() {
+  local picture=$shots/$1.png probe at r g b R G B
+  shift
+  for probe in "$@"; do
+    at=${probe%=*}
+    IFS=, read -r R G B <<< "${probe#*=}"
+    IFS=, read -r r g b <<< "$(convert "$picture" -format "%[fx:int(255*p{$at}.r)],%[fx:int(255*p{$at}.g)],%[fx:int(255*p{$at}.b)]" info:)"
+    (( r - R < 12 && R - r < 12 && g - G < 12 && G - g < 12 && b - B < 12 && B - b < 12 )) || return 1
+  done
+}
+
+MAIN_MENU=("60,100=232,158,68" "560,285=40,42,36")
+VERSUS=("160,8=27,18,11" "300,230=35,24,14" "530,420=26,30,22")
+MATCH=("320,10=50,51,38" "100,350=65,71,43")
+RESULTS=("10,10=24,18,12" "30,30=90,90,90")
+RANKING=("10,10=24,18,12" "130,30=120,124,97" "300,112=18,20,16")
+
+# Shoots as $1 until it shows the screen whose probes follow, for up to 20 s.
+await() {
+  local name=$1
+  shift
+  for _ in $(seq 40); do
+    shoot "$name"
+    shows "$name" "$@" && return 0
+    sleep 0.5
+  done
+  fail "not the expected screen: $shots/$name.png"
+}
+
+hold() {  # keys (space-separated) and seconds
+  local id
+  id=$(window_id Durnavel) || fail "no game window for keys"
+  xdotool windowfocus --sync "$id" 2>/dev/null || true
+  xdotool keydown $1 sleep "$2" keyup $1 sleep "$PRESS_S" 2>/dev/null
+}
+
+# Clicks an option's value until what is drawn beside it changes (a busy machine can miss a frame's click).
+click_until_changed() {
+  shoot option-before
+  for _ in 1 2 3 4; do
+    click_in Durnavel "$1" "$2"
+    xdotool mousemove --window "$(window_id Durnavel)" 330 300 sleep 0.3 2>/dev/null
+    shoot option-after
+    [ "$(compare -metric AE -fuzz 10% -extract "220x20+140+$(($2 - 14))" "$shots/option-before.png" "$shots/option-after.png" null: 2>&1 | cut -d' ' -f1)" -gt 20 ] && return 0
+  done
+  fail "the option at $1, $2 does not change"
+}
+
+play_journey() {
+  sleep "$SLIDE_S"
+  click_in Durnavel 520 315 && sleep "$SLIDE_S"    # "Nastavenie"
+  click_in Durnavel 500 130 && sleep "$SLIDE_S"    # "Hra a grafika"
+  for _ in $(seq 8); do click_until_changed 265 125; done  # wins needed 3 -> ... -> 10 -> 1
+  click_in Durnavel 500 90 && sleep "$SLIDE_S"     # "Profily"
+  click_in Durnavel 120 336 && sleep "$SLIDE_S"    # "Novy"
+  click_in Durnavel 265 134
+  for key in j a n o Return; do hold "$key" "$PRESS_S"; done
+  local slot=0
+  for key in w s a d space; do
+    click_in Durnavel 265 $((166 + 32 * slot))
+    hold "$key" "$PRESS_S"
+    slot=$((slot + 1))
+  done
+  click_in Durnavel 520 370 && sleep "$SLIDE_S"    # "Uloz profil"
+  click_in Durnavel 520 420                        # "OK"
+  await journey-menu "${MAIN_MENU[@]}"
+  sleep "$SLIDE_S"
+  click_in Durnavel 520 265                        # "Nova Hra"
+  await journey-versus "${VERSUS[@]}"
+  sleep "$SLIDE_S"
+  for _ in 1 2 3 4; do click_in Durnavel 240 160; done  # red: past the computers and the two people to jano
+  click_in Durnavel 560 160                        # blue: UI Robocop
+  sleep 0.3
+  click_in Durnavel 520 365                        # "Play !!"
+  await journey-match "${MATCH[@]}"
+  hold w 1.5                                       # out through the fort's gate
+  hold d 1.5
+  local fired
+  for fired in $(seq 400); do                      # far more shots than the energy pays for
+    hold "$([ $((fired % 2)) = 0 ] && echo w || echo d) space" 0.1
+    if [ $((fired % 10)) = 0 ]; then
+      shoot journey-firing
+      shows journey-firing "${MATCH[@]}" || break
+    fi
+  done
+  shows journey-firing "${MATCH[@]}" && fail "the match did not end: $shots/journey-firing.png"
+  await journey-results "${RESULTS[@]}"
+  sleep "$SLIDE_S"
+  click_in Durnavel 520 420                        # "OK": the ranking
+  await journey-ranking "${RANKING[@]}"
+  hold Escape "$PRESS_S"
+  await journey-back "${MAIN_MENU[@]}"
+  sleep "$SLIDE_S"
+}
