@@ -91,7 +91,7 @@ TEST(ScreenPictures, TheSoundTabShowsTheSwitchesAndBothVolumes) {
       .Click(settings::MUSIC_VOLUME_OPTION)
       .MoveMouse(320, 300)
       .Frames(1)
-      .ExpectPicture("settings_sound_tab", 0x765ff2adc2435d43ull);
+      .ExpectPicture("settings_sound_tab", 0x17bb58e5f9cbde8ull);
   EXPECT_EQ(game.Run(), 0);
 }
 
