@@ -4,6 +4,7 @@
 #include "app/frame_clock.h"
 #include "app/gl_window.h"
 #include "app/input_state.h"
+#include "app/overlays.h"
 #include "app/random.h"
 #include "app/scene_manager.h"
 #include "app/shell.h"
@@ -21,6 +22,8 @@ void ResetAppModule() {
   gFrameClock = FrameClock{};
   gGlWindow = GlWindow{};
   gDisplaySettings = DisplaySettings{};
+  gFpsCounter = FpsCounter{};
+  gCursorOverlay = CursorOverlay{};
   ResetSceneManager();
   SeedRandom(RANDOM_STATE_AT_START);
 }

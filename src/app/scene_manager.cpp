@@ -2,10 +2,10 @@
 #include "app/scene_manager.h"
 
 #include "app/input_state.h"
+#include "app/overlays.h"
 #include "gfx/bitmap_font.h"
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
-#include "gfx/overlays.h"
 #include "gfx/shape_lists.h"
 #include "match/match.h"
 #include "match/match_flow.h"

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "data/data_files.h"
-#include "app/frame_clock.h"
 #include "platform/win32.h"
 
 SoundPlayer gSoundPlayer;
@@ -63,13 +62,13 @@ void SetVolume(const char* file, int32_t step) {
 
 }  // namespace
 
-void UpdateMusic(int32_t track) {
+void UpdateMusic(int32_t track, uint32_t elapsedMs) {
   if (!gSoundPlayer.musicOn) return;
   uint32_t* clock = MusicClock(track);
   if (clock == nullptr) return;
   const MusicFile& music = MUSIC_FILES[track];
   if (*clock == 0) SendMci("play", music.path);
-  *clock += gFrameClock.frameDelta;
+  *clock += elapsedMs;
   if (*clock >= music.loopLength) {
     *clock = 0;
     SendMci("stop", music.path);

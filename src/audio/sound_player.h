@@ -21,7 +21,8 @@ struct SoundPlayer {
 
 extern SoundPlayer gSoundPlayer;
 
-void UpdateMusic(int32_t track);
+// Starts the track if it is not playing and counts elapsedMs more of it, restarting it after its loop length.
+void UpdateMusic(int32_t track, uint32_t elapsedMs);
 void StopMusic(int32_t track);
 // Holds a playing track where it is, and lets it play on from there; its clock is the caller's to hold meanwhile.
 void PauseMusic(int32_t track);

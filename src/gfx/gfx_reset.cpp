@@ -3,7 +3,6 @@
 
 #include "gfx/bitmap_font.h"
 #include "gfx/image_bank.h"
-#include "gfx/overlays.h"
 #include "gfx/shape_lists.h"
 
 void ResetGfxModule() {
@@ -12,6 +11,4 @@ void ResetGfxModule() {
   gShapeLists = ShapeLists{};
   gBitmapFont = BitmapFont{};
   gTextBatchPath = TEXT_BATCH_PATH_AT_START;
-  gFpsCounter = FpsCounter{};
-  gCursorOverlay = CursorOverlay{};
 }

@@ -82,7 +82,7 @@ void UpdateMatch() {
     LeaveOnEscape();
     return;
   }
-  UpdateMusic(MUSIC_BACKGROUND);
+  UpdateMusic(MUSIC_BACKGROUND, gFrameClock.frameDelta);
   LeaveOnEscape();
   UpdateProjectiles();
   UpdateTank(gMatch.tanks[0]);

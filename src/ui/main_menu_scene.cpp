@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "app/frame_clock.h"
+#include "app/overlays.h"
 #include "app/scene_manager.h"
 #include "app/shell.h"
 #include "audio/sound_player.h"
@@ -11,7 +13,6 @@
 #include "gfx/colour.h"
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
-#include "gfx/overlays.h"
 #include "platform/services.h"
 #include "platform/win32.h"
 #include "profiles/profile_store.h"
@@ -96,7 +97,7 @@ bool MainMenuScene::Enter() {
 
 // Every step runs even after a switch or quit request: the click latch keeps one press from acting twice.
 void MainMenuScene::Update() {
-  UpdateMusic(MUSIC_TITLE);
+  UpdateMusic(MUSIC_TITLE, gFrameClock.frameDelta);
   if (UpdateMenuButton(newGameButton)) SwitchScene(SCENE_VERSUS);
   if (UpdateMenuButton(settingsButton)) SwitchScene(SCENE_SETTINGS);
   if (UpdateMenuButton(creditsButton)) {

@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/frame_clock.h"
 #include "app/input_state.h"
+#include "app/overlays.h"
 #include "app/scene_manager.h"
 #include "app/shell.h"
 #include "audio/sound_player.h"
@@ -13,7 +15,6 @@
 #include "gfx/colour.h"
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
-#include "gfx/overlays.h"
 #include "gfx/picture_upload.h"
 #include "gfx/shape_lists.h"
 #include "gfx/virtual_screen.h"
@@ -252,7 +253,7 @@ void ResultsScene::RankProfiles() {
 }
 
 void ResultsScene::Update() {
-  UpdateMusic(MUSIC_TITLE);
+  UpdateMusic(MUSIC_TITLE, gFrameClock.frameDelta);
   // Not latched here; the rest of this update still runs.
   if (KeyIsDown(VK_ESCAPE) && !KeyIsLatched(VK_ESCAPE)) SwitchScene(SCENE_MAIN_MENU);
   if (showSnapshot) {

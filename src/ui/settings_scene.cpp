@@ -5,13 +5,14 @@
 #include <array>
 #include <cstdio>
 
+#include "app/frame_clock.h"
+#include "app/overlays.h"
 #include "app/scene_manager.h"
 #include "audio/sound_player.h"
 #include "gfx/bitmap_font.h"
 #include "gfx/colour.h"
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
-#include "gfx/overlays.h"
 #include "match/match.h"
 #include "ui/backdrop.h"
 #include "ui/profile_editor.h"
@@ -94,7 +95,7 @@ void ToggleMusic(ClickLabel& toggle) {
   } else {
     SetCaption(toggle, MUSIC_ON_TEXT);
     gSoundPlayer.musicOn = true;
-    UpdateMusic(MUSIC_TITLE);
+    UpdateMusic(MUSIC_TITLE, gFrameClock.frameDelta);
   }
 }
 
@@ -266,7 +267,7 @@ bool SettingsScene::Enter() {
 }
 
 void SettingsScene::Update() {
-  UpdateMusic(MUSIC_TITLE);
+  UpdateMusic(MUSIC_TITLE, gFrameClock.frameDelta);
   if (UpdateMenuButton(okButton)) SwitchScene(SCENE_BACK);
   UpdateEditorButtons(*this);
   UpdateSoundPanel(*this);

@@ -1,13 +1,14 @@
 // The versus screen: two profile pickers, the hand-over of the chosen profiles and the way to the profile editor.
 #include "ui/versus_scene.h"
 
+#include "app/frame_clock.h"
+#include "app/overlays.h"
 #include "app/scene_manager.h"
 #include "audio/sound_player.h"
 #include "gfx/bitmap_font.h"
 #include "gfx/colour.h"
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
-#include "gfx/overlays.h"
 #include "gfx/virtual_screen.h"
 #include "profiles/profile_store.h"
 #include "ui/backdrop.h"
@@ -74,7 +75,7 @@ bool VersusScene::Enter() {
 }
 
 void VersusScene::Update() {
-  UpdateMusic(MUSIC_TITLE);
+  UpdateMusic(MUSIC_TITLE, gFrameClock.frameDelta);
   if (UpdateMenuButton(playButton)) {
     // The match's enter step binds the tanks to these copies, so they are made before the switch.
     ChoosePlayer(BLUE_PLAYER, bluePicker.current);

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_clock.h"
 #include "audio/sound_player.h"
 #include "platform/test_hooks.h"
 
@@ -27,7 +26,6 @@ class SoundPlayerTest : public testing::Test {
     platform_test::ResetPlatform();
     seen_ = 0;
     gSoundPlayer = SoundPlayer{};
-    gFrameClock = FrameClock{};
   }
 
   // The commands sent since the last call.
@@ -39,8 +37,7 @@ class SoundPlayerTest : public testing::Test {
   }
 
   static void Frame(int32_t track, uint32_t delta) {
-    gFrameClock.frameDelta = delta;
-    UpdateMusic(track);
+    UpdateMusic(track, delta);
   }
 
  private:

@@ -4,8 +4,8 @@
 
 #include "app/frame_clock.h"
 #include "app/input_state.h"
+#include "app/overlays.h"
 #include "gfx/bitmap_font.h"
-#include "gfx/overlays.h"
 #include "gl_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/input_state.h"
-#include "gfx/overlays.h"
+#include "app/overlays.h"
 #include "gfx/shape_lists.h"
 #include "gl_fixture.h"
 

@@ -1,5 +1,5 @@
 // The drawn mouse pointer and the frame-rate and pointer-position lines drawn over every frame on request.
-#include "gfx/overlays.h"
+#include "app/overlays.h"
 
 #include <cstdio>
 
