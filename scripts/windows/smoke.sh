@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Plays the released Windows game under wine on the X display in DISPLAY, as a person would start it, and checks what
 # a person would see: the main menu, F5 quitting with exit code 0, full screen on a wine desktop without the fallback
-# box, profile files that move between the Windows and the Linux build unchanged, and a start from another working
-# folder that quits through "Koniec" (two saves in one run). First it checks the released executable itself: only
-# system DLLs imported, stripped, and its icon and manifest inside.
+# box, profile files that move between the Windows and the Linux build unchanged, a start from another working folder
+# that plays a profile made in the editor to the ranking and quits through "Koniec" (two saves in one run), and a start
+# with Data\ read-only that keeps the profiles in the application data. First it checks the released executable
+# itself: only system DLLs imported, stripped, and its icon and manifest inside.
 # Arguments: the Windows build folder (with the release zip) and the Linux build folder (with its game and Data/).
 set -euo pipefail
 windows_build=$1
@@ -210,6 +211,22 @@ jano=$(perl -e 'local $/; my $r = substr(<STDIN>, 784); print length($r), " ", j
   < "$game/Data/profiles.dat")
 [ "$jano" = "392 jano 1 0" ] || fail "the new profile was saved as: $jano (length, nickname, played, won)"
 [ -z "$(ls -A "$elsewhere")" ] || fail "the game wrote into its working folder: $(ls -A "$elsewhere")"
+
+echo "windows smoke: with Data\\ read-only, the profiles go to %APPDATA%\\Durnavel and Data\\ stays as it was"
+# A read-only bind mount in a mount namespace of its own, which stops root too; the wine server starts inside it.
+wineserver -w
+data_before=$(cd "$game/Data" && find . -type f -printf '%p %s %T@\n' | sort | md5sum)
+unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && cd / && exec wine "$2"' _ \
+  "$game/Data" "$game/durnavel.exe" > "$work/read-only.log" 2>&1 &
+read_only_pid=$!
+answer_box "Start FullScreen?" Return
+window_id Durnavel > /dev/null || fail "with a read-only Data, the game opened no window"
+! window_shown Chyba || fail "with a read-only Data, a new player's start showed a profile box"
+quit_with_f5 "$read_only_pid" Durnavel "the game with a read-only Data"
+moved=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Roaming/Durnavel/profiles.dat' | head -1)
+[ -n "$moved" ] || fail "no profiles.dat in the application data"
+[ "$(cd "$game/Data" && find . -type f -printf '%p %s %T@\n' | sort | md5sum)" = "$data_before" ] ||
+  fail "the game changed the read-only Data folder"
 
 # The wine desktop below starts slowly while the last game's wine processes are still going away.
 wineserver -w

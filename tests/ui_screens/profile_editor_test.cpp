@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/input_state.h"
 #include "profiles/profile_store.h"
 #include "settings_fixture.h"
 #include "ui/settings_scene.h"
@@ -92,8 +93,14 @@ TEST_F(ProfileEditorTest, ANewProfileStartsWithTheFirstStandardLayoutNoHumanPlay
   };
   const int32_t wasd[KEY_SLOT_COUNT] = {'W', 'S', 'A', 'D', VK_LCONTROL};
   const int32_t arrows[KEY_SLOT_COUNT] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_RCONTROL};
-  const std::vector<std::string> wasdNames = {"W", "S", "A", "D", "Ctrl"};
-  const std::vector<std::string> arrowNames = {"Up", "Down", "Left", "Right", "Right Ctrl"};
+  // The names a press of each key gives; Right Ctrl sends Ctrl's message with the extended bit.
+  char rightCtrl[KEY_NAME_SIZE] = {};
+  GetKeyNameTextA(static_cast<LONG>(platform_test::KeyMessageLParam(VK_CONTROL, false) | LPARAM{1} << 24), rightCtrl,
+                  KEY_NAME_SIZE);
+  const std::vector<std::string> wasdNames = {KeyNameOf('W'), KeyNameOf('S'), KeyNameOf('A'), KeyNameOf('D'),
+                                              KeyNameOf(VK_CONTROL)};
+  const std::vector<std::string> arrowNames = {KeyNameOf(VK_UP), KeyNameOf(VK_DOWN), KeyNameOf(VK_LEFT),
+                                               KeyNameOf(VK_RIGHT), rightCtrl};
   const std::vector<std::string> empty(KEY_SLOT_COUNT, "<klikni sem>");
   const Case cases[] = {
       {"no profile yet", {}, wasdNames},

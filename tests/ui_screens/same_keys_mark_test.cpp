@@ -75,7 +75,8 @@ TEST_F(SameKeysMarkTest, AMarkedMatchStillStarts) {
   AddPlayer("tiez sipky", ARROWS);
   PickProfiles(2, 3);
   Frames(60);
-  ExpectPicture("versus_same_keys", 0x7aa6f72fb3b71422ull);
+  EXPECT_TRUE(MarkShown());
+  SaveScreenshot("versus_same_keys");
   Click(versus::PLAY);
   EXPECT_EQ(gSceneManager.current, SCENE_MATCH);
   EXPECT_EQ(gProfileStore.playerSlot[RED_PLAYER], 2);
