@@ -12,15 +12,18 @@ jobs=${JOBS:-$(nproc)}
 fuzz_dir="$build_dir/fuzz"
 CC=clang CXX=clang++ cmake -S . -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDURNAVEL_FUZZ=ON \
   -DDURNAVEL_TESTS=OFF >/dev/null
-cmake --build "$fuzz_dir" -j"$jobs" --target durnavel_data tga_fuzzer profile_fuzzer
+cmake --build "$fuzz_dir" -j"$jobs" --target tga_fuzzer profile_fuzzer
+# The seeds come from the main build's data, so this tree builds no generator of its own.
+cmake --build "$build_dir" --target durnavel_data >/dev/null
 
-# Seeds: the generated pictures, and for the profile file the shipped empty file and records cut from those pictures
+# Seeds: the generated pictures and one whose rows are no multiple of four bytes, and for the profile file the shipped empty file and records cut from those pictures
 # (whole ones, a trailing fragment, and more than the table holds).
 seeds="$fuzz_dir/seeds"
 rm -rf "$seeds" && mkdir -p "$seeds/tga_fuzzer" "$seeds/profile_fuzzer"
-find "$fuzz_dir/Data/Image" -name '*.tga' -exec cp {} "$seeds/tga_fuzzer/" \;
-cp "$fuzz_dir/Data/profiles.dat" "$seeds/profile_fuzzer/empty"
-picture="$fuzz_dir/Data/Image/PozadieO24RLE.tga"
+find "$build_dir/Data/Image" -name '*.tga' -exec cp {} "$seeds/tga_fuzzer/" \;
+bash scripts/ci/lib/odd-rows-picture.sh >"$seeds/tga_fuzzer/odd-rows.tga"
+cp "$build_dir/Data/profiles.dat" "$seeds/profile_fuzzer/empty"
+picture="$build_dir/Data/Image/PozadieO24RLE.tga"
 for bytes in 392 980 47040; do head -c "$bytes" "$picture" >"$seeds/profile_fuzzer/$bytes"; done
 
 # The profile target saves a file per input: on a memory file system its flushes to disk cost nothing.

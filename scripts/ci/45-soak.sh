@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Computer against computer for an hour of game time per cell size, forts destructible and not, with the match rules
-# checked after every frame and the heap in use compared across the matches of each run.
+# checked after every frame and the game's own heap, counted exactly, compared across the matches of each run.
 # Usage: scripts/ci/45-soak.sh [build folder]; SOAK_MINUTES sets the game time per run (60).
 set -euo pipefail
 build_dir=$(cd "${1:-build}" && pwd)

@@ -11,6 +11,7 @@
 #include "audio/sound_player.h"
 #include "gfx/gfx_reset.h"
 #include "match/match_reset.h"
+#include "net/net_session.h"
 #include "profiles/profile_store.h"
 #include "ui/ui_reset.h"
 
@@ -36,5 +37,6 @@ void ResetToProgramStart() {
   ResetAudioModule();
   ResetProfileStore();
   ResetMatchModule();
+  ResetNetSession();
   ResetUiModule();
 }

@@ -10,6 +10,9 @@
 #include "match/match.h"
 #include "match/match_flow.h"
 #include "match/match_view.h"
+#include "net/net_match_scene.h"
+#include "net/net_screens.h"
+#include "net/net_session.h"
 #include "ui/main_menu_scene.h"
 #include "ui/results_scene.h"
 #include "ui/settings_scene.h"
@@ -37,11 +40,15 @@ const SceneSteps SCENES[] = {
     StepsOf<gVersusScene>(),
     StepsOf<gResultsScene>(),
     {EnterMatch, UpdateMatch, RenderMatch, LeaveMatch},
+    {},  // SCENE_BACK
+    StepsOf<gNetWaitScene>(),
+    StepsOf<gNetLobbyScene>(),
+    StepsOf<gNetMatchScene>(),
 };
 
-// Null for ids that name no scene (0 before the first switch).
+// Null for ids that name no scene (0 before the first switch, SCENE_BACK).
 const SceneSteps* FindScene(int32_t id) {
-  if (id < SCENE_MAIN_MENU || id > SCENE_MATCH) return nullptr;
+  if (id < SCENE_MAIN_MENU || id > SCENE_NET_MATCH || SCENES[id - SCENE_MAIN_MENU].enter == nullptr) return nullptr;
   return &SCENES[id - SCENE_MAIN_MENU];
 }
 }  // namespace
@@ -63,6 +70,7 @@ bool SwitchScene(int32_t id) {
 
 void UpdateScene() {
   HandleHotKeys();
+  UpdateNetSession();
   if (const SceneSteps* scene = FindScene(gSceneManager.current)) scene->update();
 }
 
@@ -81,5 +89,6 @@ bool GLInit() {
   glShadeModel(GL_SMOOTH);
   glEnable(GL_TEXTURE_2D);
   SwitchScene(SCENE_MAIN_MENU);
+  StartRequestedNetworkPlay();
   return true;
 }

@@ -11,6 +11,9 @@ enum SceneId : int32_t {
   SCENE_RESULTS = 4,
   SCENE_MATCH = 5,
   SCENE_BACK = 6,  // a request to return to the previous scene; never stored as current
+  SCENE_NET_WAIT = 7,   // a host waiting for a player, a joiner connecting
+  SCENE_NET_LOBBY = 8,  // both machines connected: each picks its own profile
+  SCENE_NET_MATCH = 9,  // a match stepped in lockstep with the other machine
 };
 
 struct SceneManager {

@@ -6,7 +6,8 @@
 
 #include "data/sound_id.h"
 
-// Volume steps of the music and of the effects: 0 silent, each step above 2 dB louder than the one below.
+// Volume steps of the music and of the effects: 0 is silent, and from 1 to 10 each step is 2 dB louder than the one
+// before.
 constexpr int32_t VOLUME_STEP_MAX = 10;
 constexpr int32_t VOLUME_STEP_DEFAULT = 7;
 

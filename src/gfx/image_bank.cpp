@@ -30,21 +30,14 @@ bool LoadImageBank() {
     const TextureSize size = NearestPowerOfTwoSize(image.width, image.height);
     if (size == TextureSize{image.width, image.height}) continue;
     gImageBank.scaled[id] = ScaledPicture(image.pixels, image.width, image.height, image.bitsPerPixel / 8, size,
-                                          DEFAULT_ROW_ALIGNMENT);
+                                          PACKED_ROWS);
   }
   return true;
 }
 
 void CreateTextures() {
   for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) {
-    TgaImage& image = gImageBank.images[id];
-    const GLenum format = image.bitsPerPixel == 24 ? GL_RGB : GL_RGBA;
-    glGenTextures(1, &image.texture);
-    glBindTexture(GL_TEXTURE_2D, image.texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    UploadPicture(static_cast<GLint>(format), image.width, image.height, format, image.pixels,
-                  gImageBank.scaled[id].empty() ? nullptr : &gImageBank.scaled[id]);
+    UploadPicture(gImageBank.images[id], gImageBank.scaled[id].empty() ? nullptr : &gImageBank.scaled[id]);
   }
   // Reserved for the results screen's snapshot, which it fills itself.
   glGenTextures(1, &gImageBank.images[IMG_SNAPSHOT].texture);

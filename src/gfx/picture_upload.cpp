@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr GLint GL_INITIAL_ROW_ALIGNMENT = 4;
+
 // Rounds to the nearer power of two; a side of three times a power of two goes up.
 int32_t NearestPowerOfTwo(int32_t side) {
   int32_t power = 1;
@@ -94,19 +96,19 @@ TextureSize NearestPowerOfTwoSize(int32_t width, int32_t height) {
   return {NearestPowerOfTwo(width), NearestPowerOfTwo(height)};
 }
 
-void UploadPicture(GLint internalFormat, int32_t width, int32_t height, GLenum format, const void* pixels,
-                   const std::vector<uint8_t>* scaled) {
+void UploadLevel(GLint internalFormat, int32_t width, int32_t height, GLenum format, const void* pixels,
+                 const std::vector<uint8_t>* scaled) {
   TextureSize size = NearestPowerOfTwoSize(width, height);
   while ((size.width > 1 || size.height > 1) && !ContextTakes(size)) {
     if (size.width > 1) size.width /= 2;
     if (size.height > 1) size.height /= 2;
     scaled = nullptr;
   }
-  GLint alignment = DEFAULT_ROW_ALIGNMENT;
+  GLint alignment = GL_INITIAL_ROW_ALIGNMENT;
   glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
   if (size.width == width && size.height == height) {
     glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
-  } else if (scaled != nullptr && alignment == DEFAULT_ROW_ALIGNMENT) {
+  } else if (scaled != nullptr) {
     glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, size.width, size.height, 0, format, GL_UNSIGNED_BYTE,
                  scaled->data());
   } else {
@@ -114,4 +116,18 @@ void UploadPicture(GLint internalFormat, int32_t width, int32_t height, GLenum f
                                                     format == GL_RGB ? 3 : 4, size, alignment);
     glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, size.width, size.height, 0, format, GL_UNSIGNED_BYTE, made.data());
   }
+}
+
+void UploadPicture(TgaImage& image, const std::vector<uint8_t>* scaled) {
+  const GLenum format = image.bitsPerPixel == 24 ? GL_RGB : GL_RGBA;
+  glGenTextures(1, &image.texture);
+  glBindTexture(GL_TEXTURE_2D, image.texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  // A row of 3 pixels of 24 bits is 9 bytes, where GL's default alignment would read 12 and run past the buffer.
+  GLint alignment = 0;
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, PACKED_ROWS);
+  UploadLevel(static_cast<GLint>(format), image.width, image.height, format, image.pixels, scaled);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }

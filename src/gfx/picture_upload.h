@@ -1,10 +1,12 @@
-// A picture becomes a texture of one level, at the power-of-two size the game's textures always had.
+// Turns a decoded picture into a texture of the current rendering context: one level, at the power-of-two size the
+// game's textures always had. Apart from the image bank so that the TGA fuzzer can run it over a stand-in for GL.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "gfx/gl.h"
+#include "gfx/tga_image.h"
 
 struct TextureSize {
   int32_t width = 0;
@@ -12,8 +14,8 @@ struct TextureSize {
   bool operator==(const TextureSize&) const = default;
 };
 
-// The rows of pictures and texels as GL reads them unless told otherwise: each starts on a multiple of 4 bytes.
-constexpr int32_t DEFAULT_ROW_ALIGNMENT = 4;
+// Rows as the TGA reader stores them, with no padding.
+constexpr int32_t PACKED_ROWS = 1;
 
 // Each side to its nearest power of two; one and a half times a power rounds up.
 TextureSize NearestPowerOfTwoSize(int32_t width, int32_t height);
@@ -26,6 +28,10 @@ std::vector<uint8_t> ScaledPicture(const uint8_t* pixels, int32_t width, int32_t
 // Loads the picture (rows as GL_UNPACK_ALIGNMENT says) into the bound GL_TEXTURE_2D as level 0, scaled to its
 // nearest power-of-two size, halved while the context refuses that. Only level 0 is made: nothing samples others,
 // as no texture minifies through mipmaps. `scaled`, when given, is the picture already scaled to
-// NearestPowerOfTwoSize.
-void UploadPicture(GLint internalFormat, int32_t width, int32_t height, GLenum format, const void* pixels,
-                   const std::vector<uint8_t>* scaled = nullptr);
+// NearestPowerOfTwoSize with rows of the same alignment.
+void UploadLevel(GLint internalFormat, int32_t width, int32_t height, GLenum format, const void* pixels,
+                 const std::vector<uint8_t>* scaled = nullptr);
+
+// Generates the picture's texture name into the record, with linear filters and its one level, and leaves the
+// texture bound. The rows are read packed, as the reader stores them; so are those of `scaled`.
+void UploadPicture(TgaImage& image, const std::vector<uint8_t>* scaled = nullptr);

@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/services.h"
+
 namespace {
 
 constexpr size_t HEADER_PREFIX_SIZE = 12;  // up to and including the origin
@@ -18,8 +20,11 @@ constexpr int PACKET_COUNT_MASK = 0x7F;
 constexpr uint64_t MAX_PACKET_PIXELS = 128;
 constexpr int MAX_BYTES_PER_PIXEL = 4;
 
-// The largest picture a TGA header can describe; nothing bigger is ever asked of the heap.
-constexpr uint64_t MAX_PIXEL_BYTES = 65535ull * 65535ull * MAX_BYTES_PER_PIXEL;
+// A picture is stretched over at most the 640 x 480 screen, and a texture is scaled down to the driver's largest size
+// anyway; a bigger side only costs memory (a 10 MB run-length file could ask for 4 GB).
+constexpr int32_t MAX_PICTURE_SIDE = 4096;
+constexpr uint64_t MAX_PIXEL_BYTES =
+    static_cast<uint64_t>(MAX_PICTURE_SIDE) * MAX_PICTURE_SIDE * MAX_BYTES_PER_PIXEL;
 
 // Bytes behind the last pixel that GLU's mipmap builder may read.
 constexpr size_t GLU_READ_SLACK = 4;
@@ -111,6 +116,7 @@ bool ReadTga(TgaImage& image, FILE* stream) {
   image.height = sizes[2] | (sizes[3] << 8);
   image.bitsPerPixel = sizes[4];
   if (image.width == 0 || image.height == 0 || (image.bitsPerPixel != 24 && image.bitsPerPixel != 32)) return false;
+  if (image.width > MAX_PICTURE_SIDE || image.height > MAX_PICTURE_SIDE) return false;
   image.format = image.bitsPerPixel == 24 ? GL_RGB : GL_RGBA;
 
   bool runLength;
@@ -137,7 +143,7 @@ bool ReadTga(TgaImage& image, FILE* stream) {
 }
 
 bool LoadTga(TgaImage& image, const char* path) {
-  const std::unique_ptr<FILE, FileCloser> file(std::fopen(path, "rb"));
+  const std::unique_ptr<FILE, FileCloser> file(OpenGameFile(path, "rb"));
   if (!file) {
     ReleasePixels(image);
     return false;

@@ -15,7 +15,8 @@ struct TgaImage {
   GLenum format = 0;          // GL_RGB or GL_RGBA
 };
 
-// True when the record describes the file's picture. On failure no buffer is left in the record; width, height and
+// True when the record describes the file's picture. Only a regular file is read, so a pipe in its place fails at once
+// instead of waiting for a writer; a side above 4096 pixels is refused. On failure no buffer is left in the record; width, height and
 // depth stay as the header gave them once it was read.
 bool LoadTga(TgaImage& image, const char* path);
 

@@ -55,7 +55,7 @@ void PlaceFort(Fort& fort, Tank& owner, const Fort* other) {
   fort.size = FORT_UNITS / cellSize;
   fort.wall = WALL_UNITS / cellSize;
   fort.gateInset = GATE_INSET_UNITS / cellSize;
-  SeedRandom(gFrameClock.frameStart);
+  SeedRandom(MatchSeedTick());
   int32_t x = 0;
   int32_t y = 0;
   do {

@@ -106,7 +106,7 @@ bool EnterMatch() {
   }
   // The frame's start, not its length: at the tick counter's steps the length is 0 on most frames, and every match
   // of a cell size would be played on the same earth and rock.
-  SeedRandom(match.stepped ? match.stepSeed : gFrameClock.frameStart);
+  SeedRandom(MatchSeedTick());
   FillTerrain(match, FillChunks(match));
   GrowRockBands(match);
   PlaceForts(match);
@@ -119,6 +119,8 @@ bool EnterMatch() {
   StopMusic(MUSIC_TITLE);
   return true;
 }
+
+uint32_t MatchSeedTick() { return gMatch.stepped ? gMatch.stepSeed : gFrameClock.frameStart; }
 
 bool LeaveMatch() {
   StopMusic(MUSIC_BACKGROUND);

@@ -29,6 +29,9 @@ struct StepKeys {
   uint8_t held[2] = {0, 0};
 };
 constexpr uint8_t STEP_KEYS_MASK = 0x1F;
+// Beside the keys: that seat pressed the pause key in this step. Either seat's press toggles the pause of the match on
+// both machines at the same step.
+constexpr uint8_t STEP_PAUSE_BIT = 0x20;
 
 struct Match {
   Match();   // constructs both tanks
@@ -72,4 +75,7 @@ extern Match gMatch;
 // Builds a new map from the settings and places the forts and tanks. A map that cannot be allocated is reported, the
 // program is asked to quit, and the match is left without a map (cells null, mapCols and mapRows 0).
 bool EnterMatch();
+// The tick a new match's map and forts are seeded with: this frame's start, or the one a stepped match was given, so
+// that two machines starting in different frames build the same map.
+uint32_t MatchSeedTick();
 bool LeaveMatch();

@@ -75,8 +75,9 @@ void LeaveOnEscape() {
 
 void UpdateMatch() {
   if (gMatch.cells == nullptr) return;
-  // A stepped match is paused by its session, on both sides at the same step.
-  const bool pauseKey = !gMatch.stepped && TakePauseKeyPress();
+  // A stepped match takes its pause from the step, so both machines pause at the same one.
+  const bool pauseKey = gMatch.stepped ? ((gMatch.stepKeys.held[0] | gMatch.stepKeys.held[1]) & STEP_PAUSE_BIT) != 0
+                                       : TakePauseKeyPress();
   if (gMatch.paused) {
     if (pauseKey) ResumeMatch();
     LeaveOnEscape();

@@ -49,5 +49,5 @@ void ToggleMatchPause() {
 }
 
 void PauseMatchOnFocusLoss() {
-  if (gSceneManager.current == SCENE_MATCH && gMatch.cells != nullptr) PauseMatch();
+  if (gSceneManager.current == SCENE_MATCH && gMatch.cells != nullptr && !gMatch.stepped) PauseMatch();
 }

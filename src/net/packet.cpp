@@ -136,10 +136,13 @@ void Write(Writer& out, const ReadyPacket& ready) {
   out.I32(ready.gamesWon);
   out.U8(ready.isComputer);
 }
+void Write(Writer& out, const SettingsPacket& settings) {
+  out.U8(static_cast<uint32_t>(settings.cellSize));
+  out.U8(static_cast<uint32_t>(settings.winsNeeded));
+  out.U8(settings.destructibleForts);
+}
 void Write(Writer& out, const StartPacket& start) {
-  out.U8(static_cast<uint32_t>(start.cellSize));
-  out.U8(static_cast<uint32_t>(start.winsNeeded));
-  out.U8(start.destructibleForts);
+  Write(out, start.settings);
   out.U32(start.seed);
   out.U8(static_cast<uint32_t>(start.inputDelay));
   out.U32(start.leadMs);
@@ -154,6 +157,10 @@ void Write(Writer& out, const ChecksumPacket& checksum) {
   out.U64(checksum.value);
 }
 void Write(Writer&, const LeavePacket&) {}
+void Write(Writer& out, const EchoPacket& echo) {
+  out.U8(echo.reply);
+  out.U32(echo.sentAt);
+}
 void Write(Writer& out, const SummaryPacket& summary) {
   const size_t size = std::min(summary.text.size(), MAX_SUMMARY_TEXT);
   out.U16(static_cast<uint32_t>(size));
@@ -173,20 +180,21 @@ bool Read(Reader& in, ReadyPacket& ready) {
          ready.avatar <= AVATAR_NONE && in.I32(ready.gamesPlayed) && ready.gamesPlayed >= 0 && in.I32(ready.gamesWon) &&
          ready.gamesWon >= 0 && in.Bool(ready.isComputer);
 }
-bool Read(Reader& in, StartPacket& start) {
+bool Read(Reader& in, SettingsPacket& settings) {
   uint8_t cellSize = 0;
   uint8_t winsNeeded = 0;
-  uint8_t inputDelay = 0;
-  if (!in.U8(cellSize) || !in.U8(winsNeeded) || !in.Bool(start.destructibleForts) || !in.U32(start.seed) ||
-      !in.U8(inputDelay) || !in.U32(start.leadMs)) {
-    return false;
-  }
-  start.cellSize = cellSize;
-  start.winsNeeded = winsNeeded;
-  start.inputDelay = inputDelay;
-  return IsCellSize(start.cellSize) && start.winsNeeded >= 1 && start.winsNeeded <= MAX_WINS_NEEDED &&
-         start.inputDelay >= 1 && start.inputDelay <= MAX_INPUT_DELAY_STEPS && start.leadMs <= MAX_LEAD_MS;
+  if (!in.U8(cellSize) || !in.U8(winsNeeded) || !in.Bool(settings.destructibleForts)) return false;
+  settings.cellSize = cellSize;
+  settings.winsNeeded = winsNeeded;
+  return IsCellSize(settings.cellSize) && settings.winsNeeded >= 1 && settings.winsNeeded <= MAX_WINS_NEEDED;
 }
+bool Read(Reader& in, StartPacket& start) {
+  uint8_t inputDelay = 0;
+  if (!Read(in, start.settings) || !in.U32(start.seed) || !in.U8(inputDelay) || !in.U32(start.leadMs)) return false;
+  start.inputDelay = inputDelay;
+  return start.inputDelay >= 1 && start.inputDelay <= MAX_INPUT_DELAY_STEPS && start.leadMs <= MAX_LEAD_MS;
+}
+bool Read(Reader& in, EchoPacket& echo) { return in.Bool(echo.reply) && in.U32(echo.sentAt); }
 bool Read(Reader& in, InputsPacket& inputs) {
   return in.U32(inputs.stepsHeld) && in.U32(inputs.run.firstStep) && ReadKeyRuns(in, inputs.run.keys);
 }
@@ -232,6 +240,8 @@ bool DecodePacket(const uint8_t* bytes, size_t size, Packet& packet) {
     case PacketKind::Checksum: return DecodeAs<ChecksumPacket>(in, packet);
     case PacketKind::Leave: return DecodeAs<LeavePacket>(in, packet);
     case PacketKind::Summary: return DecodeAs<SummaryPacket>(in, packet);
+    case PacketKind::Settings: return DecodeAs<SettingsPacket>(in, packet);
+    case PacketKind::Echo: return DecodeAs<EchoPacket>(in, packet);
   }
   return false;
 }

@@ -21,7 +21,17 @@ constexpr size_t MAX_NICKNAME_TEXT = 64;
 constexpr size_t MAX_SUMMARY_TEXT = 2048;
 constexpr size_t MAX_PACKET_BYTES = MAX_SUMMARY_TEXT + 16;
 
-enum class PacketKind : uint8_t { Hello = 1, Ready = 2, Start = 3, Inputs = 4, Checksum = 5, Leave = 6, Summary = 7 };
+enum class PacketKind : uint8_t {
+  Hello = 1,
+  Ready = 2,
+  Start = 3,
+  Inputs = 4,
+  Checksum = 5,
+  Leave = 6,
+  Summary = 7,
+  Settings = 8,
+  Echo = 9,
+};
 
 // The first packet each side sends: who it is, and what it must share with the peer to play the same match.
 struct HelloPacket {
@@ -39,11 +49,16 @@ struct ReadyPacket {
   bool isComputer = false;
 };
 
-// The host's settings for the match both machines build, and when it starts.
-struct StartPacket {
+// The host's match settings, which hold on both machines.
+struct SettingsPacket {
   int32_t cellSize = 5;
   int32_t winsNeeded = 3;
   bool destructibleForts = true;
+};
+
+// The match both machines build, and when it starts.
+struct StartPacket {
+  SettingsPacket settings;
   uint32_t seed = 0;
   int32_t inputDelay = 1;
   uint32_t leadMs = 0;  // the host starts this long after sending; the joiner less half the round trip
@@ -66,8 +81,15 @@ struct SummaryPacket {
   std::string text;
 };
 
+// The host's round-trip probe: the joiner sends it back as it came, with reply set.
+struct EchoPacket {
+  bool reply = false;
+  uint32_t sentAt = 0;
+};
+
+// In PacketKind order.
 using Packet = std::variant<HelloPacket, ReadyPacket, StartPacket, InputsPacket, ChecksumPacket, LeavePacket,
-                            SummaryPacket>;
+                            SummaryPacket, SettingsPacket, EchoPacket>;
 
 // Texts longer than their limit are cut; key runs longer than MAX_UNACKED_INPUTS are cut to their oldest steps.
 std::vector<uint8_t> EncodePacket(const Packet& packet);

@@ -2,12 +2,17 @@
 #include "platform/save_steps.h"
 
 #include <cerrno>
+#include <filesystem>
 
 #include "platform/scripted_services.h"
 
 namespace platform {
 
 namespace {
+
+constexpr const char* NEW_FILE_MARK = ".new";
+// Any process id of either system, and never more than an unsigned long holds.
+constexpr size_t MAX_PROCESS_ID_DIGITS = 9;
 
 using platform_test::SaveFault;
 using platform_test::SaveStep;
@@ -31,7 +36,24 @@ int WriteAll(SaveCalls& calls, const char* bytes, size_t size) {
 }  // namespace
 
 std::string NewSaveFileName(const std::string& target, unsigned long processId) {
-  return target + ".new" + std::to_string(processId);
+  return target + NEW_FILE_MARK + std::to_string(processId);
+}
+
+void RemoveAbandonedSaveFiles(const std::string& target, bool (*isRunning)(unsigned long processId)) {
+  namespace fs = std::filesystem;
+  const fs::path targetPath = target;
+  const std::string prefix = targetPath.filename().string() + NEW_FILE_MARK;
+  const fs::path folder = targetPath.parent_path().empty() ? fs::path(".") : targetPath.parent_path();
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const std::string digits = name.substr(prefix.size());
+    if (digits.empty() || digits.size() > MAX_PROCESS_ID_DIGITS) continue;
+    if (digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::error_code ignored;
+    if (!isRunning(std::stoul(digits))) fs::remove(entry->path(), ignored);
+  }
 }
 
 bool RunSaveSteps(SaveCalls& calls, const void* bytes, size_t size) {

@@ -27,6 +27,10 @@ class SaveCalls {
 // puts one whole save in place instead of a mix of both.
 std::string NewSaveFileName(const std::string& target, unsigned long processId);
 
+// Removes the new files beside the target that saves of processes no longer running left ("<file>.new<process id>",
+// from a crash or a kill during the save); `isRunning` tells for a process id.
+void RemoveAbandonedSaveFiles(const std::string& target, bool (*isRunning)(unsigned long processId));
+
 // Writes the bytes to the new file, already open, and puts it in place. False on any failure, with errno set to the
 // first; the new file is removed then and the old one is as it was.
 bool RunSaveSteps(SaveCalls& calls, const void* bytes, size_t size);

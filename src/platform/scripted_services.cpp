@@ -21,6 +21,7 @@ std::optional<std::deque<int>> gScriptedAnswers;
 std::optional<int> gPresetQuestionAnswer;
 std::vector<platform_test::MessageBoxRecord> gBoxLog;
 std::map<platform_test::SaveStep, platform_test::SaveFault> gSaveFaults;
+NetworkRequest gNetworkRequest;
 
 bool IsQuestion(UINT type) { return (type & BUTTONS_MASK) == MB_YESNO; }
 
@@ -47,11 +48,20 @@ int GameMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   return answer;
 }
 
+NetworkRequest TakeNetworkRequest() {
+  NetworkRequest taken = gNetworkRequest;
+  gNetworkRequest.mode = NetworkRequest::Mode::None;
+  return taken;
+}
+
 namespace platform {
 
 bool TicksAreManual() { return gManualTicks; }
 
+void PresetNetworkRequest(const NetworkRequest& request) { gNetworkRequest = request; }
+
 void ResetScriptedServices() {
+  gNetworkRequest = NetworkRequest{};
   platform_test::UseSystemTicks();
   SetFrameCap(FRAME_CAP_TICKS);
   gScriptedAnswers.reset();

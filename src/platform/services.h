@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -52,13 +53,28 @@ FILE* OpenGameFile(const char* windowsPath, const char* mode);
 // why; the old file is then as it was and no new file is left.
 bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size);
 
-// Renames the file to asidePath unless something of that name exists already; true when the file was moved or an
-// earlier one is there, false (errno set) when the file could not be moved.
+// Removes the new files beside the file that saves of processes no longer running left behind (a crash or a kill
+// during the save); a running process's own stays.
+void RemoveAbandonedSaveFiles(const char* windowsPath);
+
+// Renames the file to asidePath unless something of that name exists already; false (errno set, EEXIST for a name
+// that is taken) when the file was not moved.
 bool SetGameFileAside(const char* windowsPath, const char* asidePath);
 
 // The process's exit code for WinMain's result: a game that never reached a display to show itself on has failed,
 // whatever WinMain returned.
 int ProcessExitCode(int winMainResult);
+
+// What the command line asked of network play: host on a port or join an address. Nothing on a backend without a
+// command line.
+struct NetworkRequest {
+  enum class Mode { None, Host, Join };
+  Mode mode = Mode::None;
+  std::string address;  // Join: "name" or "name:port"
+  uint16_t port = 0;    // Host: 0 for the game's default port
+};
+// The request once: later calls give Mode::None (the game takes it at its first window, not again after F1).
+NetworkRequest TakeNetworkRequest();
 
 // The game's entry point, which the game provides to the backend: the process's own on Windows; on Linux the process's
 // main only calls it.

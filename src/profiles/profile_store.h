@@ -27,14 +27,16 @@ void ResetProfileStore();
 // Forgets what the last load kept of the file (the records beyond the table, whether to set the file aside).
 void ResetProfileFile();
 
-// Installs the built-in profiles and reads the file; false when it cannot be loaded: missing, not a regular file,
-// unreadable, or a read error (then no record of it stays loaded). Reads whole records only; text fields without a
+// Installs the built-in profiles and reads the file, after removing the new files that saves killed midway left beside
+// it; false when it cannot be loaded: missing, not a regular file,
+// unreadable, larger than 1 MB, or a read error (then no record of it stays loaded). Reads whole records only; text fields without a
 // terminating zero get one at their last byte. Records beyond the table's room are kept as bytes for the next save.
 bool LoadProfiles();
 
 // Writes the user profiles, then the records kept beyond the table; false when the file could not be written
 // completely, with errno saying why (the old file then survives). A file that existed but failed to load is first
-// renamed to "profiles.dat.bak", unless that name is taken already.
+// renamed to the first free name of "profiles.dat.bak", "profiles.dat.bak1", "profiles.dat.bak2", ...; when that
+// fails, nothing is saved and standard error says why.
 bool SaveProfiles();
 
 // Copies a slot into a player's copy for the next match (0 red, 1 blue) and remembers where it goes back to.

@@ -41,6 +41,13 @@ void DrawProfilePicture(const ProfilePicker& picker, const Profile& profile, int
 
 }  // namespace
 
+void InitProfilePicker(ProfilePicker& picker, int32_t x, int32_t y) {
+  InitWidget(picker, PROFILE_PICKER_WIDTH, PROFILE_PICKER_HEIGHT);
+  picker.current = picker.resetValue = 2;
+  picker.leftHover = picker.rightHover = 0;
+  PlaceWidget(picker, x, y);
+}
+
 bool UpdateProfilePicker(ProfilePicker& picker) {
   if (!picker.visible) return false;
   const int32_t step = UpdatePickerArrows(picker, PROFILE_PICKER_WIDTH, PROFILE_PICKER_HEIGHT, ARROWS);

@@ -235,7 +235,7 @@ bool ResultsScene::BuildSnapshot() {
   glBindTexture(GL_TEXTURE_2D, snapshot.texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  UploadPicture(SNAPSHOT_BYTES_PER_PIXEL, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT, GL_RGBA, snapshot.pixels);
+  UploadLevel(SNAPSHOT_BYTES_PER_PIXEL, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT, GL_RGBA, snapshot.pixels);
   return true;
 }
 

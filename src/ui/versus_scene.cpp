@@ -36,13 +36,6 @@ constexpr int32_t PLAYER_TITLE_X[2] = {110, 425};
 constexpr int32_t PLAYER_TITLE_Y = 70;
 constexpr int32_t VERSUS_TITLE_Y = 120;
 
-void InitProfilePicker(ProfilePicker& picker, int32_t x, int32_t y) {
-  InitWidget(picker, PROFILE_PICKER_WIDTH, PROFILE_PICKER_HEIGHT);
-  picker.current = picker.resetValue = 2;
-  picker.leftHover = picker.rightHover = 0;
-  PlaceWidget(picker, x, y);
-}
-
 }  // namespace
 
 VersusScene::VersusScene() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "harness/harness.h"
+#include "profiles/profile_store.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ struct ProgramRun {
   double seconds;
 };
 
-// The real program in the sandbox, with the environment changes given as a prefix for env(1).
+// The real program on the sandbox's data and profile file, with the environment changes given as a prefix for env(1).
 ProgramRun RunGame(const harness::Sandbox& sandbox, const std::string& environment) {
   const std::string errorFile = (sandbox.Root() / "stderr.txt").string();
   const std::string command = "cd '" + sandbox.Root().string() + "' && env " + environment +
@@ -40,16 +41,24 @@ TEST(NoDisplay, TheGameSaysWhyInOneLineAndEndsWithAFailureCodeTouchingNoFile) {
       {"no display named", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"},
       {"no server on the display", "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:79"},
   };
+  // One profile and a fragment of another: a save would drop the fragment, so the file unchanged shows that nothing
+  // wrote it, and the profile found after is the one made before.
+  harness::ResetGlobals();
+  harness::AddUserProfile("Ferko");
+  const auto* record = reinterpret_cast<const uint8_t*>(&gProfileStore.profiles[BUILTIN_PROFILES]);
+  harness::Bytes profileFile(record, record + sizeof(Profile));
+  profileFile.insert(profileFile.end(), 100, 'x');
+  harness::ResetGlobals();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     harness::Sandbox sandbox;
-    const auto before = sandbox.ReadProfileFile();
+    sandbox.WriteProfileFile(profileFile);
     const ProgramRun run = RunGame(sandbox, c.environment);
     EXPECT_EQ(run.exitCode, EXIT_FAILURE) << run.errors;
     EXPECT_LT(run.seconds, 15.0);
     EXPECT_EQ(run.errors.rfind("durnavel: no display to show the game on", 0), 0u) << run.errors;
     EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << "one line\n" << run.errors;
-    EXPECT_EQ(sandbox.ReadProfileFile(), before) << "the profile file is left as it was";
+    EXPECT_EQ(sandbox.ReadProfileFile(), profileFile) << "the profile file is left as it was";
   }
 }
 

@@ -97,10 +97,8 @@ class JourneyTest : public testing::Test {
     return game;
   }
   // The picture once it shows the screen, kept under `name`; a failure names the file to look at.
-  testing::AssertionResult AwaitScreen(RealGame& game, const std::string& name, const Signature& signature,
-                                       int timeoutMilliseconds = 10000) {
-    const Screenshot shot = game.ShootWhen(name, [&](const Screenshot& s) { return Shows(s, signature); },
-                                           timeoutMilliseconds);
+  testing::AssertionResult AwaitScreen(RealGame& game, const std::string& name, const Signature& signature) {
+    const Screenshot shot = game.ShootWhen(name, [&](const Screenshot& s) { return Shows(s, signature); });
     if (Shows(shot, signature)) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "not the expected screen: " << shot.File();
   }
@@ -218,13 +216,10 @@ TEST_F(JourneyTest, ANewProfileWithCapturedKeysPlaysUiRobocopToTheRanking) {
     if (fired % 10 == 9) shot = game->Shoot("match_firing");
   }
   ASSERT_FALSE(Shows(shot, MATCH)) << "the match did not end: " << shot.File();
+  EXPECT_TRUE(AwaitScreen(*game, "results", RESULTS));
   RealGame::Sleep(SLIDE_MS);
-  const Screenshot results = game->Shoot("results");
-  EXPECT_TRUE(Shows(results, RESULTS)) << results.File();
   game->Click(results::OK_BUTTON);  // the ranking
-  RealGame::Sleep(SLIDE_MS);
-  const Screenshot ranking = game->Shoot("ranking");
-  EXPECT_TRUE(Shows(ranking, RANKING)) << ranking.File();
+  EXPECT_TRUE(AwaitScreen(*game, "ranking", RANKING));
   game->Press("Escape");
   EXPECT_TRUE(AwaitScreen(*game, "ranking_left", MAIN_MENU));
   RealGame::Sleep(SLIDE_MS);

@@ -1,5 +1,10 @@
 // The bank reads its files from the working directory in the list's order and stops at the first that fails.
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include <filesystem>
 
 #include "data/data_files.h"
 #include "gfx/image_bank.h"
@@ -54,5 +59,16 @@ TEST_F(ImageBankLoad, StopsAtTheFirstBadFileInLoadOrder) {
     WriteBytes(brokenPath, MarkedPicture(PICTURE_FILES[broken].image));
   }
 }
+
+#ifndef _WIN32
+// A pipe in place of the first picture is a damaged file: the load fails at once instead of waiting for a writer.
+TEST_F(ImageBankLoad, APipeInPlaceOfAPictureFailsAtOnce) {
+  const std::string font = DataPath(PICTURE_FILES[0].path);
+  std::filesystem::remove(font);
+  ASSERT_EQ(mkfifo(font.c_str(), 0600), 0);
+  EXPECT_FALSE(LoadImageBank());
+  EXPECT_EQ(gImageBank.images[PICTURE_FILES[0].image].pixels, nullptr);
+}
+#endif
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Pictures on screen: which way up they land, and that a display toggle gets every picture back from the kept pixels.
+#include <cstring>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -18,6 +19,22 @@ TEST_F(ImageDraw, FirstStoredRowsLandAtTheBottomEdge) {
   EXPECT_EQ(PixelAt(150, 120), PICTURE_LAST_ROWS);
   EXPECT_EQ(PixelAt(150, 301), CLEAR_COLOUR);
   EXPECT_EQ(PixelAt(201, 200), CLEAR_COLOUR);
+}
+
+// A 3 x 200 picture of 24 bits has rows of 9 bytes, not a multiple of 4: each row must come from its own bytes, or the
+// rows drift (and the upload reads past the buffer). Stored rows 0 to 99 are red, the rest blue, one screen row each.
+TEST_F(ImageDraw, RowsOfAnyLengthLandRowForRow) {
+  DeleteTextures();
+  TgaImage& picture = gImageBank.images[IMG_BUTTON];
+  ASSERT_TRUE(AllocImage(picture, 3, 200, 3));
+  for (int32_t row = 0; row < 200; ++row) {
+    const Rgb colour = row < 100 ? PICTURE_FIRST_ROWS : PICTURE_LAST_ROWS;
+    for (int32_t x = 0; x < 3; ++x) std::memcpy(picture.pixels + (row * 3 + x) * 3, &colour, 3);
+  }
+  CreateTextures();
+  DrawImageQuad(ImageTexture(IMG_BUTTON), 100, 100, 200, 300);
+  for (const int32_t row : {10, 90}) EXPECT_EQ(PixelAt(150, 300 - row), PICTURE_FIRST_ROWS) << "stored row " << row;
+  for (const int32_t row : {110, 190}) EXPECT_EQ(PixelAt(150, 300 - row), PICTURE_LAST_ROWS) << "stored row " << row;
 }
 
 // What the main menu shows at a few places its widgets never cover, drawn again into the back buffer.

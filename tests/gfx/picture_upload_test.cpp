@@ -56,8 +56,8 @@ class PictureUpload : public harness::GlSceneTest {
     gluBuild2DMipmaps(GL_TEXTURE_2D, static_cast<GLint>(picture.format), picture.width, picture.height,
                       picture.format, GL_UNSIGNED_BYTE, picture.pixels);
     glBindTexture(GL_TEXTURE_2D, textures[1]);
-    UploadPicture(static_cast<GLint>(picture.format), picture.width, picture.height, picture.format, picture.pixels,
-                  picture.scaled);
+    UploadLevel(static_cast<GLint>(picture.format), picture.width, picture.height, picture.format, picture.pixels,
+                picture.scaled);
     const Level mipmapped = ReadLevel(textures[0], 0);
     const Level uploaded = ReadLevel(textures[1], 0);
     EXPECT_EQ(uploaded.width, mipmapped.width);
@@ -68,8 +68,9 @@ class PictureUpload : public harness::GlSceneTest {
   }
 };
 
-// As the bank makes them: scaled while loading where the sides are not powers of two.
+// As the bank makes them: rows packed, scaled while loading where the sides are not powers of two.
 TEST_F(PictureUpload, EveryPictureOfTheGameGetsTheMipmapBuildersFirstLevel) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, PACKED_ROWS);
   for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) {
     const TgaImage& image = gImageBank.images[id];
     const std::vector<uint8_t>& scaled = gImageBank.scaled[id];
@@ -77,6 +78,7 @@ TEST_F(PictureUpload, EveryPictureOfTheGameGetsTheMipmapBuildersFirstLevel) {
                        static_cast<GLenum>(image.bitsPerPixel == 24 ? GL_RGB : GL_RGBA), image.pixels,
                        scaled.empty() ? nullptr : &scaled});
   }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 // The snapshot's size, sides just off a power of two, three times one (which rounds up), and padded rows.

@@ -23,6 +23,15 @@ Bytes RunLength(uint16_t width, uint16_t height, uint8_t depth, Bytes stream) {
   return Concat({TgaHeader(TGA_RUN_LENGTH, width, height, depth), stream});
 }
 
+Bytes Repeated(const Bytes& part, int times) {
+  Bytes bytes;
+  for (int i = 0; i < times; ++i) bytes.insert(bytes.end(), part.begin(), part.end());
+  return bytes;
+}
+
+// 4097 pixels of one colour: 32 runs of 128 and a run of 1.
+const Bytes FULL_4097 = Concat({Repeated({0xFF, 1, 2, 3}, 32), {0x80, 1, 2, 3}});
+
 const Bytes FOOTER = {0, 0, 0, 0, 0, 0, 0, 0, 'T', 'R', 'U', 'E', 'V', 'I', 'S', 'I', 'O', 'N', '-', 'X', 'F', 'I',
                       'L', 'E', '.', 0};
 const Bytes VALID_2X1 = Rgb24(2, 1, {1, 2, 3, 4, 5, 6});
@@ -66,6 +75,11 @@ std::vector<TgaCase> Cases() {
       {"zero height", Rgb24(1, 0, {1, 2, 3}), false, {}, 1, 0, 24},
       {"header cut before the sizes", Bytes(VALID_2X1.begin(), VALID_2X1.begin() + 11), false, {}, 0, 0, 0},
       {"header cut inside the sizes", Bytes(VALID_2X1.begin(), VALID_2X1.begin() + 17), false, {}, 0, 0, 0},
+      {"4096 pixels wide", RunLength(4096, 1, 24, Repeated({0xFF, 1, 2, 3}, 32)), true, {3, 2, 1}, 4096, 1, 24},
+      {"4097 pixels wide with every pixel there", RunLength(4097, 1, 24, FULL_4097), false, {},
+       4097, 1, 24},
+      {"4097 pixels high with every pixel there", RunLength(1, 4097, 24, FULL_4097), false, {},
+       1, 4097, 24},
       {"largest uncompressed size with almost no data",
        Concat({TgaHeader(TGA_UNCOMPRESSED, 65535, 65535, 32), {1, 2, 3, 4}}), false, {}, 65535, 65535, 32},
       {"largest run-length size with almost no data", RunLength(65535, 65535, 32, {0xFF, 1, 2, 3, 4}), false, {},

@@ -56,6 +56,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -129,6 +130,13 @@ class Sandbox {
   std::filesystem::path root_;
   std::filesystem::path previousDirectory_;
 };
+
+// ---- Waiting for what a real display does ----------------------------------------------------------------------
+
+// Asks `ready` again and again, `pause` apart, until it holds; false when it never did. A wait follows the event it
+// waits for, so a loaded machine only makes it longer: the bound, minutes, is there only so that something that never
+// comes fails the test instead of hanging it.
+bool WaitUntil(const std::function<bool()>& ready, std::chrono::milliseconds pause = std::chrono::milliseconds(5));
 
 // ---- Global state and headless helpers ----------------------------------------------------------------------------
 

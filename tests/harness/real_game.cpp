@@ -120,32 +120,29 @@ RealGame::~RealGame() {
 std::string RealGame::Xdotool(const std::string& arguments) { return CommandOutput("xdotool " + arguments); }
 
 bool RealGame::WaitForWindow() {
-  constexpr int PAUSE = 100, ATTEMPTS = 200;
-  for (int attempt = 0; attempt < ATTEMPTS && Running(); ++attempt) {
+  harness::WaitUntil([&] {
     const std::string found = Xdotool("search --onlyvisible --pid " + std::to_string(pid_) + " --name '^Durnavel$'");
-    if (!found.empty()) {
-      window_ = found.substr(0, found.find('\n'));
-      Xdotool("windowfocus --sync " + window_);
-      return true;
-    }
-    Sleep(PAUSE);
-  }
-  return false;
+    window_ = found.substr(0, found.find('\n'));
+    return !window_.empty() || !Running();
+  }, std::chrono::milliseconds(100));
+  if (window_.empty()) return false;
+  Xdotool("windowfocus --sync " + window_);
+  return true;
 }
 
 std::string RealGame::WaitForWindowNamed(const std::string& title) {
-  constexpr int PAUSE = 100, ATTEMPTS = 100;
   const std::string marker = "Window id: ";
-  for (int attempt = 0; attempt < ATTEMPTS && Running(); ++attempt) {
+  std::string id;
+  harness::WaitUntil([&] {
     const std::string info = CommandOutput("xwininfo -name '" + title + "'");
     const size_t at = info.find(marker);
     if (at != std::string::npos) {
       const size_t start = at + marker.size();
-      return info.substr(start, info.find(' ', start) - start);
+      id = info.substr(start, info.find(' ', start) - start);
     }
-    Sleep(PAUSE);
-  }
-  return "";
+    return !id.empty() || !Running();
+  }, std::chrono::milliseconds(100));
+  return id;
 }
 
 void RealGame::MoveMouse(int x, int y) {
@@ -172,15 +169,12 @@ void RealGame::Type(const std::string& text) {
 }
 
 bool RealGame::AnswerBox(const std::string& title, const std::string& key) {
-  constexpr int ATTEMPTS = 20, PAUSE = 300;
   const std::string box = WaitForWindowNamed(title);
   if (box.empty()) return false;
-  for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+  return harness::WaitUntil([&] {
     Xdotool("key --window " + box + " " + key);
-    Sleep(PAUSE);
-    if (CommandOutput("xwininfo -id " + box).empty()) return true;
-  }
-  return false;
+    return CommandOutput("xwininfo -id " + box + " 2>/dev/null").empty();
+  }, std::chrono::milliseconds(300));
 }
 
 void RealGame::Sleep(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
@@ -207,9 +201,8 @@ bool RealGame::Running() {
   return false;
 }
 
-int RealGame::WaitForExit(int timeoutMilliseconds) {
-  constexpr int PAUSE = 50;
-  for (int waited = 0; Running() && waited < timeoutMilliseconds; waited += PAUSE) Sleep(PAUSE);
+int RealGame::WaitForExit() {
+  harness::WaitUntil([&] { return !Running(); }, std::chrono::milliseconds(50));
   return status_;
 }
 

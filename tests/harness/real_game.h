@@ -53,8 +53,8 @@ class RealGame {
 
   // Waits for the game window to be shown; false when it never is.
   bool WaitForWindow();
-  // The X id of a window with this title (as xwininfo reads it, UTF-8 too) once it shows; "" when none does before
-  // the time is up or the game has ended.
+  // The X id of a window with this title (as xwininfo reads it, UTF-8 too) once it shows; "" when the game ends
+  // without one.
   std::string WaitForWindowNamed(const std::string& title);
 
   // Real pointer and keyboard: positions are in the window's 640 x 480 picture. Presses are held briefly, as a
@@ -73,12 +73,13 @@ class RealGame {
   static void Sleep(int milliseconds);
 
   Screenshot Shoot(const std::string& name);
-  // Shoots until `ready` holds for a picture or the time is up; the last picture either way.
+  // Shoots until `ready` holds for a picture; the last picture either way. The waits here follow what they wait for
+  // (harness::WaitUntil), so a busy machine makes them longer, never a failure.
   template <class Predicate>
-  Screenshot ShootWhen(const std::string& name, Predicate ready, int timeoutMilliseconds = 10000);
+  Screenshot ShootWhen(const std::string& name, Predicate ready);
 
-  // Exit status once the process ends, or -1 when it is still running after the time.
-  int WaitForExit(int timeoutMilliseconds = 15000);
+  // Exit status once the process ends, or -1 when it never does.
+  int WaitForExit();
   bool Running();
   std::string StandardError() const;
 
@@ -95,13 +96,12 @@ class RealGame {
 };
 
 template <class Predicate>
-Screenshot RealGame::ShootWhen(const std::string& name, Predicate ready, int timeoutMilliseconds) {
-  constexpr int PAUSE = 250;
-  Screenshot shot = Shoot(name);
-  for (int waited = 0; !ready(shot) && waited < timeoutMilliseconds; waited += PAUSE) {
-    Sleep(PAUSE);
+Screenshot RealGame::ShootWhen(const std::string& name, Predicate ready) {
+  Screenshot shot;
+  harness::WaitUntil([&] {
     shot = Shoot(name);
-  }
+    return ready(shot);
+  }, std::chrono::milliseconds(250));
   return shot;
 }
 

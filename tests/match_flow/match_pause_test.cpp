@@ -13,6 +13,7 @@
 #include "harness/harness.h"
 #include "match/match.h"
 #include "match/match_fixture.h"
+#include "match/match_flow.h"
 #include "profiles/profile_store.h"
 
 namespace {
@@ -196,6 +197,34 @@ TEST_F(MatchPauseTest, LosingTheFocusPausesAMatchAndNothingElse) {
   // Coming back does not resume by itself: the player does.
   harness::Frame(FRAME_MS);
   EXPECT_TRUE(gMatch.paused);
+  SetUp();
+  gMatch.stepped = true;
+  WndProc(gGlWindow.window, WM_KILLFOCUS, 0, 0);
+  EXPECT_FALSE(gMatch.paused) << "one machine alone must not pause a network match";
+}
+
+// Both machines of a network match run the same steps, so a pause either seat asks for in a step holds on both.
+TEST_F(MatchPauseTest, AStepThatCarriesEitherSeatsPauseTogglesASteppedMatch) {
+  gMatch.stepped = true;
+  const Moving before = MovingState();
+  StepKeys blueAsks;
+  blueAsks.held[BLUE_PLAYER] = STEP_PAUSE_BIT | 1u << KEY_FIRE;
+  AdvanceMatchStep(blueAsks, FRAME_MS);
+  ASSERT_TRUE(gMatch.paused);
+  const Moving atPause = MovingState();
+  EXPECT_NE(atPause, before) << "the pausing step is played";
+  StepKeys firing;
+  firing.held[RED_PLAYER] = 1u << KEY_FIRE;
+  for (int32_t step = 0; step < 20; ++step) AdvanceMatchStep(firing, FRAME_MS);
+  EXPECT_EQ(MovingState(), atPause);
+  harness::Key('P', true);
+  AdvanceMatchStep(firing, FRAME_MS);
+  EXPECT_TRUE(gMatch.paused) << "the keyboard has no say in a stepped match";
+  StepKeys redAsks;
+  redAsks.held[RED_PLAYER] = STEP_PAUSE_BIT;
+  AdvanceMatchStep(redAsks, FRAME_MS);
+  EXPECT_FALSE(gMatch.paused);
+  EXPECT_EQ(MovingState(), atPause) << "the resuming step plays none of its time";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/frame_clock.h"
 #include "app/random.h"
 #include "app/scene_manager.h"
 #include "harness/harness.h"
@@ -31,8 +32,9 @@ struct Played {
 
 class LockstepMatch : public harness::GlSceneTest {
  protected:
-  // The built-in opponents' profiles, as computers or as players whose keys come from elsewhere.
-  static void StartMatch(bool computers) {
+  // The built-in opponents' profiles, as computers or as players whose keys come from elsewhere, in a frame that
+  // opens at `tick`: each machine starts its match at a tick of its own.
+  static void StartMatch(bool computers, uint32_t tick) {
     LoadProfiles();
     for (int32_t seat = 0; seat < 2; ++seat) {
       gProfileStore.players[seat] = gProfileStore.profiles[seat];
@@ -45,7 +47,9 @@ class LockstepMatch : public harness::GlSceneTest {
     gMatch.stepped = true;
     gMatch.stepSeed = SEED;
     ResetStateChecksum();
+    BeginFrame(tick);
     SwitchScene(SCENE_MATCH);
+    EndFrameUpdate();
   }
 
   // What the second machine starts from: the match as the program starts, with the window kept.
@@ -117,13 +121,13 @@ class LockstepMatch : public harness::GlSceneTest {
 };
 
 TEST_F(LockstepMatch, TheKeysAloneReplayTheWholeMatch) {
-  StartMatch(true);
+  StartMatch(true, 5000);
   const Played linked = PlayLinked(3);
   ASSERT_TRUE(Ended()) << "no winner in " << linked.steps.size() << " steps";
   const Profile winner = gMatch.result.winner;
 
   StartOver();
-  StartMatch(false);
+  StartMatch(false, 123456);
   const Played replayed = Replay(linked.steps);
   EXPECT_TRUE(Ended());
   EXPECT_EQ(replayed.winner, linked.winner);
@@ -132,12 +136,12 @@ TEST_F(LockstepMatch, TheKeysAloneReplayTheWholeMatch) {
 }
 
 TEST_F(LockstepMatch, OneKeyForAFewStepsChangesTheChecksum) {
-  StartMatch(true);
+  StartMatch(true, 5000);
   const Played linked = PlayLinked(1);
   ASSERT_GT(linked.steps.size(), 1000u);
 
   StartOver();
-  StartMatch(false);
+  StartMatch(false, 123456);
   std::vector<StepKeys> changed = linked.steps;
   for (size_t step = 700; step < 740; ++step) changed[step].held[1] ^= 1u << KEY_LEFT;  // a tank's step is 40 ms
   const Played replayed = Replay(changed);

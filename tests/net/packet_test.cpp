@@ -15,11 +15,13 @@ std::vector<Packet> EveryKind() {
   InputsPacket inputs{77, {40, {0, 0, 1, 1, 1, 0x1F, 3}}};
   return {HelloPacket{NET_PROTOCOL_VERSION, "1.0.0", 0x0123456789ABCDEFull},
           ReadyPacket{"Hr\xE1\xE8", 3, 12, 5, true},
-          StartPacket{2, 7, false, 0xDEADBEEF, 4, 250},
+          StartPacket{{2, 7, false}, 0xDEADBEEF, 4, 250},
           inputs,
           ChecksumPacket{128, 0xFEDCBA9876543210ull},
           LeavePacket{},
-          SummaryPacket{"wins 1:0\ntank 0: at 3,4\n"}};
+          SummaryPacket{"wins 1:0\ntank 0: at 3,4\n"},
+          SettingsPacket{10, 1, true},
+          EchoPacket{true, 123456}};
 }
 
 bool Decodes(const Bytes& bytes) {
@@ -79,6 +81,8 @@ TEST(PacketTest, OutOfRangeFieldsAreRefused) {
       {"an empty key run", InputsPacket{0, {0, {1}}}, 10, 0},
       {"more keys than a window holds", InputsPacket{0, {0, {1}}}, 10, MAX_UNACKED_INPUTS + 1},
       {"summary past its limit", SummaryPacket{"x"}, 2, 0x10},
+      {"settings with cell size 0", SettingsPacket{}, 1, 0},
+      {"echo flag not 0 or 1", EchoPacket{}, 1, 7},
   };
   for (const BadByte& bad : cases) {
     SCOPED_TRACE(bad.what);

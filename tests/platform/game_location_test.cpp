@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -124,6 +125,35 @@ TEST_F(GameLocationTest, AnInstalledGameReadsTheShippedFileUntilTheUserHasOne) {
   ASSERT_TRUE(LoadProfiles());
   ASSERT_EQ(gProfileStore.count, BUILTIN_PROFILES + 1);
   EXPECT_STREQ(gProfileStore.profiles[BUILTIN_PROFILES].nickname, "Jano");
+}
+
+// A damaged shipped file fails the load, but the user's own file, which does not exist yet, is saved all the same.
+TEST_F(GameLocationTest, ADamagedShippedFileDoesNotStopTheUsersSave) {
+  ASSERT_EQ(mkfifo((installedData() / "profiles.dat").c_str(), 0600), 0);
+  UseInstalled();
+  EXPECT_FALSE(LoadProfiles());
+  ASSERT_TRUE(SaveProfiles());
+  EXPECT_TRUE(fs::is_regular_file(root() / "xdg" / "durnavel" / "profiles.dat"));
+  EXPECT_EQ(fs::status(installedData() / "profiles.dat").type(), fs::file_type::fifo);
+}
+
+// Installed, with no user data folder at all (root's cron jobs, a bare container): the shipped profiles are read, and
+// nothing is written into the installed tree.
+TEST_F(GameLocationTest, WithoutAUserFolderAnInstalledGameWritesNothingIntoItsTree) {
+  const std::string seed(sizeof(Profile), 'x');
+  WriteAll(installedData() / "profiles.dat", seed);
+  const platform::GameLocation location = Choose({root() / "prefix" / "bin", "", "", "", ""});
+  EXPECT_TRUE(location.noProfileFolder);
+  platform::UseGameLocation(location);
+
+  ASSERT_TRUE(LoadProfiles());
+  EXPECT_EQ(gProfileStore.count, BUILTIN_PROFILES + 1);
+  errno = 0;
+  EXPECT_FALSE(SaveProfiles());
+  EXPECT_EQ(errno, EROFS);
+  EXPECT_EQ(OpenGameFile("Data/other.dat", "wb"), nullptr);
+  EXPECT_EQ(ReadAll(installedData() / "profiles.dat"), seed);
+  EXPECT_EQ(std::distance(fs::directory_iterator(installedData()), fs::directory_iterator()), 2);  // Image, the file
 }
 
 TEST_F(GameLocationTest, TheUsersOwnFileIsNeverReplacedByTheShippedOne) {

@@ -95,12 +95,16 @@ TEST_F(GamePathsTest, SettingAsideNeverOverwritesAnEarlierFile) {
   EXPECT_TRUE(SetGameFileAside("data\\profiles.dat", "data\\profiles.dat.bak"));
   EXPECT_FALSE(fs::exists(root_ / "Data" / "profiles.dat"));
   Touch("Data/profiles.dat", "second");
-  EXPECT_TRUE(SetGameFileAside("data\\profiles.dat", "data\\profiles.dat.bak"));
+  errno = 0;
+  EXPECT_FALSE(SetGameFileAside("data\\profiles.dat", "data\\profiles.dat.bak"));
+  EXPECT_EQ(errno, EEXIST);
   std::string kept;
   std::ifstream(root_ / "Data" / "profiles.dat.bak") >> kept;
   EXPECT_EQ(kept, "first");
   EXPECT_TRUE(fs::exists(root_ / "Data" / "profiles.dat"));
+  errno = 0;
   EXPECT_FALSE(SetGameFileAside("data\\nothing.dat", "data\\nothing.bak"));
+  EXPECT_EQ(errno, ENOENT);
 }
 
 }  // namespace

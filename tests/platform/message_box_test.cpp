@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
+#include "harness/harness.h"
 #include "platform/sdl/message_box_text.h"
 #include "platform/services.h"
 #include "platform_fixture.h"
@@ -16,17 +19,32 @@ namespace {
 using platform_test::MessageBoxLog;
 using MessageBoxTest = PlatformTest;
 
-// Shows a real box on another thread, presses a key in it once it is on the display, and returns the answer.
+// Shows a real box on another thread, presses a key in it once it is on the display, and returns the answer. The box
+// may show before it listens to keys, and a press that comes too early is lost: the key is pressed again until the box
+// answers, which it does to the first press it hears.
 int AnswerRealBox(const std::string& text, UINT type, const char* key) {
   const std::string caption = "Start FullScreen? " + std::to_string(getpid());
-  int answer = -1;
-  std::thread box([&] { answer = GameMessageBox(nullptr, text.c_str(), caption.c_str(), type); });
+  std::atomic<int> answer = -1;
+  std::atomic<bool> answered = false;
+  std::thread box([&] {
+    answer = GameMessageBox(nullptr, text.c_str(), caption.c_str(), type);
+    answered = true;
+  });
   // SDL names its box in UTF-8 only, which xdotool's search does not read, so xwininfo finds it.
-  const std::string windowId = WaitForWindowId(caption);
-  const int pressed = system(("xdotool key --window " + windowId + " " + key).c_str());
-  box.join();
+  const std::string windowId = WaitForWindowId(caption, [&] { return answered.load(); });
   EXPECT_FALSE(windowId.empty());
-  EXPECT_EQ(pressed, 0);
+  int presses = 0;
+  harness::WaitUntil([&] {
+    if (answered || windowId.empty()) return true;
+    // A press that follows the answer finds no window any more and is refused; that is no fault.
+    if (presses++ % 20 == 0) system(("xdotool key --window " + windowId + " " + key + " 2>/dev/null").c_str());
+    return answered.load();
+  });
+  if (!answered) {
+    ADD_FAILURE() << "the box never answered";
+    std::abort();  // the box's thread cannot be ended, and the test cannot go on past it
+  }
+  box.join();
   return answer;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/harness.h"
 #include "platform_fixture.h"
 #include "x_tools.h"
 
@@ -14,16 +15,16 @@ namespace {
 
 using RealKeyboardTest = PlatformTest;
 
-// Pumps until the window has received a message of that kind (or a second has passed).
+// Pumps until the window has received a message of that kind.
 std::vector<MSG> TakeMessagesUntil(HWND window, UINT last) {
   std::vector<MSG> messages;
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  harness::WaitUntil([&] {
     for (const MSG& message : TakeMessages(window)) messages.push_back(message);
     for (const MSG& message : messages) {
-      if (message.message == last) return messages;
+      if (message.message == last) return true;
     }
-    SDL_Delay(10);
-  }
+    return false;
+  });
   return messages;
 }
 

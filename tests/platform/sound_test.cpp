@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -127,26 +128,50 @@ TEST_F(SoundTest, WithoutAnAudioDeviceEverySoundIsSilentAndTheDeviceIsNotTriedAg
   EXPECT_TRUE(PlaySoundA("Data/Sound/mouseover.wav", nullptr, SND_ASYNC));
 }
 
-// The sound library's own complaints about a missing card stay off the console; the game goes on silent.
-TEST_F(SoundTest, AFailingSoundCardPrintsNothing) {
-  setenv("SDL_AUDIODRIVER", "alsa", 1);
-  setenv("AUDIODEV", "durnavel_no_such_card", 1);
-  const fs::path console = root_ / "stderr.txt";
+// What the process writes to its standard error while `action` runs.
+template <typename Action>
+std::string StandardErrorOf(const fs::path& console, Action action) {
   std::fflush(stderr);
   const int saved = dup(STDERR_FILENO);
   const int captured = open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   dup2(captured, STDERR_FILENO);
-  const BOOL played = PlaySoundA("Data/Sound/mouseover.wav", nullptr, SND_ASYNC);
-  std::fputs("still heard", stderr);
+  action();
   std::fflush(stderr);
   dup2(saved, STDERR_FILENO);
   close(saved);
   close(captured);
-  unsetenv("AUDIODEV");
-
-  EXPECT_FALSE(played);
   std::ifstream in(console);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "still heard");
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The sound library's own complaints about a missing card stay off the console; the game goes on silent.
+TEST_F(SoundTest, AFailingSoundCardPrintsNothing) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("AUDIODEV", "durnavel_no_such_card", 1);
+  BOOL played = TRUE;
+  const std::string console = StandardErrorOf(root_ / "stderr.txt", [&] {
+    played = PlaySoundA("Data/Sound/mouseover.wav", nullptr, SND_ASYNC);
+    std::fputs("still heard", stderr);
+  });
+  unsetenv("AUDIODEV");
+  EXPECT_FALSE(played);
+  EXPECT_EQ(console, "still heard");
+}
+
+// A pipe in place of a sound (nobody ever writes to it) is a damaged file: silence at once and one line saying so,
+// however often it is played.
+TEST_F(SoundTest, APipeInPlaceOfASoundIsSilentAtOnce) {
+  const fs::path title = root_ / "Data" / "Sound" / "title.wav";
+  fs::remove(title);
+  ASSERT_EQ(mkfifo(title.c_str(), 0600), 0);
+  const std::string console = StandardErrorOf(root_ / "stderr.txt", [] {
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(mciSendStringA("play Data/Sound/title.wav", nullptr, 0, nullptr), MCIERR_FILE_NOT_FOUND);
+      EXPECT_FALSE(PlaySoundA("Data/Sound/title.wav", nullptr, SND_ASYNC));
+    }
+  });
+  EXPECT_TRUE(PlayingSounds().empty());
+  EXPECT_EQ(console, "durnavel: the sound Data/Sound/title.wav cannot be played: Invalid argument\n");
 }
 
 TEST_F(SoundTest, PlayedSamplesReachTheAudioDriver) {

@@ -1,6 +1,9 @@
 // Runs the standard X utilities and returns what they printed.
 #include "x_tools.h"
 
+// Before X11's headers, whose macro None would clash with a name in GoogleTest's.
+#include "harness/harness.h"
+
 #include <SDL_syswm.h>
 
 #include <unistd.h>
@@ -13,6 +16,8 @@
 #include "platform/sdl/window_registry.h"
 
 namespace platform_testing {
+
+using harness::WaitUntil;
 
 // Through a file, not a pipe: a message box process that SDL forks meanwhile would inherit the pipe and hold it open.
 std::string CommandOutput(const std::string& command) {
@@ -42,32 +47,27 @@ std::string XWindowInfoById(const std::string& windowId) {
 }
 
 std::string WaitForWindowInfo(const std::string& windowId, const std::string& part) {
-  constexpr int ATTEMPTS = 300;
-  constexpr useconds_t PAUSE = 10000;
   std::string info;
-  for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+  WaitUntil([&] {
     info = XWindowInfoById(windowId);
-    if (info.find(part) != std::string::npos) break;
-    usleep(PAUSE);
-  }
+    return info.find(part) != std::string::npos;
+  });
   return info;
 }
 
-std::string WaitForWindowId(const std::string& title) {
-  constexpr int ATTEMPTS = 500;
-  constexpr useconds_t PAUSE = 10000;
+std::string WaitForWindowId(const std::string& title, const std::function<bool()>& gaveUp) {
   const std::string marker = "Window id: ";
-  for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+  std::string id;
+  WaitUntil([&] {
     const std::string info = CommandOutput("xwininfo -name '" + title + "' 2>/dev/null");
     const size_t at = info.find(marker);
-    if (at == std::string::npos) {
-      usleep(PAUSE);
-      continue;
+    if (at != std::string::npos) {
+      const size_t start = at + marker.size();
+      id = info.substr(start, info.find(' ', start) - start);
     }
-    const size_t start = at + marker.size();
-    return info.substr(start, info.find(' ', start) - start);
-  }
-  return "";
+    return !id.empty() || gaveUp();
+  });
+  return id;
 }
 
 }  // namespace platform_testing

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <iomanip>
@@ -30,6 +31,7 @@ struct Option {
   const char* help;       // the usage's line, which opens the manual's paragraph too
   const char* manual;     // what the manual adds; may be empty
   bool (*apply)(CommandLine& commandLine, const std::string& value);  // false: the value is refused
+  bool valueOptional = false;  // may be left out; then a following argument is its value only if it is a number
 };
 
 bool Accept(bool& flag) {
@@ -73,6 +75,25 @@ bool TakeFrameCap(CommandLine& commandLine, const std::string& value) {
   return true;
 }
 
+bool TakeHostPort(CommandLine& commandLine, const std::string& value) {
+  commandLine.network.mode = NetworkRequest::Mode::Host;
+  if (value.empty()) return true;
+  unsigned port = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), port);
+  if (error != std::errc{} || end != value.data() + value.size() || port == 0 || port > 65535) return false;
+  commandLine.network.port = static_cast<uint16_t>(port);
+  return true;
+}
+
+bool TakeJoinAddress(CommandLine& commandLine, const std::string& value) {
+  commandLine.network.mode = NetworkRequest::Mode::Join;
+  return TakeText(commandLine.network.address, value);
+}
+
+bool IsNumber(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 constexpr Option OPTIONS[] = {
     {"--help", "-h", nullptr, "show this help and exit", "",
      [](CommandLine& c, const std::string&) { return Accept(c.showHelp); }},
@@ -102,6 +123,11 @@ constexpr Option OPTIONS[] = {
      "The default, 64, is the rate the game's clock moves at: a match plays the same at any cap of 64 or more, and "
      "a lower cap slows it down.",
      TakeFrameCap},
+    {"--host", nullptr, "[PORT]", "wait for a player to join over the network, on UDP port PORT (27960 unless given)",
+     "The waiting screen shows the port. Open it for UDP in a firewall between the two machines.", TakeHostPort,
+     true},
+    {"--join", nullptr, "HOST[:PORT]", "join the network game waiting at HOST (on port 27960 unless given)",
+     "HOST is a name or an IPv4 address.", TakeJoinAddress},
 };
 
 std::string Shown(const Option& option) {
@@ -177,7 +203,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::ost
     const Option* option = FindOption(name);
     if (option == nullptr) return refuse("unknown option '" + arguments[index] + "'");
     if (option->value == nullptr && value) return refuse("option '" + name + "' takes no value");
-    if (option->value != nullptr && !value) {
+    if (option->value != nullptr && !value && option->valueOptional) {
+      if (index + 1 < arguments.size() && IsNumber(arguments[index + 1])) value = arguments[++index];
+    } else if (option->value != nullptr && !value) {
       if (index + 1 == arguments.size()) return refuse("option '" + name + "' needs " + option->value);
       value = arguments[++index];
     }
@@ -219,8 +247,13 @@ std::optional<int> ApplyCommandLine(const CommandLine& commandLine, std::ostream
     err << PROGRAM << ": no game data (an Image folder) beside the executable, in ../share/durnavel from it or"
         << " in ./Data; name its folder with --data DIR\n";
   }
+  if (location.noProfileFolder) {
+    err << PROGRAM << ": neither XDG_DATA_HOME nor HOME names a folder for the profiles: they are read from "
+        << location.profileFile.string() << " and not saved; name a file with --profiles FILE\n";
+  }
   UseGameLocation(location);
   if (commandLine.windowMode) PresetNextQuestion(*commandLine.windowMode ? IDYES : IDNO);
+  PresetNetworkRequest(commandLine.network);
   if (commandLine.scaling) SetScaling(*commandLine.scaling);
   if (commandLine.windowScale > 0) SetWindowScale(commandLine.windowScale);
   if (commandLine.frameCap) SetFrameCap(*commandLine.frameCap);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sdl/picture_layout.h"
+#include "platform/services.h"
 
 namespace platform {
 
@@ -18,6 +19,7 @@ struct CommandLine {
   std::optional<Scaling> scaling;
   int windowScale = 0;  // 0: the desktop's size decides
   std::optional<int> frameCap;  // frames a second, FRAME_CAP_NONE for no cap
+  NetworkRequest network;
   bool showHelp = false;
   bool showVersion = false;
 };

@@ -11,7 +11,8 @@ void TranslateSdlEvent(const SDL_Event& event);
 // Forgets which keys are held.
 void ResetKeyTracking();
 
-// While set, the keyboard, typed text and the mouse of the real display are dropped (window events still pass).
+// While set, the keyboard, typed text and the mouse of the real display are dropped, and a lost focus sends no
+// WM_KILLFOCUS (other window events still pass).
 void IgnoreRealInput(bool ignore);
 
 }  // namespace platform

@@ -71,18 +71,24 @@ bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size) {
   const std::string target = ResolveGamePath(windowsPath);
   const std::string fresh = platform::NewSaveFileName(target, static_cast<unsigned long>(getpid()));
   if (!Replaceable(target)) return false;
-  platform::PrepareFolderToWrite(target);
+  if (!platform::PrepareFolderToWrite(target)) return false;
   const int descriptor = open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (descriptor < 0) return false;
   PosixSaveCalls calls(descriptor, fresh, target);
   return platform::RunSaveSteps(calls, bytes, size);
 }
 
+void RemoveAbandonedSaveFiles(const char* windowsPath) {
+  platform::RemoveAbandonedSaveFiles(ResolveGamePath(windowsPath), [](unsigned long processId) {
+    return kill(static_cast<pid_t>(processId), 0) == 0 || errno != ESRCH;
+  });
+}
+
 bool SetGameFileAside(const char* windowsPath, const char* asidePath) {
   const std::string aside = ResolveGamePath(asidePath);
-  if (!Replaceable(ResolveGamePath(windowsPath))) return false;
+  if (!Replaceable(ResolveGamePath(windowsPath)) || !platform::PrepareFolderToWrite(aside)) return false;
   if (renameat2(AT_FDCWD, ResolveGamePath(windowsPath).c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) != 0) {
-    return errno == EEXIST;
+    return false;
   }
   SyncFolder(aside);
   return true;

@@ -51,6 +51,12 @@ void MakeFolders(const fs::path& folder) {
   for (auto step = missing.rbegin(); step != missing.rend(); ++step) mkdir(step->c_str(), PRIVATE_FOLDER);
 }
 
+// By the names alone: the folder itself or one below it.
+bool IsInside(const fs::path& path, const fs::path& folder) {
+  const fs::path relative = Normal(path).lexically_relative(folder);
+  return !relative.empty() && *relative.begin() != "..";
+}
+
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
   return text.size() >= prefix.size() && strncasecmp(text.c_str(), prefix.c_str(), prefix.size()) == 0;
 }
@@ -61,23 +67,23 @@ GameLocation ChooseGameLocation(const LocationInputs& inputs, bool& found) {
   GameLocation location;
   const fs::path besideExecutable = inputs.executableFolder / "Data";
   const fs::path installed = inputs.executableFolder / INSTALLED_DATA;
-  bool installedLayout = false;
   if (!inputs.dataOverride.empty()) {
     location.dataFolder = Normal(inputs.dataOverride);
   } else if (HoldsPictures(besideExecutable)) {
     location.dataFolder = Normal(besideExecutable);
   } else if (HoldsPictures(installed)) {
     location.dataFolder = Normal(installed);
-    installedLayout = true;
+    location.installed = true;
   }
   found = location.dataFolder.empty() ? HoldsPictures("Data") : HoldsPictures(location.dataFolder);
 
   if (!inputs.profileOverride.empty()) {
     location.profileFile = Normal(inputs.profileOverride);
-  } else if (installedLayout && !UserDataFolder(inputs).empty()) {
+  } else if (location.installed && !UserDataFolder(inputs).empty()) {
     location.profileFile = Normal(UserDataFolder(inputs) / USER_GAME_FOLDER / PROFILE_NAME);
   } else if (!location.dataFolder.empty()) {
     location.profileFile = location.dataFolder / PROFILE_NAME;
+    location.noProfileFolder = location.installed;
   }
   return location;
 }
@@ -107,7 +113,7 @@ MappedGamePath MapGamePath(const std::string& path) {
 FILE* OpenLocatedFile(const std::string& resolvedPath, const char* mode) {
   const fs::path path = resolvedPath;
   const bool reading = mode[0] == 'r';
-  if (!reading) PrepareFolderToWrite(resolvedPath);
+  if (!reading && !PrepareFolderToWrite(resolvedPath)) return nullptr;
   FILE* file = OpenRegularFile(resolvedPath, mode);
   if (file == nullptr && errno == ENOENT && reading && path == gLocation.profileFile && path != ShippedProfileFile()) {
     file = OpenRegularFile(ShippedProfileFile().string(), mode);
@@ -115,9 +121,14 @@ FILE* OpenLocatedFile(const std::string& resolvedPath, const char* mode) {
   return file;
 }
 
-void PrepareFolderToWrite(const std::string& resolvedPath) {
+bool PrepareFolderToWrite(const std::string& resolvedPath) {
   const fs::path folder = fs::path(resolvedPath).parent_path();
+  if (gLocation.installed && IsInside(folder, gLocation.dataFolder)) {
+    errno = EROFS;
+    return false;
+  }
   if (!gLocation.profileFile.empty() && folder == gLocation.profileFile.parent_path()) MakeFolders(folder);
+  return true;
 }
 
 }  // namespace platform

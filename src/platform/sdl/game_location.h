@@ -12,6 +12,10 @@ namespace platform {
 struct GameLocation {
   std::filesystem::path dataFolder;
   std::filesystem::path profileFile;
+  bool installed = false;  // nothing is ever written under an installed data folder
+  // Installed, with neither $XDG_DATA_HOME nor $HOME to give the user a folder: the profiles are read from the shipped
+  // file and cannot be saved.
+  bool noProfileFolder = false;
 };
 
 // What the choice depends on, read from the process and its environment by main.
@@ -46,7 +50,8 @@ MappedGamePath MapGamePath(const std::string& path);
 FILE* OpenLocatedFile(const std::string& resolvedPath, const char* mode);
 
 // Makes the profile file's folder, private to the user, when a file about to be written in it finds it missing.
-void PrepareFolderToWrite(const std::string& resolvedPath);
+// False (errno EROFS) for a file in an installed data folder, which is never written.
+bool PrepareFolderToWrite(const std::string& resolvedPath);
 
 // fopen, except that for reading only a regular file opens: a folder, a pipe or a device gives null with errno set,
 // without waiting for a writer.

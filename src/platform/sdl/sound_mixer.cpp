@@ -10,12 +10,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
 
+#include "platform/sdl/game_location.h"
 #include "platform/sdl/silenced_stderr.h"
 #include "platform/services.h"
 #include "platform/test_hooks.h"
@@ -103,11 +106,33 @@ bool EnsureAudio() {
   return true;
 }
 
+void SayUnplayable(const std::string& path, const char* reason) {
+  std::fprintf(stderr, "durnavel: the sound %s cannot be played: %s\n", path.c_str(), reason);
+}
+
+// Only a regular file is read: opening a pipe would wait for a writer, and the game with it. A missing file is
+// silent, as the system's player is; a file that is there but cannot be played says so once.
+Mix_Chunk* Decode(const std::string& path) {
+  FILE* file = platform::OpenRegularFile(path, "rb");
+  if (file == nullptr) {
+    if (errno != ENOENT) SayUnplayable(path, std::strerror(errno));
+    return nullptr;
+  }
+  SDL_RWops* stream = SDL_RWFromFP(file, SDL_TRUE);
+  if (stream == nullptr) {
+    std::fclose(file);
+    return nullptr;
+  }
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1);
+  if (chunk == nullptr) SayUnplayable(path, Mix_GetError());
+  return chunk;
+}
+
 // Decoded once on first use and kept, failures included.
 Mix_Chunk* ChunkFor(const std::string& file) {
   const std::string path = ResolveGamePath(file.c_str());
   const auto [entry, added] = gChunks.try_emplace(path, nullptr);
-  if (added) entry->second = Mix_LoadWAV(path.c_str());
+  if (added) entry->second = Decode(path);
   return entry->second;
 }
 

@@ -108,11 +108,22 @@ bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size) {
   return platform::RunSaveSteps(calls, bytes, size);
 }
 
+void RemoveAbandonedSaveFiles(const char* windowsPath) {
+  platform::RemoveAbandonedSaveFiles(ResolveGamePath(windowsPath), [](unsigned long processId) {
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(processId));
+    // A process that may not be asked about is someone else's, and running.
+    if (process == nullptr) return GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD exitCode = 0;
+    const bool running = GetExitCodeProcess(process, &exitCode) && exitCode == STILL_ACTIVE;
+    CloseHandle(process);
+    return running;
+  });
+}
+
 bool SetGameFileAside(const char* windowsPath, const char* asidePath) {
   if (MoveFileExA(ResolveGamePath(windowsPath).c_str(), ResolveGamePath(asidePath).c_str(), MOVEFILE_WRITE_THROUGH)) {
     return true;
   }
-  const int reason = ErrnoFor(GetLastError());
-  errno = reason;
-  return reason == EEXIST;
+  errno = ErrnoFor(GetLastError());
+  return false;
 }

@@ -1,0 +1,38 @@
+// Reads each data file once, at the first handshake.
+#include "net/data_hash.h"
+
+#include <cstdio>
+#include <string>
+
+#include "data/data_files.h"
+#include "platform/services.h"
+
+namespace {
+constexpr uint64_t FNV_OFFSET = 14695981039346656037ull;
+constexpr uint64_t FNV_PRIME = 1099511628211ull;
+
+void FoldFile(uint64_t& hash, const char* path) {
+  FILE* file = OpenGameFile(DataPath(path).c_str(), "rb");
+  if (file == nullptr) return;
+  unsigned char buffer[65536];
+  size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    for (size_t index = 0; index < got; ++index) hash = (hash ^ buffer[index]) * FNV_PRIME;
+  }
+  std::fclose(file);
+  hash = (hash ^ 0xFF) * FNV_PRIME;  // so that bytes moved from one file to the next still change the hash
+}
+
+uint64_t ComputeHash() {
+  uint64_t hash = FNV_OFFSET;
+  for (const PictureFile& picture : PICTURE_FILES) FoldFile(hash, picture.path);
+  for (const char* effect : EFFECT_FILES) FoldFile(hash, effect);
+  for (const MusicFile& music : MUSIC_FILES) FoldFile(hash, music.path);
+  return hash;
+}
+}  // namespace
+
+uint64_t DataFilesHash() {
+  static const uint64_t hash = ComputeHash();
+  return hash;
+}

@@ -1,0 +1,59 @@
+// The one connection of a network match, over ENet: a host waits on a UDP port for one peer, a joiner connects to an
+// address. Channel RELIABLE carries the handshake, settings, profiles, checksums and leaving; channel INPUTS the key
+// packets, unreliable and sequenced (each repeats what was not acknowledged, so a lost one costs nothing).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr uint16_t NET_DEFAULT_PORT = 27960;
+constexpr uint8_t CHANNEL_RELIABLE = 0;
+constexpr uint8_t CHANNEL_INPUTS = 1;
+// A peer that has acknowledged nothing for this long is gone.
+constexpr uint32_t NET_LOST_AFTER_MS = 5000;
+
+struct LinkEvent {
+  enum class Kind { Connected, Received, Disconnected };
+  Kind kind = Kind::Received;
+  uint8_t channel = 0;
+  std::vector<uint8_t> bytes;
+};
+
+struct _ENetHost;
+struct _ENetPeer;
+
+class NetLink {
+ public:
+  NetLink() = default;
+  ~NetLink();
+  NetLink(const NetLink&) = delete;
+  NetLink& operator=(const NetLink&) = delete;
+
+  // False when the port cannot be bound (in use, not allowed).
+  bool Host(uint16_t port);
+  // False when the address does not resolve or no socket can be had; connecting itself is reported by an event.
+  bool Join(const std::string& address, uint16_t port);
+  bool IsOpen() const { return host_ != nullptr; }
+  bool HasPeer() const { return peer_ != nullptr; }
+
+  // Everything that happened since the last poll, oldest first; waits up to waitMs for the first. A second peer
+  // knocking while one is connected is turned away here and never reported.
+  std::vector<LinkEvent> Poll(uint32_t waitMs = 0);
+  // Dropped without a peer.
+  void Send(uint8_t channel, const std::vector<uint8_t>& bytes);
+  // The peer is let go; a host goes on waiting for the next one.
+  void DropPeer();
+  // Sends what is queued, lets the peer go and closes the port.
+  void Close();
+  uint32_t RoundTripMs() const;
+  // The port really bound (for a host asked for port 0).
+  uint16_t Port() const;
+
+ private:
+  _ENetHost* host_ = nullptr;
+  _ENetPeer* peer_ = nullptr;
+};
+
+// Splits "name" and "name:port" (ENet speaks IPv4); false for a port that is no number from 1 to 65535.
+bool SplitAddress(const std::string& text, std::string& host, uint16_t& port);

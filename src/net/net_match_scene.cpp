@@ -1,0 +1,74 @@
+// Runs the steps the clock has made due and the lockstep allows, each with both seats' keys.
+#include "net/net_match_scene.h"
+
+#include "app/frame_clock.h"
+#include "app/input_state.h"
+#include "app/random.h"
+#include "app/scene_manager.h"
+#include "match/match.h"
+#include "match/match_flow.h"
+#include "match/match_view.h"
+#include "net/net_session.h"
+#include "net/state_checksum.h"
+
+NetMatchScene gNetMatchScene;
+
+namespace {
+// The steps due by the clock: none before the agreed start, then one per NET_STEP_MS.
+uint32_t StepsDue() {
+  const auto sinceStart = static_cast<int32_t>(gFrameClock.frameStart - gNetSession.startTick);
+  return sinceStart < 0 ? 0 : static_cast<uint32_t>(sinceStart) / NET_STEP_MS + 1;
+}
+}  // namespace
+
+bool NetMatchScene::Enter() {
+  EnterMatch();
+  ResetStateChecksum();
+  return true;
+}
+
+void NetMatchScene::Update() {
+  NetSession& session = gNetSession;
+  if (session.phase != NetPhase::Playing) return;
+  if (TakeKeyPress(VK_ESCAPE)) {
+    LeaveNetSession();
+    return;
+  }
+  Lockstep& lockstep = session.lockstep;
+  const uint32_t due = StepsDue();
+  bool scheduled = false;
+  for (int32_t run = 0; run < MAX_STEPS_PER_FRAME && lockstep.NextStep() < due; ++run) {
+    if (lockstep.NextLocalStep() <= lockstep.NextStep() + static_cast<uint32_t>(lockstep.InputDelay())) {
+      scheduled = lockstep.PushLocal(SampleLocalSeat(session.localSeat)) || scheduled;
+    }
+    if (!lockstep.CanStep()) break;
+    AdvanceMatchStep(lockstep.TakeStep(), NET_STEP_MS);
+    const uint32_t done = lockstep.NextStep();
+    if (gSceneManager.current != SCENE_NET_MATCH) {
+      NoteNetMatchOver(done);
+      break;
+    }
+    if (done % CHECKSUM_EVERY_STEPS == 0) NoteNetChecksum(done);
+    if (session.phase != NetPhase::Playing) return;
+  }
+  // Every other step: a packet per step would cost twice the bytes, and the input delay has a step to spare for it.
+  const bool pairDone = scheduled && lockstep.NextLocalStep() % 2 == 0;
+  if (session.phase == NetPhase::Playing || session.phase == NetPhase::Over) SendNetInputs(pairDone);
+}
+
+void NetMatchScene::Render() {
+  RandomAside aside(gNetSession.renderRandom);
+  RenderMatch();
+}
+
+bool NetMatchScene::Leave() {
+  LeaveMatch();
+  gMatch.stepped = false;
+  gMatch.storeSeat[0] = true;
+  gMatch.storeSeat[1] = true;
+  const SettingsPacket& own = gNetSession.ownSettings;
+  gMatch.cellSize = own.cellSize;
+  gMatch.winsNeeded = own.winsNeeded;
+  gMatch.destructibleForts = own.destructibleForts;
+  return true;
+}

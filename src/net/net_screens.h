@@ -1,0 +1,31 @@
+// The two screens before a network match: waiting for the other machine, and each machine's own profile choice.
+#pragma once
+
+#include "ui/profile_picker.h"
+#include "ui/widget.h"
+
+struct NetWaitScene {
+  MenuButton cancelButton;
+
+  NetWaitScene();
+  bool Enter();
+  void Update();
+  void Render();
+  bool Leave();
+};
+
+// The local player's picker on its own side (host red left, joiner blue right); the other side shows the peer.
+struct NetLobbyScene {
+  ProfilePicker picker;
+  MenuButton playButton;
+  MenuButton cancelButton;
+
+  NetLobbyScene();
+  bool Enter();
+  void Update();
+  void Render();
+  bool Leave();
+};
+
+extern NetWaitScene gNetWaitScene;
+extern NetLobbyScene gNetLobbyScene;

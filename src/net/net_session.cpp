@@ -1,0 +1,422 @@
+// The session's phases and every packet's handling; the stepping itself is the net match scene's.
+#include "net/net_session.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/frame_clock.h"
+#include "app/scene_manager.h"
+#include "match/match.h"
+#include "net/data_hash.h"
+#include "net/net_texts.h"
+#include "net/state_checksum.h"
+#include "platform/services.h"
+#include "profiles/profile_store.h"
+
+NetSession gNetSession;
+NetLink gNetLink;
+
+namespace {
+constexpr uint32_t ECHO_EVERY_MS = 100;
+constexpr uint32_t INPUTS_EVERY_MS = 50;
+constexpr uint32_t START_LEAD_MS = 300;
+constexpr uint32_t SUMMARY_WAIT_MS = 1000;
+constexpr size_t KEPT_CHECKSUMS = 16;
+constexpr const char* DESYNC_FILE = "data\\desync.txt";
+
+NetSession& S() { return gNetSession; }
+uint32_t Now() { return gFrameClock.frameStart; }
+
+void Send(uint8_t channel, const Packet& packet) { gNetLink.Send(channel, EncodePacket(packet)); }
+
+std::string Format(const char* text, const std::string& first, const std::string& second = "") {
+  char line[512];
+  std::snprintf(line, sizeof line, text, first.c_str(), second.c_str());
+  return line;
+}
+
+void Box(const std::string& text) { GameMessageBox(nullptr, text.c_str(), NET_CAPTION, MB_ICONWARNING); }
+
+// The match is over: the connection no longer matters to anyone.
+bool Quiet() { return S().phase == NetPhase::Over; }
+
+// Why a peer is turned away: the joiner's box, and the host's line on its waiting screen.
+struct Refusal {
+  std::string box;
+  const char* brief = "";
+};
+
+// What differs between our hello and theirs; an empty box when nothing does.
+Refusal HelloMismatch(const HelloPacket& theirs) {
+  char line[512];
+  if (theirs.protocol != NET_PROTOCOL_VERSION) {
+    std::snprintf(line, sizeof line, TEXT_OTHER_PROTOCOL, static_cast<unsigned>(theirs.protocol),
+                  static_cast<unsigned>(NET_PROTOCOL_VERSION));
+    return {line, BRIEF_OTHER_PROTOCOL};
+  }
+  if (theirs.gameVersion != DURNAVEL_VERSION) {
+    return {Format(TEXT_OTHER_VERSION, theirs.gameVersion, DURNAVEL_VERSION), BRIEF_OTHER_VERSION};
+  }
+  if (theirs.dataHash != DataFilesHash()) return {TEXT_OTHER_DATA, BRIEF_OTHER_DATA};
+  return {};
+}
+
+// A host turns a joiner away and goes on waiting; a joiner gives up.
+void Refuse(const Refusal& why) {
+  if (!S().isHost) {
+    EndNetSession(why.box.c_str());
+    return;
+  }
+  S().notice = Format(TEXT_REFUSED_JOINER, why.brief);
+  gNetLink.DropPeer();
+  S().helloReceived = false;
+  S().phase = NetPhase::Waiting;
+}
+
+SettingsPacket CurrentSettings() { return {gMatch.cellSize, gMatch.winsNeeded, gMatch.destructibleForts}; }
+
+void ApplySettings(const SettingsPacket& settings) {
+  gMatch.cellSize = settings.cellSize;
+  gMatch.winsNeeded = settings.winsNeeded;
+  gMatch.destructibleForts = settings.destructibleForts;
+}
+
+Profile RemotePlayer(const ReadyPacket& ready) {
+  Profile profile{};
+  std::snprintf(profile.nickname, sizeof profile.nickname, "%s", ready.nickname.c_str());
+  profile.avatar = ready.avatar;
+  profile.gamesPlayed = ready.gamesPlayed;
+  profile.gamesWon = ready.gamesWon;
+  profile.isComputer = ready.isComputer;
+  return profile;
+}
+
+void EnterNetMatch() {
+  NetSession& session = S();
+  const int32_t local = LocalNetSeat();
+  const int32_t remote = 1 - local;
+  gProfileStore.players[local] = gProfileStore.profiles[session.localSlot];
+  gProfileStore.playerSlot[local] = session.localSlot;
+  gProfileStore.players[remote] = RemotePlayer(session.remoteProfile);
+  gMatch.storeSeat[local] = true;
+  gMatch.storeSeat[remote] = false;
+  session.ownSettings = CurrentSettings();
+  ApplySettings(session.start.settings);
+  gMatch.stepped = true;
+  gMatch.stepSeed = session.start.seed;
+  session.lockstep.Start(local, session.start.inputDelay);
+  // Its own draws, so that a computer on this seat decides differently from one on the other.
+  session.localSeat = StartLocalSeat(local, session.start.seed ^ (0x9E3779B9u * static_cast<uint32_t>(local + 1)));
+  session.renderRandom = session.start.seed;
+  session.ours.clear();
+  session.theirs.clear();
+  session.theirSummary.clear();
+  session.phase = NetPhase::Playing;
+  SwitchScene(SCENE_NET_MATCH);
+}
+
+void BeginIfBothReady() {
+  NetSession& session = S();
+  if (!session.isHost || !session.localReady || !session.remoteReady || session.phase != NetPhase::Lobby) return;
+  session.start.settings = CurrentSettings();
+  session.start.seed = Now();
+  session.start.inputDelay = InputDelayForRoundTrip(session.roundTripMs);
+  // The joiner hears of the start half a round trip later and waits that much less.
+  session.start.leadMs = START_LEAD_MS - std::min(session.roundTripMs / 2, START_LEAD_MS);
+  Send(CHANNEL_RELIABLE, session.start);
+  session.startTick = Now() + START_LEAD_MS;
+  EnterNetMatch();
+}
+
+void WriteDesyncReport(uint32_t step, const std::string& ours) {
+  NetSession& session = S();
+  const uint32_t until = GameTickCount() + SUMMARY_WAIT_MS;
+  while (session.theirSummary.empty() && gNetLink.HasPeer() && static_cast<int32_t>(until - GameTickCount()) > 0) {
+    for (const LinkEvent& event : gNetLink.Poll(50)) {
+      Packet packet;
+      if (event.kind != LinkEvent::Kind::Received || !DecodePacket(event.bytes.data(), event.bytes.size(), packet)) {
+        continue;
+      }
+      if (const auto* summary = std::get_if<SummaryPacket>(&packet)) session.theirSummary = summary->text;
+    }
+  }
+  char head[128];
+  std::snprintf(head, sizeof head, "Desync at step %" PRIu32 "\n\nThis machine (%s):\n", step,
+                session.isHost ? "host, red" : "joiner, blue");
+  std::string report = head;
+  report += ours;
+  report += session.isHost ? "\nThe other machine (joiner, blue):\n" : "\nThe other machine (host, red):\n";
+  report += session.theirSummary.empty() ? "(its summary did not arrive)\n" : session.theirSummary;
+  SaveGameFile(DESYNC_FILE, report.data(), report.size());
+}
+
+void Desync(const NetChecksum& ours) {
+  Send(CHANNEL_RELIABLE, SummaryPacket{ours.summary});
+  WriteDesyncReport(ours.step, ours.summary);
+  EndNetSession(Format(TEXT_DESYNC, ResolveGamePath(DESYNC_FILE)).c_str());
+}
+
+void CompareChecksums() {
+  NetSession& session = S();
+  while (!session.theirs.empty()) {
+    const ChecksumPacket theirs = session.theirs.front();
+    while (!session.ours.empty() && session.ours.front().step < theirs.step) session.ours.pop_front();
+    if (session.ours.empty() || session.ours.front().step != theirs.step) {
+      // Ours for that step is still to come, or the peer claims a step we passed without a checksum.
+      if (session.ours.empty() && theirs.step >= session.lockstep.NextStep()) return;
+      session.theirs.pop_front();
+      continue;
+    }
+    if (session.ours.front().value != theirs.value) {
+      Desync(session.ours.front());
+      return;
+    }
+    session.theirs.pop_front();
+  }
+}
+
+void OnHello(const HelloPacket& hello) {
+  const Refusal mismatch = HelloMismatch(hello);
+  if (!mismatch.box.empty()) {
+    Refuse(mismatch);
+    return;
+  }
+  NetSession& session = S();
+  session.helloReceived = true;
+  session.notice.clear();
+  session.phase = NetPhase::Lobby;
+  session.localReady = false;
+  session.remoteReady = false;
+  if (session.isHost) {
+    session.settings = CurrentSettings();
+    Send(CHANNEL_RELIABLE, session.settings);
+  }
+  SwitchScene(SCENE_NET_LOBBY);
+}
+
+// True when the packet was one this phase may get.
+bool OnPacket(const Packet& packet) {
+  NetSession& session = S();
+  const bool inMatch = session.phase == NetPhase::Playing || session.phase == NetPhase::Over;
+  if (const auto* hello = std::get_if<HelloPacket>(&packet)) {
+    if (session.helloReceived) return false;
+    OnHello(*hello);
+    return true;
+  }
+  if (!session.helloReceived) return false;
+  if (const auto* ready = std::get_if<ReadyPacket>(&packet)) {
+    if (session.phase != NetPhase::Lobby) return false;
+    session.remoteProfile = *ready;
+    session.remoteReady = true;
+    BeginIfBothReady();
+  } else if (const auto* settings = std::get_if<SettingsPacket>(&packet)) {
+    if (session.isHost) return false;
+    session.settings = *settings;
+  } else if (const auto* start = std::get_if<StartPacket>(&packet)) {
+    if (session.isHost || session.phase != NetPhase::Lobby || !session.localReady || !session.remoteReady) return false;
+    session.start = *start;
+    session.startTick = Now() + start->leadMs;
+    EnterNetMatch();
+  } else if (const auto* inputs = std::get_if<InputsPacket>(&packet)) {
+    if (!inMatch) return true;  // keys sent before our start arrived; they come again
+    session.lockstep.ReceiveAck(inputs->stepsHeld);
+    session.lockstep.ReceiveRemote(inputs->run);
+  } else if (const auto* checksum = std::get_if<ChecksumPacket>(&packet)) {
+    if (!inMatch) return false;
+    if (session.theirs.size() < KEPT_CHECKSUMS) session.theirs.push_back(*checksum);
+    CompareChecksums();
+  } else if (std::holds_alternative<LeavePacket>(packet)) {
+    if (!Quiet()) EndNetSession(TEXT_PEER_LEFT);
+  } else if (const auto* summary = std::get_if<SummaryPacket>(&packet)) {
+    session.theirSummary = summary->text;
+  } else if (const auto* echo = std::get_if<EchoPacket>(&packet)) {
+    if (!echo->reply) {
+      Send(CHANNEL_RELIABLE, EchoPacket{true, echo->sentAt});
+    } else if (session.isHost) {
+      const uint32_t sample = Now() - echo->sentAt;
+      session.roundTripMs = session.roundTrips == 0 ? sample : (3 * session.roundTripMs + sample) / 4;
+      ++session.roundTrips;
+    }
+  }
+  return true;
+}
+
+void OnReceived(const LinkEvent& event) {
+  NetSession& session = S();
+  session.lastHeardTick = Now();
+  Packet packet;
+  if (DecodePacket(event.bytes.data(), event.bytes.size(), packet) && OnPacket(packet)) return;
+  if (Quiet()) return;
+  if (!session.helloReceived) {
+    Refuse({Format(TEXT_NOT_OUR_GAME, session.address), BRIEF_NOT_OUR_GAME});
+  } else {
+    EndNetSession(TEXT_BAD_PACKET);
+  }
+}
+
+void OnDisconnected() {
+  NetSession& session = S();
+  if (Quiet()) return;
+  switch (session.phase) {
+    case NetPhase::Waiting:
+      session.helloReceived = false;
+      return;
+    case NetPhase::Connecting:
+      EndNetSession(Format(TEXT_NO_ANSWER, session.address).c_str());
+      return;
+    default:
+      EndNetSession(TEXT_CONNECTION_LOST);
+  }
+}
+
+// The scene each phase shows; another one means the player went elsewhere (F1 lands on the main menu).
+bool SceneFitsPhase() {
+  const int32_t scene = gSceneManager.current;
+  switch (S().phase) {
+    case NetPhase::Waiting:
+    case NetPhase::Connecting: return scene == SCENE_NET_WAIT;
+    case NetPhase::Lobby: return scene == SCENE_NET_LOBBY;
+    case NetPhase::Playing: return scene == SCENE_NET_MATCH;
+    case NetPhase::Over: return scene == SCENE_RESULTS;
+    case NetPhase::Off: return true;
+  }
+  return true;
+}
+
+void Close() {
+  gNetLink.Close();
+  S().phase = NetPhase::Off;
+}
+
+void Open(bool isHost) {
+  NetSession& session = S();
+  session.isHost = isHost;
+  session.helloReceived = false;
+  session.notice.clear();
+  session.roundTripMs = 0;
+  session.roundTrips = 0;
+  session.lastHeardTick = Now();
+  session.phase = isHost ? NetPhase::Waiting : NetPhase::Connecting;
+  SwitchScene(SCENE_NET_WAIT);
+}
+}  // namespace
+
+bool StartHosting(uint16_t port) {
+  if (!gNetLink.Host(port)) {
+    char line[128];
+    std::snprintf(line, sizeof line, TEXT_PORT_IN_USE, static_cast<unsigned>(port));
+    Box(line);
+    return false;
+  }
+  Open(true);
+  return true;
+}
+
+bool StartJoining(const std::string& address) {
+  std::string host;
+  uint16_t port = 0;
+  if (!SplitAddress(address, host, port) || !gNetLink.Join(host, port)) {
+    Box(Format(TEXT_NO_ADDRESS, address));
+    return false;
+  }
+  S().address = address;
+  Open(false);
+  return true;
+}
+
+void StartRequestedNetworkPlay() {
+  const NetworkRequest request = TakeNetworkRequest();
+  if (request.mode == NetworkRequest::Mode::Host) StartHosting(request.port != 0 ? request.port : NET_DEFAULT_PORT);
+  if (request.mode == NetworkRequest::Mode::Join) StartJoining(request.address);
+}
+
+bool NetSessionActive() { return S().phase != NetPhase::Off; }
+
+int32_t LocalNetSeat() { return S().isHost ? 0 : 1; }
+
+void UpdateNetSession() {
+  NetSession& session = S();
+  if (session.phase == NetPhase::Off) return;
+  if (!SceneFitsPhase()) {
+    LeaveNetSession();
+    return;
+  }
+  for (const LinkEvent& event : gNetLink.Poll()) {
+    switch (event.kind) {
+      case LinkEvent::Kind::Connected:
+        session.lastHeardTick = Now();
+        Send(CHANNEL_RELIABLE, HelloPacket{NET_PROTOCOL_VERSION, DURNAVEL_VERSION, DataFilesHash()});
+        break;
+      case LinkEvent::Kind::Received: OnReceived(event); break;
+      case LinkEvent::Kind::Disconnected: OnDisconnected(); break;
+    }
+    if (session.phase == NetPhase::Off) return;
+  }
+  const bool heardOf = session.phase == NetPhase::Lobby || session.phase == NetPhase::Playing;
+  if (heardOf && Now() - session.lastHeardTick > NET_LOST_AFTER_MS) {
+    EndNetSession(TEXT_CONNECTION_LOST);
+    return;
+  }
+  if (session.phase == NetPhase::Lobby && session.isHost && Now() - session.lastEchoTick >= ECHO_EVERY_MS) {
+    session.lastEchoTick = Now();
+    Send(CHANNEL_RELIABLE, EchoPacket{false, Now()});
+  }
+}
+
+void MarkNetReady(int32_t slot) {
+  NetSession& session = S();
+  if (session.phase != NetPhase::Lobby || session.localReady) return;
+  session.localSlot = slot;
+  session.localReady = true;
+  const Profile& profile = gProfileStore.profiles[slot];
+  ReadyPacket ready;
+  ready.nickname.assign(profile.nickname, strnlen(profile.nickname, sizeof profile.nickname));
+  ready.avatar = profile.avatar >= 0 && profile.avatar <= AVATAR_NONE ? profile.avatar : AVATAR_NONE;
+  ready.gamesPlayed = std::max(profile.gamesPlayed, 0);
+  ready.gamesWon = std::max(profile.gamesWon, 0);
+  ready.isComputer = profile.isComputer != 0;
+  Send(CHANNEL_RELIABLE, ready);
+  BeginIfBothReady();
+}
+
+void LeaveNetSession() {
+  if (S().phase == NetPhase::Off) return;
+  Send(CHANNEL_RELIABLE, LeavePacket{});
+  Close();
+  if (gSceneManager.current != SCENE_MAIN_MENU) SwitchScene(SCENE_MAIN_MENU);
+}
+
+void EndNetSession(const char* text) {
+  Close();
+  Box(text);
+  SwitchScene(SCENE_MAIN_MENU);
+}
+
+void SendNetInputs(bool force) {
+  NetSession& session = S();
+  if (!force && Now() - session.lastSentTick < INPUTS_EVERY_MS) return;
+  session.lastSentTick = Now();
+  Send(CHANNEL_INPUTS, InputsPacket{session.lockstep.RemoteStepsHeld(), session.lockstep.Unacknowledged()});
+}
+
+void NoteNetChecksum(uint32_t step) {
+  NetSession& session = S();
+  NetChecksum checksum{step, StateChecksum(), DescribeMatchState()};
+  Send(CHANNEL_RELIABLE, ChecksumPacket{step, checksum.value});
+  session.ours.push_back(std::move(checksum));
+  while (session.ours.size() > KEPT_CHECKSUMS) session.ours.pop_front();
+  CompareChecksums();
+}
+
+void NoteNetMatchOver(uint32_t step) {
+  S().phase = NetPhase::Over;
+  NoteNetChecksum(step);
+}
+
+void ResetNetSession() {
+  gNetLink.Close();
+  S() = NetSession{};
+}

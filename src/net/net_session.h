@@ -1,0 +1,93 @@
+// A network session from the first knock to the return to the main menu: the connection, the handshake, both
+// players' profiles, the start of the match, its inputs and checksums, and how it ends.
+//
+// The host waits on a port; the joiner connects. Both send a hello (magic word, protocol version, game version, data
+// hash) and refuse a peer whose hello differs, saying what differs; a host then goes on waiting. Then each machine
+// picks its own profile and says so (ReadyPacket); the host sends its settings at once and, when both are ready, the
+// start (seed, input delay, when). The host plays red (seat 0), the joiner blue (seat 1). During the match the net
+// match scene steps the match from the session's lockstep; every second both send a checksum, and a mismatch ends the
+// session with a desync report. A leaving peer, a lost connection or a bad packet ends it too: a box, then the main
+// menu. After the match's end nothing that happens to the connection is reported any more.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "net/enet_link.h"
+#include "net/lockstep.h"
+#include "net/packet.h"
+#include "net/seat_keys.h"
+
+enum class NetPhase {
+  Off,
+  Waiting,     // a host without a peer
+  Connecting,  // a joiner before the host answered
+  Lobby,       // hellos agree; the players pick their profiles
+  Playing,     // the match runs (or waits for its start tick)
+  Over,        // the match has ended; the results screen shows
+};
+
+struct NetChecksum {
+  uint32_t step = 0;
+  uint64_t value = 0;
+  std::string summary;  // ours only: the state at that step, for a desync report
+};
+
+struct NetSession {
+  NetPhase phase = NetPhase::Off;
+  bool isHost = false;
+  std::string address;  // what the joiner connects to, as typed
+  std::string notice;   // the host's note about the last joiner it refused
+  bool helloReceived = false;
+  bool localReady = false;
+  bool remoteReady = false;
+  int32_t localSlot = 0;
+  ReadyPacket remoteProfile;
+  SettingsPacket settings;  // the host's
+  StartPacket start;
+  uint32_t startTick = 0;
+  uint32_t lastHeardTick = 0;
+  uint32_t lastSentTick = 0;
+  uint32_t lastEchoTick = 0;
+  uint32_t roundTripMs = 0;
+  int32_t roundTrips = 0;
+  Lockstep lockstep;
+  LocalSeat localSeat;
+  uint32_t renderRandom = 1;
+  std::deque<NetChecksum> ours;
+  std::deque<ChecksumPacket> theirs;
+  std::string theirSummary;
+  // The settings this machine had before the host's replaced them for the match.
+  SettingsPacket ownSettings;
+};
+
+extern NetSession gNetSession;
+extern NetLink gNetLink;
+
+// Opens the port and shows the waiting screen; false (and a box) when the port cannot be opened.
+bool StartHosting(uint16_t port);
+// "name" or "name:port"; shows the connecting screen; false (and a box) when the address does not resolve.
+bool StartJoining(const std::string& address);
+// What the command line asked for (--host, --join), at the first window.
+void StartRequestedNetworkPlay();
+bool NetSessionActive();
+int32_t LocalNetSeat();
+
+// Once a frame, before the scene's own update: the network's news, the time-outs and the keep-alive.
+void UpdateNetSession();
+// The local player chose this profile slot and is ready to play.
+void MarkNetReady(int32_t slot);
+// Escape or Cancel: tells the peer, closes, back to the main menu.
+void LeaveNetSession();
+// A box with this text, the connection closed, back to the main menu.
+void EndNetSession(const char* text);
+
+// The net match scene's part: sends our keys and acknowledgements when due, and the checksum of a step when due.
+void SendNetInputs(bool force);
+void NoteNetChecksum(uint32_t step);
+// Once the match has ended: its last checksum goes out, and the session lets the connection go quietly from then on.
+void NoteNetMatchOver(uint32_t step);
+
+// Back to the program-start state, closing any connection; for tests.
+void ResetNetSession();
