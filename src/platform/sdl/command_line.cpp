@@ -112,7 +112,7 @@ constexpr Option OPTIONS[] = {
      "FILE must be a regular file or not exist yet; a folder, a device or a pipe is refused.",
      [](CommandLine& c, const std::string& value) { return TakeText(c.profileFile, value); }},
     {"--scaling", nullptr, "MODE", "enlarge the picture sharp (the default), smooth or nearest",
-     "sharp: the largest whole multiple, then a smooth blend over the last fraction; smooth: blended all the way; "
+     "sharp: the whole multiple just above the size, then smoothly down to it; smooth: blended all the way; "
      "nearest: no blending.",
      TakeScaling},
     {"--scale", nullptr, "N", "open the window at N times 640 x 480 (1 to 8) instead of the desktop's choice",
