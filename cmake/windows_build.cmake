@@ -1,5 +1,6 @@
 # The Windows side of the build: the platform layer is the system's own Win32, WGL and multimedia calls, and the
-# pictures and sounds come from the data generator built for the build machine (it needs FreeType and Debian's fonts).
+# pictures and sounds come from the data generator built for the build machine (it needs FreeType and Debian's fonts),
+# as does the table of texts (made with gettext's tools).
 
 set(DURNAVEL_HOST_BUILD_DIR "" CACHE PATH
   "A build folder of this tree for the build machine whose generated Data/ to take; empty: build the generator here")
@@ -9,6 +10,7 @@ set(DURNAVEL_DATA_DIR ${PROJECT_BINARY_DIR}/Data)
 if(DURNAVEL_HOST_BUILD_DIR)
   set(host_data_dir ${DURNAVEL_HOST_BUILD_DIR}/Data)
   set(host_icon_dir ${DURNAVEL_HOST_BUILD_DIR}/icons)
+  set(DURNAVEL_GENERATED_DIR ${DURNAVEL_HOST_BUILD_DIR}/generated)
   add_custom_target(durnavel_host_data)
 else()
   include(ExternalProject)
@@ -16,12 +18,16 @@ else()
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
     BINARY_DIR ${PROJECT_BINARY_DIR}/host
     CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DDURNAVEL_TESTS=OFF
-    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target durnavel_data
+    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target durnavel_data durnavel_texts
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON)
   set(host_data_dir ${PROJECT_BINARY_DIR}/host/Data)
   set(host_icon_dir ${PROJECT_BINARY_DIR}/host/icons)
+  set(DURNAVEL_GENERATED_DIR ${PROJECT_BINARY_DIR}/host/generated)
 endif()
+# The table of texts is the build machine's too, so both builds speak from one table.
+add_custom_target(durnavel_texts)
+add_dependencies(durnavel_texts durnavel_host_data)
 # The program's icon resource is compiled from the generator's icon file.
 set(DURNAVEL_ICON_DIR ${PROJECT_BINARY_DIR}/icons)
 add_custom_target(durnavel_data ALL
@@ -41,6 +47,7 @@ add_library(durnavel_platform STATIC
   src/platform/scripted_services.cpp
   src/platform/windows/game_folder.cpp
   src/platform/windows/game_paths.cpp
+  src/platform/windows/system_language.cpp
   src/platform/windows/test_hooks.cpp
   src/platform/windows/tick_wait.cpp)
 target_include_directories(durnavel_platform PUBLIC src)

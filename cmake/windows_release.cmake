@@ -1,6 +1,6 @@
 # The Windows release, made by the normal build: durnavel-windows-x86_64.zip with the stripped executable, Data/ with
-# an empty profile file (the build machine's may hold a player's records), a README for Windows players, the licence
-# and the licences of the run-times linked into the executable.
+# an empty profile file and no settings file (the build machine's may hold a player's records and choices), a README
+# for Windows players, the licence and the licences of the run-times linked into the executable.
 set(release_root ${PROJECT_BINARY_DIR}/release)
 set(release_dir ${release_root}/durnavel)
 set(release_zip ${PROJECT_BINARY_DIR}/durnavel-windows-x86_64.zip)
@@ -15,6 +15,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${DURNAVEL_DATA_DIR} ${release_dir}/Data
   COMMAND ${CMAKE_COMMAND} -E rm -f ${release_dir}/Data/profiles.dat
   COMMAND ${CMAKE_COMMAND} -E touch ${release_dir}/Data/profiles.dat
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${release_dir}/Data/settings.ini
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/windows/README.txt ${release_dir}/README.txt
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${release_dir}/LICENSE.txt
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/windows-licences.txt ${release_dir}/licences/README.txt

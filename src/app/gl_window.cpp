@@ -5,8 +5,12 @@
 
 #include "gfx/gl.h"
 #include "platform/services.h"
+#include "text/language.h"
 
 GlWindow gGlWindow;
+
+// Here, where the global is defined: its texts' defaults are then the very strings it starts with.
+void ResetGlWindow() { gGlWindow = GlWindow{}; }
 
 namespace {
 // A system colour index standing in for a brush; never painted, since the background is never erased.
@@ -86,7 +90,7 @@ bool CreateGLWin() {
   DWORD style = FULL_SCREEN_STYLE;
   DWORD exStyle = FULL_SCREEN_EX_STYLE;
   if (gGlWindow.fullScreen && !ChangeDisplayMode(gGlWindow.width, gGlWindow.height, gGlWindow.colourBits)) {
-    GameMessageBox(nullptr, "Zmena m\xF3" "du zlyhala.\nNastavuje sa Windows m\xF3" "d.", "Error", MB_ICONWARNING);
+    GameMessageBox(nullptr, Tr(Text::BoxDisplayModeFailed), Tr(Text::BoxStartErrorCaption), MB_ICONWARNING);
     gGlWindow.fullScreen = false;
   }
   if (!gGlWindow.fullScreen) {

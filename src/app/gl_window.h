@@ -29,6 +29,9 @@ struct GlWindow {
 
 extern GlWindow gGlWindow;
 
+// The window record as the program starts. For tests: the game itself never goes back.
+void ResetGlWindow();
+
 bool RegisterWindowClass();
 
 // Creates the window in the mode gGlWindow.fullScreen asks for, with its current GL context; on false nothing is left.

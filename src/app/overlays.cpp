@@ -9,6 +9,7 @@
 #include "gfx/colour.h"
 #include "gfx/gl.h"
 #include "gfx/shape_lists.h"
+#include "text/language.h"
 
 FpsCounter gFpsCounter;
 CursorOverlay gCursorOverlay;
@@ -36,7 +37,7 @@ void DrawFps() {
   ++gFpsCounter.frames;
   if (gFrameClock.frameStart - gFpsCounter.lastRefresh > FPS_REFRESH_MS) {
     gFpsCounter.lastRefresh = gFrameClock.frameStart;
-    std::snprintf(gFpsCounter.text, sizeof gFpsCounter.text, "FPS je <%d>", gFpsCounter.frames);
+    std::snprintf(gFpsCounter.text, sizeof gFpsCounter.text, Tr(Text::OverlayFrameRate), gFpsCounter.frames);
     gFpsCounter.frames = 0;
   }
   OverlayColour();

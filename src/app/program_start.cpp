@@ -13,6 +13,7 @@
 #include "match/match_reset.h"
 #include "net/net_session.h"
 #include "profiles/profile_store.h"
+#include "text/language.h"
 #include "ui/ui_reset.h"
 
 namespace {
@@ -21,7 +22,7 @@ void ResetAppModule() {
   gInputState = InputState{};
   ResetInput();
   gFrameClock = FrameClock{};
-  gGlWindow = GlWindow{};
+  ResetGlWindow();
   gDisplaySettings = DisplaySettings{};
   gFpsCounter = FpsCounter{};
   gCursorOverlay = CursorOverlay{};
@@ -36,6 +37,7 @@ void ResetToProgramStart() {
   ResetGfxModule();
   ResetAudioModule();
   ResetProfileStore();
+  ResetLanguage();
   ResetMatchModule();
   ResetNetSession();
   ResetUiModule();

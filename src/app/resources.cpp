@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/settings_file.h"
 #include "app/shell.h"
 #include "audio/sound_player.h"
 #include "gfx/bitmap_font.h"
@@ -12,15 +13,26 @@
 #include "platform/services.h"
 #include "platform/win32.h"
 #include "profiles/profile_store.h"
+#include "text/language.h"
 
 DisplaySettings gDisplaySettings;
 
+namespace {
+void ReportUnsaved(const char* what, const char* file) {
+  const int reason = errno;
+  std::fprintf(stderr, "durnavel: the %s could not be saved to %s: %s\n", what, ResolveGamePath(file).c_str(),
+               std::strerror(reason));
+}
+}  // namespace
+
 bool LoadResources() {
   gDisplaySettings = {DISPLAY_MODE_WIDTH, DISPLAY_MODE_HEIGHT, DISPLAY_MODE_COLOUR_BITS};
+  // First, so that every box from here on speaks the player's language.
+  LoadSettings();
   if (!LoadImageBank()) return false;
   ApplyVolumes();
   // The game still runs with the built-in profiles; the exit writes a new file.
-  if (!LoadProfiles()) GameMessageBox(nullptr, "Nepodarilo sa nacitat profily a nastavenia!", "Chyba", MB_ICONERROR);
+  if (!LoadProfiles()) GameMessageBox(nullptr, Tr(Text::BoxProfilesNotLoaded), Tr(Text::BoxErrorCaption), MB_ICONERROR);
   return true;
 }
 
@@ -36,11 +48,8 @@ bool ReleaseResources() {
   // No rendering context is left at this point, so these only forget the list names.
   DeleteShapeLists();
   DeleteFont();
-  // The screen says nothing here, as ever, but a profile lost unseen must leave a trace.
-  if (!SaveProfiles()) {
-    const int reason = errno;
-    std::fprintf(stderr, "durnavel: the profiles could not be saved to %s: %s\n", ResolveGamePath(PROFILE_FILE).c_str(),
-                 std::strerror(reason));
-  }
+  // The screen says nothing here, as ever, but a profile or setting lost unseen must leave a trace.
+  if (!SaveProfiles()) ReportUnsaved("profiles", PROFILE_FILE);
+  if (!SaveSettings()) ReportUnsaved("settings", SETTINGS_FILE);
   return true;
 }

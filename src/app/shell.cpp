@@ -7,15 +7,17 @@
 #include "app/scene_manager.h"
 #include "platform/services.h"
 #include "platform/win32.h"
+#include "text/language.h"
 
 namespace {
-constexpr const char* ERROR_CAPTION = "Error";
-
-void ReportStartFailure(const char* text) { GameMessageBox(nullptr, text, ERROR_CAPTION, MB_ICONWARNING); }
+void ReportStartFailure(Text text) {
+  GameMessageBox(nullptr, Tr(text), Tr(Text::BoxStartErrorCaption), MB_ICONWARNING);
+}
 
 bool AskForWindowMode() {
   const int answer =
-      GameMessageBox(nullptr, " Chcete Window m\xF3" "d ? ", "Start FullScreen?", MB_ICONQUESTION | MB_YESNO);
+      GameMessageBox(nullptr, Tr(Text::BoxWindowModeQuestion), Tr(Text::BoxWindowModeCaption),
+                     MB_ICONQUESTION | MB_YESNO);
   return answer == IDYES;
 }
 
@@ -48,11 +50,11 @@ void RunMessageLoop() {
 void RunOneWindow() {
   switch (OpenGameWindow()) {
     case WindowOpening::NO_WINDOW:
-      ReportStartFailure("Chyba CreateGLWin !");
+      ReportStartFailure(Text::BoxWindowFailed);
       gGlWindow.keepRunning = false;
       return;
     case WindowOpening::NO_GL:
-      ReportStartFailure("Chyba GLInit !");
+      ReportStartFailure(Text::BoxGlFailed);
       RequestQuit();
       break;
     case WindowOpening::OPENED:
@@ -103,13 +105,13 @@ void PresentFrame() { SwapBuffers(gGlWindow.deviceContext); }
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (!LoadResources()) {
-    ReportStartFailure("Zlyhala inicializ\xE1" "cia !");
+    ReportStartFailure(Text::BoxStartFailed);
     return EXIT_START_FAILED;
   }
   DescribeGameWindow(instance);
   ChooseFullScreen(!AskForWindowMode());
   if (!RegisterWindowClass()) {
-    ReportStartFailure("Registr\xE1" "cia okna zlyhala!");
+    ReportStartFailure(Text::BoxWindowClassFailed);
     ReleaseResources();
     return EXIT_START_FAILED;
   }

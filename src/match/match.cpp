@@ -12,6 +12,7 @@
 #include "platform/services.h"
 #include "platform/win32.h"
 #include "profiles/profile_store.h"
+#include "text/language.h"
 #include "ui/backdrop.h"
 
 Match gMatch;
@@ -52,7 +53,7 @@ void ComputeSizes(Match& match) {
 void ReportNoMemory(Match& match) {
   match.mapCols = 0;
   match.mapRows = 0;
-  GameMessageBox(nullptr, "Nedostatok pam\xE4te!", "Chyba", MB_ICONERROR);
+  GameMessageBox(nullptr, Tr(Text::BoxNoMemory), Tr(Text::BoxErrorCaption), MB_ICONERROR);
   RequestQuit();
 }
 

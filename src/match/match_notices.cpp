@@ -9,6 +9,7 @@
 #include "gfx/virtual_screen.h"
 #include "match/match.h"
 #include "match/match_view.h"
+#include "text/language.h"
 
 namespace {
 constexpr uint8_t BANNER_SHADE_ALPHA = 160;
@@ -42,12 +43,12 @@ void DrawRoundBanner() {
   const int32_t winner = redDown ? 1 : 0;
   Shade(BANNER_TOP, BANNER_BOTTOM, BANNER_SHADE_ALPHA);
   SetColour(TEAM_TEXT_COLOURS[winner]);
-  PrintCentered(0, BANNER_BASELINE, VIRTUAL_SCREEN_WIDTH, winner == 0 ? RED_WINS_ROUND_TEXT : BLUE_WINS_ROUND_TEXT,
+  PrintCentered(0, BANNER_BASELINE, VIRTUAL_SCREEN_WIDTH, Tr(winner == 0 ? Text::MatchRedWinsRound : Text::MatchBlueWinsRound),
                 GLYPH_SET_LARGE);
 }
 
 void DrawPauseVeil() {
   Shade(0, VIRTUAL_SCREEN_HEIGHT, VEIL_ALPHA);
   SetColour(PAUSE_COLOUR);
-  PrintCentered(0, PAUSE_BASELINE, VIRTUAL_SCREEN_WIDTH, PAUSE_TEXT, GLYPH_SET_LARGE);
+  PrintCentered(0, PAUSE_BASELINE, VIRTUAL_SCREEN_WIDTH, Tr(Text::MatchPaused), GLYPH_SET_LARGE);
 }

@@ -1,11 +1,6 @@
 // What the match writes over its picture: the banner naming a round's winner, and the veil of a paused match.
 #pragma once
 
-// Texts without accents: the font has none.
-constexpr const char* PAUSE_TEXT = "PAUZA";
-constexpr const char* RED_WINS_ROUND_TEXT = "Cerveny hrac vyhral kolo";
-constexpr const char* BLUE_WINS_ROUND_TEXT = "Modry hrac vyhral kolo";
-
 // While one tank is down the round is the other's; with both down the win is not yet decided and no banner shows.
 void DrawRoundBanner();
 // The picture dimmed, and the word that says why nothing moves.

@@ -1,4 +1,5 @@
-// The tick count, message boxes and save faults the game meets, or what tests and the command line set instead.
+// The tick count, message boxes, save faults and languages the game meets, or what tests and the command line set
+// instead.
 #include <chrono>
 #include <deque>
 #include <map>
@@ -21,6 +22,11 @@ std::optional<std::deque<int>> gScriptedAnswers;
 std::optional<int> gPresetQuestionAnswer;
 std::vector<platform_test::MessageBoxRecord> gBoxLog;
 std::map<platform_test::SaveStep, platform_test::SaveFault> gSaveFaults;
+std::optional<std::string> gSystemLanguage;
+std::string gLanguageOption;
+std::optional<int> gFrameCapOption;
+// What tests meet unless they say otherwise: the system the game was first made for.
+constexpr const char* TEST_SYSTEM_LANGUAGE = "sk";
 NetworkRequest gNetworkRequest;
 
 bool IsQuestion(UINT type) { return (type & BUTTONS_MASK) == MB_YESNO; }
@@ -48,6 +54,11 @@ int GameMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   return answer;
 }
 
+std::string GameSystemLanguage() { return gSystemLanguage ? *gSystemLanguage : platform::SystemLanguage(); }
+
+std::string GameLanguageOption() { return gLanguageOption; }
+
+std::optional<int> GameFrameCapOption() { return gFrameCapOption; }
 NetworkRequest TakeNetworkRequest() {
   NetworkRequest taken = gNetworkRequest;
   gNetworkRequest.mode = NetworkRequest::Mode::None;
@@ -68,7 +79,14 @@ void ResetScriptedServices() {
   gPresetQuestionAnswer.reset();
   gBoxLog.clear();
   gSaveFaults.clear();
+  gSystemLanguage = TEST_SYSTEM_LANGUAGE;
+  gLanguageOption.clear();
+  gFrameCapOption.reset();
 }
+
+void PresetLanguageOption(const std::string& code) { gLanguageOption = code; }
+
+void PresetFrameCapOption(std::optional<int> framesPerSecond) { gFrameCapOption = framesPerSecond; }
 
 void PresetNextQuestion(int answer) { gPresetQuestionAnswer = answer; }
 
@@ -100,5 +118,7 @@ void ScriptMessageBoxes(std::vector<int> answers) { gScriptedAnswers.emplace(ans
 const std::vector<MessageBoxRecord>& MessageBoxLog() { return gBoxLog; }
 
 void SetSaveFault(SaveStep step, SaveFault fault) { gSaveFaults[step] = fault; }
+
+void SetSystemLanguage(const std::string& code) { gSystemLanguage = code; }
 
 }  // namespace platform_test

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/win32.h"
@@ -37,6 +38,16 @@ void WaitForNextFrame(DWORD frameStart);
 
 // MessageBoxA, or the next answer a test scripted (platform_test::ScriptMessageBoxes); every box is logged for tests.
 int GameMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+
+// The user's language as a lower-case ISO 639 code ("sk", "cs", "en"; empty when unknown): the system's, or the one a
+// test set (platform_test::SetSystemLanguage).
+std::string GameSystemLanguage();
+
+// The language the command line asked for ("sk", "en"); empty when it asked for none.
+std::string GameLanguageOption();
+
+// The frame cap the command line asked for, which outranks the remembered one; none when it asked for none.
+std::optional<int> GameFrameCapOption();
 
 // Maps a Windows-style relative path ("data\\profiles.dat", "Data/Image/Star.tga") to the file it names on this system:
 // backslashes become slashes, a leading "data" names the game's data folder and "data\\profiles.dat" its profile file

@@ -38,10 +38,14 @@ enum class SaveStep { Write, Sync, Close, Rename };
 enum class SaveFault { None, Fail, Kill };
 void SetSaveFault(SaveStep step, SaveFault fault);
 
+// The language GameSystemLanguage reports from now on, as a lower-case ISO 639 code.
+void SetSystemLanguage(const std::string& code);
+
 // The lParam that WM_KEYDOWN / WM_KEYUP carry for a virtual-key code (scan code, extended-key bit, transition bits).
 LPARAM KeyMessageLParam(int virtualKey, bool release);
 
-// Back to a fresh state between tests: system ticks, no script, an empty box log, no save faults. Over SDL also no
+// Back to a fresh state between tests: system ticks, no script, an empty box log, no save faults, a Slovak system
+// and no language asked for on the command line. Over SDL also no
 // failures, empty logs and queue, the data in the working directory; windows and classes left over are destroyed,
 // virtual pads unplugged and no pad is open, windows are not full screen, the picture options are the defaults, the
 // cursor counter is back, the audio device is closed (the next sound opens it again, so a test may pick another SDL

@@ -7,6 +7,7 @@
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
 #include "gfx/virtual_screen.h"
+#include "text/language.h"
 
 namespace {
 constexpr int32_t LOADING_TEXT_Y = 245;
@@ -20,6 +21,6 @@ void DrawBackdrop(int32_t image) {
 void DrawLoadingFrame() {
   DrawBackdrop(IMG_BACKGROUND_PLAY);
   SetColour(POINTER_GREEN);
-  PrintCentered(0, LOADING_TEXT_Y, VIRTUAL_SCREEN_WIDTH, "LOADING ...", GLYPH_SET_SMALL);
+  PrintCentered(0, LOADING_TEXT_Y, VIRTUAL_SCREEN_WIDTH, Tr(Text::Loading), GLYPH_SET_SMALL);
   PresentFrame();
 }

@@ -7,6 +7,7 @@
 #include "gfx/bitmap_font.h"
 #include "gfx/colour.h"
 #include "gfx/gl.h"
+#include "text/language.h"
 
 namespace {
 
@@ -25,11 +26,11 @@ constexpr int32_t HIT_TOP = 90;
 constexpr int32_t HIT_RIGHT = 364;
 constexpr int32_t HIT_BOTTOM = 322;
 
-constexpr const char* KEY_HEADINGS[KEY_SLOT_COUNT] = {"Hore", "Dole:", "Vlavo:", "Vpravo:", "Strelba:"};
-constexpr const char* NAME_HEADING = "Nick:";
+constexpr Text KEY_HEADINGS[KEY_SLOT_COUNT] = {Text::EditorKeyUp, Text::EditorKeyDown, Text::EditorKeyLeft,
+                                              Text::EditorKeyRight, Text::EditorKeyFire};
 
 bool NameIsUsable(const TextField& field) {
-  return field.caption[0] != '\0' && std::strcmp(field.caption, FIELD_PLACEHOLDER) != 0 && !field.editing;
+  return field.caption[0] != '\0' && std::strcmp(field.caption, Tr(Text::EditorClickHere)) != 0 && !field.editing;
 }
 
 // A waiting field still holds its old code, but its name is already blank and would be stored so.
@@ -73,7 +74,7 @@ void CheckBindings(KeyBindingPanel& panel, MenuButton& saveButton, bool editingE
   for (int32_t i = 0; i < KEY_SLOT_COUNT && panel.keyCodes[i] != 0; ++i) {
     for (int32_t j = 0; j < KEY_SLOT_COUNT; ++j) {
       if (j == i || panel.keyCodes[j] != panel.keyCodes[i]) continue;
-      SetCaption(panel.keyFields[j], KEY_CONFLICT_TEXT);
+      SetCaption(panel.keyFields[j], Tr(Text::EditorKeyConflict));
       conflict = true;
       panel.keyCodes[j] = 0;
       ShowWidget(saveButton, false, false, false);
@@ -90,9 +91,9 @@ void CheckBindings(KeyBindingPanel& panel, MenuButton& saveButton, bool editingE
 
 void DrawHeadings() {
   SetColour(HEADING_BLUE);
-  PrintText(FIELD_LEFT, NAME_FIELD_TOP, NAME_HEADING, GLYPH_SET_LARGE);
+  PrintText(FIELD_LEFT, NAME_FIELD_TOP, Tr(Text::EditorNick), GLYPH_SET_LARGE);
   for (int32_t slot = 0; slot < KEY_SLOT_COUNT; ++slot) {
-    PrintText(FIELD_LEFT, FIRST_KEY_FIELD_TOP + KEY_FIELD_SPACING * slot, KEY_HEADINGS[slot], GLYPH_SET_LARGE);
+    PrintText(FIELD_LEFT, FIRST_KEY_FIELD_TOP + KEY_FIELD_SPACING * slot, Tr(KEY_HEADINGS[slot]), GLYPH_SET_LARGE);
   }
 }
 
@@ -100,23 +101,24 @@ void DrawHeadings() {
 
 KeyBindingPanel::KeyBindingPanel() {
   InitWidget(nameField, FIELD_HEIGHT, FIELD_HEIGHT);
-  PlaceWidget(nameField, FIELD_LEFT, NAME_FIELD_TOP, FIELD_PLACEHOLDER);
+  PlaceWidget(nameField, FIELD_LEFT, NAME_FIELD_TOP, Tr(Text::EditorClickHere));
   ResizeWidget(nameField, FIELD_WIDTH, FIELD_HEIGHT);
   InitWidget(avatarPicker, AVATAR_PICKER_SIZE, AVATAR_PICKER_SIZE);
   PlaceWidget(avatarPicker, PICKER_LEFT, PICKER_TOP);
   for (int32_t slot = 0; slot < KEY_SLOT_COUNT; ++slot) {
     InitWidget(keyFields[slot], FIELD_WIDTH, FIELD_HEIGHT);
-    PlaceWidget(keyFields[slot], FIELD_LEFT, FIRST_KEY_FIELD_TOP + KEY_FIELD_SPACING * slot, FIELD_PLACEHOLDER);
+    PlaceWidget(keyFields[slot], FIELD_LEFT, FIRST_KEY_FIELD_TOP + KEY_FIELD_SPACING * slot,
+                Tr(Text::EditorClickHere));
   }
 }
 
 void ShowKeyBindingPanel(KeyBindingPanel& panel, bool visible, bool enabled, bool slide) {
   ShowWidget(panel, visible, enabled, slide);
   ShowTextField(panel.nameField, visible, enabled);
-  SetCaption(panel.nameField, FIELD_PLACEHOLDER);
+  SetCaption(panel.nameField, Tr(Text::EditorClickHere));
   for (int32_t slot = 0; slot < KEY_SLOT_COUNT; ++slot) {
     ShowWidget(panel.keyFields[slot], visible, enabled, slide);
-    SetCaption(panel.keyFields[slot], FIELD_PLACEHOLDER);
+    SetCaption(panel.keyFields[slot], Tr(Text::EditorClickHere));
     panel.keyCodes[slot] = 0;
   }
   ShowPicker(panel.avatarPicker, visible, enabled);

@@ -7,8 +7,6 @@
 #include "ui/avatar_picker.h"
 #include "ui/widget.h"
 
-constexpr const char* FIELD_PLACEHOLDER = "<klikni sem>";
-constexpr const char* KEY_CONFLICT_TEXT = "Konflikt!";
 constexpr int32_t NOT_CAPTURING = 0;
 constexpr int32_t JUST_SHOWN = -1;
 

@@ -16,6 +16,7 @@
 #include "platform/services.h"
 #include "platform/win32.h"
 #include "profiles/profile_store.h"
+#include "text/language.h"
 #include "ui/backdrop.h"
 
 MainMenuScene gMainMenuScene;
@@ -28,7 +29,7 @@ struct CreditLine {
   int32_t baseline;
   uint8_t glyphSet;
   Colour colour;
-  const char* text;
+  Text text;
 };
 
 constexpr Colour TITLE_RED = {200, 10, 10};
@@ -36,19 +37,19 @@ constexpr Colour HEADING_GREEN = POINTER_GREEN;
 constexpr Colour NAME_WHITE = {200, 200, 200};
 
 constexpr CreditLine CREDIT_LINES[] = {
-    {112, GLYPH_SET_SMALL, TITLE_RED, "            DURNAVEL"},
-    {132, GLYPH_SET_LARGE, HEADING_GREEN, "Programovanie:"},
-    {148, GLYPH_SET_LARGE, NAME_WHITE, "Durnavel team"},
-    {164, GLYPH_SET_LARGE, NAME_WHITE, "a jeho prispievatelia"},
-    {180, GLYPH_SET_LARGE, HEADING_GREEN, "Hra pre dvoch hracov"},
-    {196, GLYPH_SET_LARGE, HEADING_GREEN, "na jednej klavesnici."},
-    {212, GLYPH_SET_LARGE, HEADING_GREEN, "Postavene na:"},
-    {228, GLYPH_SET_LARGE, NAME_WHITE, "SDL2, SDL2_mixer"},
-    {244, GLYPH_SET_LARGE, NAME_WHITE, "Mesa (OpenGL, GLU)"},
-    {260, GLYPH_SET_LARGE, NAME_WHITE, "FreeType, GoogleTest"},
-    {280, GLYPH_SET_LARGE, HEADING_GREEN, "Pismo: DejaVu fonty"},
-    {296, GLYPH_SET_LARGE, HEADING_GREEN, "Obrazky profilov z"},
-    {312, GLYPH_SET_LARGE, HEADING_GREEN, "Noto Color Emoji"},  // 316 would rest on the box's bottom edge
+    {112, GLYPH_SET_SMALL, TITLE_RED, Text::CreditsTitle},
+    {132, GLYPH_SET_LARGE, HEADING_GREEN, Text::CreditsProgramming},
+    {148, GLYPH_SET_LARGE, NAME_WHITE, Text::CreditsTeam},
+    {164, GLYPH_SET_LARGE, NAME_WHITE, Text::CreditsContributors},
+    {180, GLYPH_SET_LARGE, HEADING_GREEN, Text::CreditsTwoPlayers},
+    {196, GLYPH_SET_LARGE, HEADING_GREEN, Text::CreditsOneKeyboard},
+    {212, GLYPH_SET_LARGE, HEADING_GREEN, Text::CreditsBuiltOn},
+    {228, GLYPH_SET_LARGE, NAME_WHITE, Text::CreditsSdl},
+    {244, GLYPH_SET_LARGE, NAME_WHITE, Text::CreditsMesa},
+    {260, GLYPH_SET_LARGE, NAME_WHITE, Text::CreditsTools},
+    {280, GLYPH_SET_LARGE, HEADING_GREEN, Text::CreditsFont},
+    {296, GLYPH_SET_LARGE, HEADING_GREEN, Text::CreditsPictures},
+    {312, GLYPH_SET_LARGE, HEADING_GREEN, Text::CreditsEmoji},  // 316 would rest on the box's bottom edge
 };
 
 std::array<MenuButton*, 4> MenuButtons(MainMenuScene& scene) {
@@ -62,15 +63,24 @@ void SetButtonsEnabled(MainMenuScene& scene, bool enabled) {
 
 void SaveAndQuit() {
   if (!SaveProfiles()) {
-    GameMessageBox(nullptr, "Nepodarilo sa ulozit profily a nastavenia!", "Chyba", MB_OK | MB_ICONERROR);
+    GameMessageBox(nullptr, Tr(Text::BoxProfilesNotSaved), Tr(Text::BoxErrorCaption), MB_OK | MB_ICONERROR);
   }
   RequestQuit();
+}
+
+// In the current language: each visit takes up a language chosen since the last.
+void SetCaptions(MainMenuScene& scene) {
+  SetCaption(scene.newGameButton, Tr(Text::MenuNewGame));
+  SetCaption(scene.settingsButton, Tr(Text::MenuSettings));
+  SetCaption(scene.creditsButton, Tr(Text::MenuCredits));
+  SetCaption(scene.quitButton, Tr(Text::MenuQuit));
+  SetCaption(scene.creditsPanel, Tr(Text::CreditsPanel));
 }
 
 void DrawCredits(const Panel& panel) {
   for (const CreditLine& line : CREDIT_LINES) {
     SetColour(line.colour);
-    PrintText(CREDITS_TEXT_X - panel.slide, line.baseline, line.text, line.glyphSet);
+    PrintText(CREDITS_TEXT_X - panel.slide, line.baseline, Tr(line.text), line.glyphSet);
   }
 }
 
@@ -78,18 +88,20 @@ void DrawCredits(const Panel& panel) {
 
 MainMenuScene::MainMenuScene() {
   InitWidget(newGameButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
-  PlaceWidget(newGameButton, BUTTON_COLUMN_X, 250, "Nova Hra");
+  PlaceWidget(newGameButton, BUTTON_COLUMN_X, 250);
   InitWidget(settingsButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
-  PlaceWidget(settingsButton, BUTTON_COLUMN_X, 300, "Nastavenie");
+  PlaceWidget(settingsButton, BUTTON_COLUMN_X, 300);
   InitWidget(creditsButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
-  PlaceWidget(creditsButton, BUTTON_COLUMN_X, 350, "Autori");
+  PlaceWidget(creditsButton, BUTTON_COLUMN_X, 350);
   InitWidget(quitButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
-  PlaceWidget(quitButton, BUTTON_COLUMN_X, LOWER_BUTTON_Y, "Koniec");
+  PlaceWidget(quitButton, BUTTON_COLUMN_X, LOWER_BUTTON_Y);
   InitWidget(creditsPanel, PANEL_WIDTH, PANEL_HEIGHT);
-  PlaceWidget(creditsPanel, 0, 0, "AUTORI");
+  PlaceWidget(creditsPanel, 0, 0);
+  SetCaptions(*this);
 }
 
 bool MainMenuScene::Enter() {
+  SetCaptions(*this);
   for (MenuButton* button : MenuButtons(*this)) ShowWidget(*button, true, true, true);
   ShowWidget(creditsPanel, false, true, true);
   return true;

@@ -9,6 +9,7 @@
 #include "gfx/shape_lists.h"
 #include "gfx/virtual_screen.h"
 #include "profiles/profile_store.h"
+#include "text/language.h"
 
 namespace {
 
@@ -58,10 +59,10 @@ void DrawRows(const ProfileList& list) {
 
 ProfileList::ProfileList() {
   InitWidget(newLabel, 156, 17);
-  PlaceWidget(newLabel, 44, 328, "Novy");
+  PlaceWidget(newLabel, 44, 328, Tr(Text::EditorNew));
   ShowWidget(newLabel, true, true, false);
   InitWidget(deleteLabel, 124, 17);
-  PlaceWidget(deleteLabel, 218, 328, "Zmazat");
+  PlaceWidget(deleteLabel, 218, 328, Tr(Text::EditorDelete));
   ShowWidget(deleteLabel, true, true, false);
 }
 

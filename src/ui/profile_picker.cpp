@@ -7,6 +7,7 @@
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
 #include "profiles/profile_store.h"
+#include "text/language.h"
 
 namespace {
 
@@ -18,7 +19,6 @@ constexpr int32_t NAME_BASELINE = 110;
 constexpr int32_t NONE_BASELINE = 45;
 constexpr int32_t THUMB_NONE_BASELINE = 30;
 constexpr Colour PICTURE_TINT = {200, 200, 200};
-constexpr const char* NO_PICTURE_TEXT = "None";
 
 int32_t WrapSlot(int32_t slot) {
   const int32_t count = gProfileStore.count;
@@ -35,7 +35,7 @@ void DrawProfilePicture(const ProfilePicker& picker, const Profile& profile, int
   if (image >= 0) {
     DrawImageQuad(ImageTexture(image), left, 0, left + size, size);
   } else if (profile.avatar == AVATAR_NONE) {
-    PrintCentered(picker.x + left, picker.y + noneBaseline, size, NO_PICTURE_TEXT, noneGlyphSet);
+    PrintCentered(picker.x + left, picker.y + noneBaseline, size, Tr(Text::VersusNoPicture), noneGlyphSet);
   }
 }
 

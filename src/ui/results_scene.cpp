@@ -21,6 +21,7 @@
 #include "match/match.h"
 #include "platform/services.h"
 #include "platform/win32.h"
+#include "text/language.h"
 #include "ui/backdrop.h"
 
 ResultsScene gResultsScene;
@@ -120,7 +121,7 @@ void DrawMapDots() {
 }
 
 void ReportSnapshotFailure() {
-  GameMessageBox(nullptr, "Nedostatok pam\xE4te pre vyslednu mapu!", "Chyba", MB_ICONERROR);
+  GameMessageBox(nullptr, Tr(Text::BoxNoMemoryForMap), Tr(Text::BoxErrorCaption), MB_ICONERROR);
   // The main loop's clean-up then releases the GL resources and saves the profiles.
   RequestQuit();
 }
@@ -135,12 +136,12 @@ void DrawProfilePicture(const Profile& profile, int32_t left, int32_t top, int32
 void DrawWinner(const Profile& winner) {
   DrawProfilePicture(winner, WINNER_PICTURE_LEFT, WINNER_PICTURE_TOP, WINNER_PICTURE_SIZE);
   SetColour(HEADING_BLUE);
-  PrintCentered(0, WINNER_HEADING_Y, VIRTUAL_SCREEN_WIDTH, "VYTAZ:", GLYPH_SET_SMALL);
+  PrintCentered(0, WINNER_HEADING_Y, VIRTUAL_SCREEN_WIDTH, Tr(Text::ResultsWinner), GLYPH_SET_SMALL);
   SetColour(NAME_COLOUR);
   PrintCentered(0, WINNER_NAME_Y, VIRTUAL_SCREEN_WIDTH, winner.nickname, GLYPH_SET_SMALL);
   SetColour(HEADING_BLUE);
-  PrintText(PLAYED_HEADING_X, COLUMN_HEADING_Y, "Pocet hier:", GLYPH_SET_SMALL);
-  PrintText(WON_HEADING_X, COLUMN_HEADING_Y, "Pocet vyhier:", GLYPH_SET_SMALL);
+  PrintText(PLAYED_HEADING_X, COLUMN_HEADING_Y, Tr(Text::ResultsPlayed), GLYPH_SET_SMALL);
+  PrintText(WON_HEADING_X, COLUMN_HEADING_Y, Tr(Text::ResultsWon), GLYPH_SET_SMALL);
 }
 
 void PrintNumber(int32_t x, int32_t y, int32_t value) {
@@ -204,12 +205,14 @@ void RenderRankingView(const ResultsScene& scene) {
 ResultsScene::ResultsScene() {
   InitWidget(okButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
   for (Profile& profile : ranking) ResetProfile(profile);
-  PlaceWidget(okButton, BUTTON_COLUMN_X, LOWER_BUTTON_Y, "OK");
+  PlaceWidget(okButton, BUTTON_COLUMN_X, LOWER_BUTTON_Y, Tr(Text::ResultsOk));
   InitWidget(rematchButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
-  PlaceWidget(rematchButton, BUTTON_COLUMN_X, UPPER_BUTTON_Y, REMATCH_CAPTION);
+  PlaceWidget(rematchButton, BUTTON_COLUMN_X, UPPER_BUTTON_Y, Tr(Text::ResultsRematch));
 }
 
 bool ResultsScene::Enter() {
+  SetCaption(okButton, Tr(Text::ResultsOk));
+  SetCaption(rematchButton, Tr(Text::ResultsRematch));
   DrawLoadingFrame();
   snapshotReady = BuildSnapshot();
   if (!snapshotReady) {

@@ -16,9 +16,6 @@ constexpr int32_t SNAPSHOT_MAP_HEIGHT = 400;
 constexpr int32_t RANKING_ROW_HEIGHT = 20;  // also the scroll units per row
 constexpr int32_t RANKING_ROWS_IN_VIEW = 7;
 
-// On both views.
-constexpr const char* REMATCH_CAPTION = "Odveta";
-
 struct ResultsScene {
   MenuButton okButton;
   MenuButton rematchButton;               // the same two players again, on a new map

@@ -14,6 +14,7 @@
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
 #include "match/match.h"
+#include "text/language.h"
 #include "ui/backdrop.h"
 #include "ui/profile_editor.h"
 
@@ -24,41 +25,87 @@ namespace {
 constexpr int32_t LABEL_WIDTH = 190;
 constexpr int32_t LABEL_HEIGHT = 20;
 
-constexpr const char* SOUND_ON_TEXT = "Zapnute";
-constexpr const char* SOUND_OFF_TEXT = "Vypnute";
-constexpr const char* MUSIC_ON_TEXT = "Zapnuta";
-constexpr const char* MUSIC_OFF_TEXT = "Vypnuta";
-constexpr const char* FORTS_ON_TEXT = "Ano";
-constexpr const char* FORTS_OFF_TEXT = "Nie";
-
 struct DetailStep {
   int32_t cellSize;
-  const char* caption;
+  Text caption;
 };
 
 // In click order; a click moves to the next entry, the last wraps to the first.
-constexpr DetailStep DETAIL_STEPS[] = {{5, "Stredne"}, {2, "Slusne"}, {1, "Vysoke"}, {10, "Nizke"}};
+constexpr DetailStep DETAIL_STEPS[] = {{5, Text::SettingsDetailMedium},
+                                       {2, Text::SettingsDetailGood},
+                                       {1, Text::SettingsDetailHigh},
+                                       {10, Text::SettingsDetailLow}};
 
 struct OptionText {
   int32_t x;
   int32_t baseline;
-  const char* text;
+  Text text;
 };
 
-constexpr OptionText SOUND_TEXTS[] = {
-    {60, 110, "Zvuky:"}, {60, 135, "Hudba:"}, {60, 160, "Hlasitost zvukov:"}, {60, 185, "Hlasitost hudby:"}};
+constexpr OptionText SOUND_TEXTS[] = {{60, 110, Text::SettingsSounds},
+                                      {60, 135, Text::SettingsMusic},
+                                      {60, 160, Text::SettingsEffectsVolume},
+                                      {60, 185, Text::SettingsMusicVolume}};
 constexpr OptionText GAME_TEXTS[] = {
-    {60, 110, "Detaily mapy:"}, {60, 135, "Pocet vyhier:"}, {60, 160, "Znicitelny domcek:"}};
+    {60, 110, Text::SettingsMapDetail}, {60, 135, Text::SettingsWinsNeeded}, {60, 160, Text::SettingsForts}};
 
-void InitButton(MenuButton& button, int32_t y, const char* caption) {
+void InitButton(MenuButton& button, int32_t y) {
   InitWidget(button, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
-  PlaceWidget(button, BUTTON_COLUMN_X, y, caption);
+  PlaceWidget(button, BUTTON_COLUMN_X, y);
 }
 
-void InitLabel(ClickLabel& label, int32_t x, int32_t y, const char* caption) {
+void InitLabel(ClickLabel& label, int32_t x, int32_t y) {
   InitWidget(label, 0, 0);
-  PlaceWidget(label, x, y, caption);
+  PlaceWidget(label, x, y);
   ResizeWidget(label, LABEL_WIDTH, LABEL_HEIGHT);
+}
+
+void ShowSoundCaption(ClickLabel& toggle) {
+  SetCaption(toggle, Tr(gSoundPlayer.soundOn ? Text::SettingsSoundsOn : Text::SettingsSoundsOff));
+}
+
+void ShowMusicCaption(ClickLabel& toggle) {
+  SetCaption(toggle, Tr(gSoundPlayer.musicOn ? Text::SettingsMusicOn : Text::SettingsMusicOff));
+}
+
+void ShowDetailCaption(ClickLabel& label) {
+  for (const DetailStep& step : DETAIL_STEPS) {
+    if (step.cellSize == gMatch.cellSize) SetCaption(label, Tr(step.caption));
+  }
+}
+
+void ShowWinsCaption(ClickLabel& label) {
+  char text[CAPTION_SIZE];
+  std::snprintf(text, sizeof text, "%d", gMatch.winsNeeded);
+  SetCaption(label, text);
+}
+
+void ShowFortsCaption(ClickLabel& label) {
+  SetCaption(label, Tr(gMatch.destructibleForts ? Text::SettingsFortsOn : Text::SettingsFortsOff));
+}
+
+// From the current language and option values, which may have been read from the settings file or changed since.
+void SetCaptions(SettingsScene& scene) {
+  SetCaption(scene.okButton, Tr(Text::SettingsOk));
+  SetCaption(scene.saveProfileButton, Tr(Text::SettingsSaveProfile));
+  SetCaption(scene.cancelButton, Tr(Text::SettingsCancel));
+  SetCaption(scene.changeButton, Tr(Text::SettingsChange));
+  SetCaption(scene.soundPanel, Tr(Text::SettingsSoundPanel));
+  SetCaption(scene.gamePanel, Tr(Text::SettingsGamePanel));
+  SetCaption(scene.keyPanel, Tr(Text::EditorNewProfilePanel));
+  SetCaption(scene.profileList, Tr(Text::EditorProfilesPanel));
+  SetCaption(scene.profileList.newLabel, Tr(Text::EditorNew));
+  SetCaption(scene.profileList.deleteLabel, Tr(Text::EditorDelete));
+  SetCaption(scene.profilesTab, Tr(Text::SettingsProfilesTab));
+  SetCaption(scene.soundTab, Tr(Text::SettingsSoundTab));
+  SetCaption(scene.gameTab, Tr(Text::SettingsGameTab));
+  SetCaption(scene.deleteYesButton, Tr(Text::EditorDeleteYes));
+  SetCaption(scene.deleteNoButton, Tr(Text::EditorDeleteNo));
+  ShowSoundCaption(scene.soundToggle);
+  ShowMusicCaption(scene.musicToggle);
+  ShowDetailCaption(scene.detailLabel);
+  ShowWinsCaption(scene.winsLabel);
+  ShowFortsCaption(scene.fortsLabel);
 }
 
 std::array<ClickLabel*, 3> Tabs(SettingsScene& scene) { return {&scene.profilesTab, &scene.soundTab, &scene.gameTab}; }
@@ -83,19 +130,17 @@ bool InPlace(const Widget& widget) { return widget.visible && widget.slide == 0;
 
 void ToggleSound(ClickLabel& toggle) {
   gSoundPlayer.soundOn = !gSoundPlayer.soundOn;
-  SetCaption(toggle, gSoundPlayer.soundOn ? SOUND_ON_TEXT : SOUND_OFF_TEXT);
+  ShowSoundCaption(toggle);
 }
 
 // The title music stops or starts in the frame of the click.
 void ToggleMusic(ClickLabel& toggle) {
+  gSoundPlayer.musicOn = !gSoundPlayer.musicOn;
+  ShowMusicCaption(toggle);
   if (gSoundPlayer.musicOn) {
-    SetCaption(toggle, MUSIC_OFF_TEXT);
-    gSoundPlayer.musicOn = false;
-    StopMusic(MUSIC_TITLE);
-  } else {
-    SetCaption(toggle, MUSIC_ON_TEXT);
-    gSoundPlayer.musicOn = true;
     UpdateMusic(MUSIC_TITLE, gFrameClock.frameDelta);
+  } else {
+    StopMusic(MUSIC_TITLE);
   }
 }
 
@@ -118,19 +163,17 @@ void StepDetail(ClickLabel& label) {
     if (DETAIL_STEPS[i].cellSize == gMatch.cellSize) next = (i + 1) % std::size(DETAIL_STEPS);
   }
   gMatch.cellSize = DETAIL_STEPS[next].cellSize;
-  SetCaption(label, DETAIL_STEPS[next].caption);
+  ShowDetailCaption(label);
 }
 
 void StepWins(ClickLabel& label) {
   gMatch.winsNeeded = gMatch.winsNeeded >= MAX_WINS_NEEDED ? 1 : gMatch.winsNeeded + 1;
-  char text[CAPTION_SIZE];
-  std::snprintf(text, sizeof text, "%d", gMatch.winsNeeded);
-  SetCaption(label, text);
+  ShowWinsCaption(label);
 }
 
 void ToggleForts(ClickLabel& label) {
   gMatch.destructibleForts = !gMatch.destructibleForts;
-  SetCaption(label, gMatch.destructibleForts ? FORTS_ON_TEXT : FORTS_OFF_TEXT);
+  ShowFortsCaption(label);
 }
 
 void UpdateSoundPanel(SettingsScene& scene) {
@@ -207,44 +250,45 @@ void UpdateTabs(SettingsScene& scene) {
 template <size_t N>
 void PrintOptionTexts(const OptionText (&texts)[N]) {
   SetColour(HEADING_BLUE);
-  for (const OptionText& line : texts) PrintText(line.x, line.baseline, line.text, GLYPH_SET_SMALL);
+  for (const OptionText& line : texts) PrintText(line.x, line.baseline, Tr(line.text), GLYPH_SET_SMALL);
 }
 
 }  // namespace
 
 SettingsScene::SettingsScene() {
-  InitButton(okButton, LOWER_BUTTON_Y, "OK");
-  InitButton(saveProfileButton, UPPER_BUTTON_Y, "Uloz profil");
-  InitButton(cancelButton, LOWER_BUTTON_Y, "Zrusit");
-  InitButton(changeButton, UPPER_BUTTON_Y, "Zmenit");
+  InitButton(okButton, LOWER_BUTTON_Y);
+  InitButton(saveProfileButton, UPPER_BUTTON_Y);
+  InitButton(cancelButton, LOWER_BUTTON_Y);
+  InitButton(changeButton, UPPER_BUTTON_Y);
   InitWidget(soundPanel, PANEL_WIDTH, PANEL_HEIGHT);
-  PlaceWidget(soundPanel, 0, 0, "ZVUK");
+  PlaceWidget(soundPanel, 0, 0);
   InitWidget(gamePanel, PANEL_WIDTH, PANEL_HEIGHT);
-  PlaceWidget(gamePanel, 0, 0, "HRA a GRAFIKA");
-  PlaceWidget(keyPanel, 0, 0, "Novy Profil");
+  PlaceWidget(gamePanel, 0, 0);
+  PlaceWidget(keyPanel, 0, 0);
   ResizeWidget(keyPanel, PANEL_WIDTH, PANEL_HEIGHT);
-  PlaceWidget(profileList, 0, 0, "PROFILY");
+  PlaceWidget(profileList, 0, 0);
   ResizeWidget(profileList, PROFILE_LIST_SIZE, PROFILE_LIST_SIZE);
   InitWidget(menuPanel, MENU_PANEL_WIDTH, MENU_PANEL_HEIGHT);
   PlaceWidget(menuPanel, 400, 0);
-  InitLabel(profilesTab, 410, 80, "Profily");
-  InitLabel(soundTab, 410, 100, "Zvuk");
-  InitLabel(gameTab, 410, 120, "Hra a grafika");
-  InitLabel(soundToggle, 150, 90, SOUND_ON_TEXT);
-  InitLabel(musicToggle, 150, 115, MUSIC_ON_TEXT);
-  InitLabel(effectsVolumeLabel, 170, 140, "");
-  InitLabel(musicVolumeLabel, 170, 165, "");
-  InitLabel(detailLabel, 170, 90, DETAIL_STEPS[0].caption);
-  InitLabel(winsLabel, 170, 115, "3");
-  InitLabel(fortsLabel, 170, 140, FORTS_ON_TEXT);
+  InitLabel(profilesTab, 410, 80);
+  InitLabel(soundTab, 410, 100);
+  InitLabel(gameTab, 410, 120);
+  InitLabel(soundToggle, 150, 90);
+  InitLabel(musicToggle, 150, 115);
+  InitLabel(effectsVolumeLabel, 170, 140);
+  InitLabel(musicVolumeLabel, 170, 165);
+  InitLabel(detailLabel, 170, 90);
+  InitLabel(winsLabel, 170, 115);
+  InitLabel(fortsLabel, 170, 140);
   InitWidget(deleteYesButton, SMALL_BUTTON_WIDTH, SMALL_BUTTON_HEIGHT);
-  PlaceWidget(deleteYesButton, 50, 390, "Ano");
+  PlaceWidget(deleteYesButton, 50, 390);
   InitWidget(deleteNoButton, SMALL_BUTTON_WIDTH, SMALL_BUTTON_HEIGHT);
-  PlaceWidget(deleteNoButton, 250, 390, "Nie");
+  PlaceWidget(deleteNoButton, 250, 390);
 }
 
-// Every visit opens with only "OK" and the menu panel; the option values and their captions are kept.
+// Every visit opens with only "OK" and the menu panel; the option values are kept.
 bool SettingsScene::Enter() {
+  SetCaptions(*this);
   ShowWidget(okButton, true, true, true);
   ShowWidget(saveProfileButton, false, false, false);
   ShowWidget(cancelButton, false, false, false);
@@ -299,7 +343,7 @@ void SettingsScene::Render() {
   DrawMenuPanel(menuPanel);
   if (InPlace(menuPanel)) {
     SetColour(HEADING_BLUE);
-    PrintCentered(405, 80, 195, "NASTAVENIA", GLYPH_SET_LARGE);
+    PrintCentered(405, 80, 195, Tr(Text::SettingsTitle), GLYPH_SET_LARGE);
     DrawAll(Tabs(*this));
   }
   DrawCursor();

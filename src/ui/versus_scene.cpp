@@ -11,6 +11,7 @@
 #include "gfx/image_bank.h"
 #include "gfx/virtual_screen.h"
 #include "profiles/profile_store.h"
+#include "text/language.h"
 #include "ui/backdrop.h"
 #include "ui/settings_scene.h"
 #include "ui/standard_keys.h"
@@ -36,25 +37,33 @@ constexpr int32_t PLAYER_TITLE_X[2] = {110, 425};
 constexpr int32_t PLAYER_TITLE_Y = 70;
 constexpr int32_t VERSUS_TITLE_Y = 120;
 
+void SetCaptions(VersusScene& scene) {
+  SetCaption(scene.playButton, Tr(Text::VersusPlay));
+  SetCaption(scene.cancelButton, Tr(Text::VersusCancel));
+  SetCaption(scene.profilesButton, Tr(Text::VersusProfiles));
+}
+
 }  // namespace
 
 VersusScene::VersusScene() {
   InitProfilePicker(redPicker, PICKER_LEFT[RED_PLAYER], PICKER_TOP);
   InitProfilePicker(bluePicker, PICKER_LEFT[BLUE_PLAYER], PICKER_TOP);
   InitWidget(playButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
-  PlaceWidget(playButton, BUTTON_COLUMN_X, UPPER_BUTTON_Y, "Play !!");
+  PlaceWidget(playButton, BUTTON_COLUMN_X, UPPER_BUTTON_Y);
   InitWidget(cancelButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
-  PlaceWidget(cancelButton, BUTTON_COLUMN_X, LOWER_BUTTON_Y, "Cancel");
+  PlaceWidget(cancelButton, BUTTON_COLUMN_X, LOWER_BUTTON_Y);
   InitWidget(profilesButton, SMALL_BUTTON_WIDTH, SMALL_BUTTON_HEIGHT);
-  PlaceWidget(profilesButton, PROFILES_BUTTON_LEFT, PROFILES_BUTTON_TOP, "Profil Set");
+  PlaceWidget(profilesButton, PROFILES_BUTTON_LEFT, PROFILES_BUTTON_TOP);
   InitRing(redRing, 0, 0);
   PlaceRing(redRing, RING_LEFT[RED_PLAYER], RING_TOP[RED_PLAYER]);
   InitRing(blueRing, 0, 0);
   PlaceRing(blueRing, RING_LEFT[BLUE_PLAYER], RING_TOP[BLUE_PLAYER]);
+  SetCaptions(*this);
 }
 
 // Every visit starts with the first built-in profile on both sides, so "Play !!" starts greyed out.
 bool VersusScene::Enter() {
+  SetCaptions(*this);
   ShowWidget(playButton, true, true, true);
   ShowWidget(cancelButton, true, true, true);
   ShowSmallButton(profilesButton, true, true, true);
@@ -95,14 +104,14 @@ void VersusScene::Render() {
   DrawRing(redRing);
   DrawRing(blueRing);
   SetColour(RED_PLAYER_TEXT);
-  PrintText(PLAYER_TITLE_X[RED_PLAYER], PLAYER_TITLE_Y, "Red Player", GLYPH_SET_SMALL);
+  PrintText(PLAYER_TITLE_X[RED_PLAYER], PLAYER_TITLE_Y, Tr(Text::VersusRedPlayer), GLYPH_SET_SMALL);
   SetColour(BLUE_PLAYER_TEXT);
-  PrintText(PLAYER_TITLE_X[BLUE_PLAYER], PLAYER_TITLE_Y, "Blue Player", GLYPH_SET_SMALL);
+  PrintText(PLAYER_TITLE_X[BLUE_PLAYER], PLAYER_TITLE_Y, Tr(Text::VersusBluePlayer), GLYPH_SET_SMALL);
   SetColour(VERSUS_GREEN);
-  PrintCentered(0, VERSUS_TITLE_Y, VIRTUAL_SCREEN_WIDTH, "VERSUS", GLYPH_SET_LARGE);
+  PrintCentered(0, VERSUS_TITLE_Y, VIRTUAL_SCREEN_WIDTH, Tr(Text::VersusTitle), GLYPH_SET_LARGE);
   if (PicksShareAKey()) {
     SetColour(SAME_KEYS_COLOUR);
-    PrintCentered(playButton.x, SAME_KEYS_BASELINE, MENU_BUTTON_WIDTH, SAME_KEYS_TEXT, GLYPH_SET_SMALL);
+    PrintCentered(playButton.x, SAME_KEYS_BASELINE, MENU_BUTTON_WIDTH, Tr(Text::VersusSameKeys), GLYPH_SET_SMALL);
   }
   DrawCursor();
 }

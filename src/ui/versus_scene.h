@@ -5,9 +5,6 @@
 #include "ui/ring_animation.h"
 #include "ui/widget.h"
 
-// Near "Play !!" while the two profiles picked would drive with a same key; the match can still be started.
-constexpr const char* SAME_KEYS_TEXT = "Rovnake klavesy";
-
 struct VersusScene {
   ProfilePicker redPicker;
   ProfilePicker bluePicker;

@@ -23,8 +23,9 @@ struct ProgramRun {
 // The real program on the sandbox's data and profile file, with the environment changes given as a prefix for env(1).
 ProgramRun RunGame(const harness::Sandbox& sandbox, const std::string& environment) {
   const std::string errorFile = (sandbox.Root() / "stderr.txt").string();
+  // In Slovak, whatever this machine's locale or the build folder's settings say, so the boxes read as expected.
   const std::string command = "cd '" + sandbox.Root().string() + "' && env " + environment +
-                              " SDL_AUDIODRIVER=dummy timeout 30 '" DURNAVEL_BINARY_DIR "/durnavel' --data '" +
+                              " SDL_AUDIODRIVER=dummy timeout 30 '" DURNAVEL_BINARY_DIR "/durnavel' --language sk --data '" +
                               (sandbox.Root() / "Data").string() + "' 2>'" + errorFile + "' >/dev/null";
   const auto start = std::chrono::steady_clock::now();
   const int status = std::system(command.c_str());

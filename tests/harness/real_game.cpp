@@ -96,6 +96,10 @@ RealGame::RealGame(const fs::path& home, const LaunchOptions& options) : home_(h
   setenv("DISPLAY", display.c_str(), 1);
   setenv("HOME", home_.c_str(), 1);
   unsetenv("XDG_DATA_HOME");
+  unsetenv("XDG_CONFIG_HOME");
+  // The journeys read the Slovak screens, whatever this machine's locale.
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) unsetenv(name);
+  setenv("LANG", "sk_SK.UTF-8", 1);
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", (home_ / "audio.raw").c_str(), 1);
   // A sanitizer build of the game checks its memory as ever, but leaves the leak check to the in-process suites: only

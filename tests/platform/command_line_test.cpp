@@ -43,9 +43,10 @@ TEST(CommandLineTest, OptionsSetTheirChoicesAndLeaveTheRestAlone) {
   EXPECT_FALSE(none.commandLine.scaling);
   EXPECT_EQ(none.commandLine.windowScale, 0);
   EXPECT_FALSE(none.commandLine.frameCap);
+  EXPECT_EQ(none.commandLine.language, "");
 
   const Parsed all = Parse({"--window", "--window", "--data", "/opt/d", "--profiles=my.dat", "--scaling", "smooth",
-                            "--scale=3", "--fps", "0"});
+                            "--scale=3", "--fps", "0", "--language", "sk", "--language=en"});
   EXPECT_FALSE(all.commandLine.exitCode);
   EXPECT_EQ(all.commandLine.windowMode, true);
   EXPECT_EQ(all.commandLine.dataFolder, "/opt/d");
@@ -53,6 +54,7 @@ TEST(CommandLineTest, OptionsSetTheirChoicesAndLeaveTheRestAlone) {
   EXPECT_EQ(all.commandLine.scaling, platform::Scaling::Smooth);
   EXPECT_EQ(all.commandLine.windowScale, 3);
   EXPECT_EQ(all.commandLine.frameCap, 0);
+  EXPECT_EQ(all.commandLine.language, "en");
   EXPECT_EQ(all.out + all.err, "");
   EXPECT_EQ(Parse({"--fps=1000"}).commandLine.frameCap, 1000);
 
@@ -63,7 +65,7 @@ TEST(CommandLineTest, HelpAndVersionPrintAndEndWithZero) {
   const Parsed help = Parse({"--window", "--help"});
   EXPECT_EQ(help.commandLine.exitCode, 0);
   for (const char* option : {"-h, --help", "--version", "--window", "--fullscreen", "--data DIR", "--profiles FILE",
-                             "--scaling MODE", "--scale N", "--fps N"}) {
+                             "--scaling MODE", "--scale N", "--fps N", "--language LANG"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(help.err, "");
@@ -93,6 +95,8 @@ TEST(CommandLineTest, ABadCommandLinePrintsWhyAndTheUsageToStandardErrorAndEndsW
       {{"--fps", "60fps"}, "option '--fps' does not take '60fps'"},
       {{"--fps="}, "option '--fps' does not take ''"},
       {{"--fps", "99999999999"}, "option '--fps' does not take '99999999999'"},
+      {{"--language", "cs"}, "option '--language' does not take 'cs'"},
+      {{"--language=EN"}, "option '--language' does not take 'EN'"},
       {{"--window", "--fullscreen"}, "options '--window' and '--fullscreen' contradict each other"},
       {{"--fullscreen", "--scale=2", "--window"}, "options '--fullscreen' and '--window' contradict each other"},
       {{"-h=1"}, "unknown option '-h=1'"},
@@ -158,12 +162,12 @@ TEST_F(ApplyCommandLineTest, TheScalingAndFrameCapChoicesReachThePlatform) {
   platform::ApplyCommandLine(Parse({"--data", data}).commandLine, err);
   EXPECT_EQ(platform::ChosenScaling(), platform::Scaling::Sharp);
   EXPECT_EQ(platform::ChosenWindowScale(), 0);
-  EXPECT_EQ(FrameCap(), FRAME_CAP_TICKS);
+  EXPECT_FALSE(GameFrameCapOption());
   platform::ApplyCommandLine(Parse({"--data", data, "--scaling", "nearest", "--scale", "2", "--fps", "0"}).commandLine,
                              err);
   EXPECT_EQ(platform::ChosenScaling(), platform::Scaling::Nearest);
   EXPECT_EQ(platform::ChosenWindowScale(), 2);
-  EXPECT_EQ(FrameCap(), FRAME_CAP_NONE);
+  EXPECT_EQ(GameFrameCapOption(), FRAME_CAP_NONE) << "for the settings to take after the file's";
 }
 
 // The refusals come before the location is taken, so nothing later opens the path.
@@ -194,6 +198,16 @@ TEST_F(ApplyCommandLineTest, ANamedPathTheGameMustNotUseIsRefusedWithTwo) {
   EXPECT_FALSE(platform::ApplyCommandLine(
       Parse({"--data", data, "--profiles", (sandbox.Root() / "new" / "profiles.dat").string()}).commandLine, err));
   EXPECT_EQ(err.str(), "") << "a file that does not exist yet is taken";
+}
+
+TEST_F(ApplyCommandLineTest, TheLanguageChoiceIsReportedToTheGame) {
+  harness::Sandbox sandbox;
+  const std::string data = sandbox.Root().string() + "/Data";
+  std::ostringstream err;
+  platform::ApplyCommandLine(Parse({"--data", data}).commandLine, err);
+  EXPECT_EQ(GameLanguageOption(), "");
+  platform::ApplyCommandLine(Parse({"--data", data, "--language", "en"}).commandLine, err);
+  EXPECT_EQ(GameLanguageOption(), "en");
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ class GameLocationTest : public harness::HeadlessTest {
   }
 
   void UseInstalled() {
-    platform::UseGameLocation(Choose({root() / "prefix" / "bin", "", "", (root() / "xdg").string(), ""}));
+    platform::UseGameLocation(Choose({root() / "prefix" / "bin", "", "", (root() / "xdg").string(), "",
+                                      (root() / "config").string()}));
   }
 
   harness::Sandbox sandbox_{harness::SandboxOptions().WithoutImages().WithoutSounds()};
@@ -83,6 +84,27 @@ TEST_F(GameLocationTest, DataBesideTheExecutableComesFirstThenTheInstalledLayout
   }
 }
 
+// The settings follow the profiles, except that an installed game keeps them in the user's configuration folder.
+TEST_F(GameLocationTest, TheSettingsFileLiesBesideTheProfilesOrInTheUsersConfigurationFolder) {
+  const fs::path build = root() / "build" / "Data";
+  const fs::path bin = root() / "prefix" / "bin";
+  const struct {
+    const char* what;
+    platform::LocationInputs inputs;
+    fs::path settings;
+  } cases[] = {
+      {"build folder", {root() / "build", "", "", "/xdg", "/home/player", "/config"}, build / "settings.ini"},
+      {"profiles given", {root() / "build", "", "/tmp/mine.dat", "", "", "/config"}, "/tmp/settings.ini"},
+      {"installed", {bin, "", "", "/xdg", "/home/player", "/config"}, "/config/durnavel/settings.ini"},
+      {"installed, no XDG_CONFIG_HOME", {bin, "", "", "", "/home/player", ""},
+       "/home/player/.config/durnavel/settings.ini"},
+      {"installed, relative XDG_CONFIG_HOME", {bin, "", "/tmp/mine.dat", "", "/home/player", "config"},
+       "/home/player/.config/durnavel/settings.ini"},
+      {"installed, no home at all", {bin, "", "/tmp/mine.dat", "", "", ""}, "/tmp/settings.ini"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Choose(c.inputs).settingsFile, c.settings) << c.what;
+}
+
 TEST_F(GameLocationTest, WithoutDataAnywhereTheWorkingDirectoryIsUsedAndTheLackReported) {
   const platform::GameLocation location = Choose({root() / "bare", "", "", "/xdg", "/home/player"}, false);
   EXPECT_TRUE(location.dataFolder.empty());
@@ -99,6 +121,9 @@ TEST_F(GameLocationTest, InstalledGamePathsReachTheDataAndTheUsersProfileFile) {
   EXPECT_EQ(ResolveGamePath("data\\profiles.dat"), (root() / "xdg" / "durnavel" / "profiles.dat").string());
   EXPECT_EQ(ResolveGamePath("data\\profiles.dat.new"), (root() / "xdg" / "durnavel" / "profiles.dat.new").string());
   EXPECT_EQ(ResolveGamePath("other/file"), "other/file");
+  EXPECT_EQ(ResolveGamePath("data\\settings.ini"), (root() / "config" / "durnavel" / "settings.ini").string());
+  EXPECT_EQ(ResolveGamePath("data\\settings.ini.new7"),
+            (root() / "config" / "durnavel" / "settings.ini.new7").string());
 }
 
 // The first start reads the shipped empty file without complaint; the first save makes the user's private folder and

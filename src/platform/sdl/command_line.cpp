@@ -60,6 +60,12 @@ bool TakeScaling(CommandLine& commandLine, const std::string& value) {
   return false;
 }
 
+bool TakeLanguage(CommandLine& commandLine, const std::string& value) {
+  if (value != "sk" && value != "en") return false;
+  commandLine.language = value;
+  return true;
+}
+
 bool TakeWindowScale(CommandLine& commandLine, const std::string& value) {
   if (value.size() != 1 || value[0] < '1' || value[0] > '0' + LARGEST_WINDOW_SCALE) return false;
   commandLine.windowScale = value[0] - '0';
@@ -123,6 +129,10 @@ constexpr Option OPTIONS[] = {
      "The default, 64, is the rate the game's clock moves at: a match plays the same at any cap of 64 or more, and "
      "a lower cap slows it down.",
      TakeFrameCap},
+    {"--language", nullptr, "LANG", "speak sk (Slovak) or en (English) from now on",
+     "Without it, the game speaks the language chosen last, or at the first start the system's: Slovak for a Slovak "
+     "or Czech locale, English for any other.",
+     TakeLanguage},
     {"--host", nullptr, "[PORT]", "wait for a player to join over the network, on UDP port PORT (27960 unless given)",
      "The waiting screen shows the port. Open it for UDP in a firewall between the two machines.", TakeHostPort,
      true},
@@ -235,7 +245,7 @@ std::optional<int> ApplyCommandLine(const CommandLine& commandLine, std::ostream
     return BAD_COMMAND_LINE_EXIT;
   }
   const LocationInputs inputs{ExecutableFolder(), commandLine.dataFolder, commandLine.profileFile,
-                              Environment("XDG_DATA_HOME"), Environment("HOME")};
+                              Environment("XDG_DATA_HOME"), Environment("HOME"), Environment("XDG_CONFIG_HOME")};
   bool found = false;
   const GameLocation location = ChooseGameLocation(inputs, found);
   if (!found && !commandLine.dataFolder.empty()) {
@@ -256,7 +266,8 @@ std::optional<int> ApplyCommandLine(const CommandLine& commandLine, std::ostream
   PresetNetworkRequest(commandLine.network);
   if (commandLine.scaling) SetScaling(*commandLine.scaling);
   if (commandLine.windowScale > 0) SetWindowScale(commandLine.windowScale);
-  if (commandLine.frameCap) SetFrameCap(*commandLine.frameCap);
+  PresetFrameCapOption(commandLine.frameCap);
+  PresetLanguageOption(commandLine.language);
   return std::nullopt;
 }
 

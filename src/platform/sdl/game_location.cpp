@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -14,9 +15,11 @@ namespace fs = std::filesystem;
 
 constexpr const char* DATA_COMPONENT = "data";
 constexpr const char* PROFILE_NAME = "profiles.dat";
+constexpr const char* SETTINGS_NAME = "settings.ini";
 constexpr const char* IMAGE_FOLDER = "Image";
 constexpr const char* INSTALLED_DATA = "../share/durnavel";
 constexpr const char* USER_DATA_FOLDER = ".local/share";
+constexpr const char* USER_CONFIG_FOLDER = ".config";
 constexpr const char* USER_GAME_FOLDER = "durnavel";
 constexpr mode_t PRIVATE_FOLDER = 0700;
 
@@ -29,11 +32,20 @@ bool HoldsPictures(const fs::path& folder) {
 
 fs::path Normal(const fs::path& path) { return fs::absolute(path).lexically_normal(); }
 
-// The user's data folder as the XDG base directories define it: a relative $XDG_DATA_HOME does not count.
-fs::path UserDataFolder(const LocationInputs& inputs) {
-  if (!inputs.xdgDataHome.empty() && fs::path(inputs.xdgDataHome).is_absolute()) return inputs.xdgDataHome;
-  if (!inputs.home.empty()) return fs::path(inputs.home) / USER_DATA_FOLDER;
+// The user's data or configuration folder as the XDG base directories define them: a relative $XDG_... does not
+// count.
+fs::path UserFolder(const std::string& xdgFolder, const std::string& home, const char* homeFolder) {
+  if (!xdgFolder.empty() && fs::path(xdgFolder).is_absolute()) return xdgFolder;
+  if (!home.empty()) return fs::path(home) / homeFolder;
   return {};
+}
+
+fs::path UserDataFolder(const LocationInputs& inputs) {
+  return UserFolder(inputs.xdgDataHome, inputs.home, USER_DATA_FOLDER);
+}
+
+fs::path UserConfigFolder(const LocationInputs& inputs) {
+  return UserFolder(inputs.xdgConfigHome, inputs.home, USER_CONFIG_FOLDER);
 }
 
 fs::path ShippedProfileFile() {
@@ -85,6 +97,12 @@ GameLocation ChooseGameLocation(const LocationInputs& inputs, bool& found) {
     location.profileFile = location.dataFolder / PROFILE_NAME;
     location.noProfileFolder = location.installed;
   }
+
+  if (location.installed && !UserConfigFolder(inputs).empty()) {
+    location.settingsFile = Normal(UserConfigFolder(inputs) / USER_GAME_FOLDER / SETTINGS_NAME);
+  } else if (!location.profileFile.empty()) {
+    location.settingsFile = location.profileFile.parent_path() / SETTINGS_NAME;
+  }
   return location;
 }
 
@@ -101,10 +119,13 @@ MappedGamePath MapGamePath(const std::string& path) {
   const std::string first = path.substr(0, slash);
   const std::string below = slash == std::string::npos ? "" : path.substr(slash + 1);
   if (strcasecmp(first.c_str(), DATA_COMPONENT) != 0) return {"", path};
-  // The profile file and its companions (the new file of a save) follow the profile file wherever it is.
-  if (!gLocation.profileFile.empty() && below.find('/') == std::string::npos && StartsWithNoCase(below, PROFILE_NAME)) {
-    const std::string suffix = below.substr(std::string(PROFILE_NAME).size());
-    return {gLocation.profileFile.parent_path(), gLocation.profileFile.filename().string() + suffix};
+  const bool inDataFolder = below.find('/') == std::string::npos;
+  // The profile and settings files and their companions (the new file of a save) go wherever those files are.
+  for (const auto& [name, file] : {std::pair{PROFILE_NAME, &gLocation.profileFile},
+                                    std::pair{SETTINGS_NAME, &gLocation.settingsFile}}) {
+    if (file->empty() || !inDataFolder || !StartsWithNoCase(below, name)) continue;
+    const std::string suffix = below.substr(std::string(name).size());
+    return {file->parent_path(), file->filename().string() + suffix};
   }
   if (!gLocation.dataFolder.empty()) return {gLocation.dataFolder, below};
   return {"", path};
@@ -127,7 +148,12 @@ bool PrepareFolderToWrite(const std::string& resolvedPath) {
     errno = EROFS;
     return false;
   }
-  if (!gLocation.profileFile.empty() && folder == gLocation.profileFile.parent_path()) MakeFolders(folder);
+  for (const fs::path& file : {gLocation.profileFile, gLocation.settingsFile}) {
+    if (!file.empty() && folder == file.parent_path()) {
+      MakeFolders(folder);
+      break;
+    }
+  }
   return true;
 }
 
