@@ -41,7 +41,7 @@ TEST(ScreenPictures, EachScreenLooksAsPinned) {
       .Wait(800)
       .Click(settings::GAME_TAB)
       .Wait(800)
-      .ExpectPicture("settings_game", 0xe7d6b77bb66f5289ull)
+      .ExpectPicture("settings_game", 0x63c99d45be211cc3ull)
       .Click(settings::OK_BUTTON)
       .Frames(6)
       .ExpectPicture("main_menu_sliding_in", 0xb7204b6fcb89c6b6ull)
