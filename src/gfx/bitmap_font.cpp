@@ -92,7 +92,13 @@ void EndText() {
 
 GLfloat BaseLine(int32_t y) { return static_cast<GLfloat>(VIRTUAL_SCREEN_HEIGHT - y); }
 
+std::vector<PlacedText>* gTextLog = nullptr;
+
 void DrawGlyphs(GLfloat x, int32_t y, const uint8_t* codes, int32_t length, const GlyphSetLayout& layout) {
+  if (gTextLog != nullptr) {
+    const uint8_t set = &layout == &SMALL_SET ? GLYPH_SET_SMALL : GLYPH_SET_LARGE;
+    gTextLog->push_back({x, y, std::string(codes, codes + length), set});
+  }
   BeginText(TextSpace::Screen);
   glTranslatef(x, BaseLine(y), 0);
   glListBase(gBitmapFont.listBase + static_cast<GLuint>(layout.listOffset));
@@ -125,6 +131,15 @@ void BuildFont() {
 }
 
 void DeleteFont() { glDeleteLists(gBitmapFont.listBase, FONT_GLYPH_CELLS); }
+
+float TextWidth(const char* text, uint8_t set) {
+  const GlyphString glyphs = ToGlyphString(text);
+  if (glyphs.length == 0) return 0;
+  const GlyphSetLayout& layout = LayoutOf(set);
+  return ((glyphs.length - 1) * GLYPH_ADVANCE + GLYPH_SIZE) * layout.scale;
+}
+
+void bitmap_font_test::RecordTexts(std::vector<PlacedText>* log) { gTextLog = log; }
 
 void PrintText(int32_t x, int32_t y, const char* text, uint8_t set) {
   const GlyphString glyphs = ToGlyphString(text);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "gfx/colour.h"
@@ -28,6 +29,23 @@ void DeleteFont();
 // Characters outside 32 to 127 draw as a space.
 void PrintText(int32_t x, int32_t y, const char* text, uint8_t set);
 void PrintCentered(int32_t x, int32_t y, int32_t width, const char* text, uint8_t set);
+
+// How far right of its start a text's glyphs reach on the screen: the advances of all but the last glyph, then its
+// whole width.
+float TextWidth(const char* text, uint8_t set);
+
+// A text as PrintText or PrintCentered placed it.
+struct PlacedText {
+  float left;
+  int32_t baseline;
+  std::string text;
+  uint8_t set;
+};
+
+namespace bitmap_font_test {
+// Every text PrintText and PrintCentered draw from now on is added to `log`; null stops it.
+void RecordTexts(std::vector<PlacedText>* log);
+}  // namespace bitmap_font_test
 
 // Texts drawn together: one state set-up and one vertex-array draw for all their glyphs, each text in its own colour,
 // with the same pixels as PrintCentered would give for each text in turn. The glyph-list path stays as the reference

@@ -46,8 +46,10 @@ constexpr OptionText SOUND_TEXTS[] = {{60, 110, Text::SettingsSounds},
                                       {60, 135, Text::SettingsMusic},
                                       {60, 160, Text::SettingsEffectsVolume},
                                       {60, 185, Text::SettingsMusicVolume}};
-constexpr OptionText GAME_TEXTS[] = {
-    {60, 110, Text::SettingsMapDetail}, {60, 135, Text::SettingsWinsNeeded}, {60, 160, Text::SettingsForts}};
+constexpr OptionText GAME_TEXTS[] = {{60, 110, Text::SettingsMapDetail},
+                                     {60, 135, Text::SettingsWinsNeeded},
+                                     {60, 160, Text::SettingsForts},
+                                     {60, 185, Text::SettingsLanguage}};
 
 void InitButton(MenuButton& button, int32_t y) {
   InitWidget(button, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
@@ -106,14 +108,16 @@ void SetCaptions(SettingsScene& scene) {
   ShowDetailCaption(scene.detailLabel);
   ShowWinsCaption(scene.winsLabel);
   ShowFortsCaption(scene.fortsLabel);
+  // Each language by its own name, so a player who cannot read the current one still finds theirs.
+  SetCaption(scene.languageLabel, Tr(Text::SettingsLanguageName));
 }
 
 std::array<ClickLabel*, 3> Tabs(SettingsScene& scene) { return {&scene.profilesTab, &scene.soundTab, &scene.gameTab}; }
 std::array<ClickLabel*, 4> SoundOptions(SettingsScene& scene) {
   return {&scene.soundToggle, &scene.musicToggle, &scene.effectsVolumeLabel, &scene.musicVolumeLabel};
 }
-std::array<ClickLabel*, 3> GameOptions(SettingsScene& scene) {
-  return {&scene.detailLabel, &scene.winsLabel, &scene.fortsLabel};
+std::array<ClickLabel*, 4> GameOptions(SettingsScene& scene) {
+  return {&scene.detailLabel, &scene.winsLabel, &scene.fortsLabel, &scene.languageLabel};
 }
 
 template <size_t N>
@@ -176,6 +180,12 @@ void ToggleForts(ClickLabel& label) {
   ShowFortsCaption(label);
 }
 
+// The whole screen speaks the new language from this frame on.
+void StepLanguage(SettingsScene& scene) {
+  gLanguage = static_cast<Language>((static_cast<int32_t>(gLanguage) + 1) % LANGUAGE_COUNT);
+  SetCaptions(scene);
+}
+
 void UpdateSoundPanel(SettingsScene& scene) {
   UpdatePanel(scene.soundPanel);
   if (!InPlace(scene.soundPanel)) return;
@@ -194,6 +204,7 @@ void UpdateGamePanel(SettingsScene& scene) {
   if (UpdateClickLabel(scene.detailLabel)) StepDetail(scene.detailLabel);
   if (UpdateClickLabel(scene.winsLabel)) StepWins(scene.winsLabel);
   if (UpdateClickLabel(scene.fortsLabel)) ToggleForts(scene.fortsLabel);
+  if (UpdateClickLabel(scene.languageLabel)) StepLanguage(scene);
 }
 
 // Hidden here always means hidden and disabled, with the slide armed for the next show.
@@ -280,6 +291,7 @@ SettingsScene::SettingsScene() {
   InitLabel(detailLabel, 170, 90);
   InitLabel(winsLabel, 170, 115);
   InitLabel(fortsLabel, 170, 140);
+  InitLabel(languageLabel, 170, 165);
   InitWidget(deleteYesButton, SMALL_BUTTON_WIDTH, SMALL_BUTTON_HEIGHT);
   PlaceWidget(deleteYesButton, 50, 390);
   InitWidget(deleteNoButton, SMALL_BUTTON_WIDTH, SMALL_BUTTON_HEIGHT);

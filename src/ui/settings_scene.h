@@ -27,6 +27,7 @@ struct SettingsScene {
   ClickLabel detailLabel;
   ClickLabel winsLabel;
   ClickLabel fortsLabel;
+  ClickLabel languageLabel;
   SmallButton deleteYesButton;
   SmallButton deleteNoButton;
   uint8_t editingExisting = 0;  // an existing profile is open in the form

@@ -41,6 +41,7 @@ constexpr Point MUSIC_VOLUME_OPTION = {265, 175};
 constexpr Point DETAIL_OPTION = {265, 100};
 constexpr Point WINS_OPTION = {265, 125};
 constexpr Point FORTS_OPTION = {265, 150};
+constexpr Point LANGUAGE_OPTION = {265, 175};
 // Key field 1 (up) to 5 (fire).
 constexpr Point KeyField(int32_t field) { return {265, 166 + 32 * (field - 1)}; }
 // Row r of the profile list while it is not scrolled.

@@ -41,7 +41,7 @@ TEST(ScreenPictures, EachScreenLooksAsPinned) {
       .Wait(800)
       .Click(settings::GAME_TAB)
       .Wait(800)
-      .ExpectPicture("settings_game", 0xa70c9bc138488ac7ull)
+      .ExpectPicture("settings_game", 0xf1e24a156ce3cb60ull)
       .Click(settings::OK_BUTTON)
       .Frames(6)
       .ExpectPicture("main_menu_sliding_in", 0xdecd86128ad2846cull)
