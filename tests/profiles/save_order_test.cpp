@@ -54,7 +54,7 @@ TEST_F(SaveOrderTest, TheNewFileIsFlushedBeforeTheRenameAndTheFolderAfterIt) {
   ASSERT_FALSE(LoadProfiles());
   const std::filesystem::path data = std::filesystem::canonical(DataDir());
   const std::string fresh = NewProfileFile(data).string();
-  gCalls.clear();  // a repeated run records afresh
+  gCalls.clear();
   gRecording = true;
   const bool saved = SaveProfiles();
   gRecording = false;
