@@ -85,7 +85,8 @@ RealGame::RealGame(const fs::path& home, const LaunchOptions& options) : home_(h
   const std::string display = PrivateDisplay();
   const bool dropPrivileges = options.asUnprivilegedUser && geteuid() == 0;
   if (dropPrivileges) fs::permissions(home_, fs::perms::all);
-  std::vector<std::string> arguments = {GamePath()};
+  std::vector<std::string> arguments = options.launcher;
+  arguments.push_back(GamePath());
   arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
   pid_ = fork();
   if (pid_ != 0) return;
@@ -111,7 +112,7 @@ RealGame::RealGame(const fs::path& home, const LaunchOptions& options) : home_(h
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
-  execv(argv[0], argv.data());
+  execvp(argv[0], argv.data());
   _exit(127);
 }
 
@@ -125,7 +126,9 @@ std::string RealGame::Xdotool(const std::string& arguments) { return CommandOutp
 
 bool RealGame::WaitForWindow() {
   harness::WaitUntil([&] {
-    const std::string found = Xdotool("search --onlyvisible --pid " + std::to_string(pid_) + " --name '^Durnavel$'");
+    // --all: a window of this process with this name, not any window with either.
+    const std::string found =
+        Xdotool("search --all --onlyvisible --pid " + std::to_string(pid_) + " --name '^Durnavel$'");
     window_ = found.substr(0, found.find('\n'));
     return !window_.empty() || !Running();
   }, std::chrono::milliseconds(100));
@@ -179,6 +182,12 @@ bool RealGame::AnswerBox(const std::string& title, const std::string& key) {
     Xdotool("key --window " + box + " " + key);
     return CommandOutput("xwininfo -id " + box + " 2>/dev/null").empty();
   }, std::chrono::milliseconds(300));
+}
+
+void RealGame::Raise() {
+  constexpr int A_FEW_FRAMES_MS = 200;
+  Xdotool("windowraise " + window_);
+  Sleep(A_FEW_FRAMES_MS);
 }
 
 void RealGame::Sleep(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }

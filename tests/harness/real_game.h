@@ -41,6 +41,8 @@ struct LaunchOptions {
   std::vector<std::string> arguments;
   std::filesystem::path workingDirectory = "/";
   bool asUnprivilegedUser = false;  // when the test runs as root, the game runs as "nobody", so permissions apply
+  // A command that execs the game in turn, keeping its process id (as `ip netns exec NS` does).
+  std::vector<std::string> launcher;
 };
 
 class RealGame {
@@ -71,6 +73,9 @@ class RealGame {
   // being mapped drops keys); false when no such box shows or it stays.
   bool AnswerBox(const std::string& title, const std::string& key);
   static void Sleep(int milliseconds);
+  // Puts the window above the others and lets the game draw what was covered: clicks and pictures reach only what
+  // no other window covers.
+  void Raise();
 
   Screenshot Shoot(const std::string& name);
   // Shoots until `ready` holds for a picture; the last picture either way. The waits here follow what they wait for
