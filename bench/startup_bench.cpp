@@ -25,6 +25,7 @@
 
 #include "app/scene_manager.h"
 #include "harness/harness.h"
+#include "probe_process.h"
 #include "match/match.h"
 #include "platform/services.h"
 #include "platform/test_hooks.h"
@@ -33,16 +34,14 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = probe_process::Clock;
+using probe_process::Median;
+using probe_process::MsBetween;
 
 constexpr int DEFAULT_ROUNDS = 5;
 constexpr double WATCH_MS = 2000;     // how long each scene's frames are watched
 constexpr int32_t WINS_NEEDED = 10;   // the computer players never get there by themselves within the watch
 constexpr const char* PROBE_FLAG = "--probe";
-
-double MsBetween(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double, std::milli>(to - from).count();
-}
 
 double ResidentMegabytes() {
   std::ifstream statm("/proc/self/statm");
@@ -182,35 +181,18 @@ class Probe {
 };
 
 int RunProbe() {
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  harness::Sandbox sandbox;
   Probe probe;
-  platform_test::IgnoreRealInput(true);
-  platform_test::ScriptMessageBoxes({IDYES});
-  platform_test::SetSwapHook([&probe] { probe.OnSwap(); });
-  WinMain(nullptr, nullptr, nullptr, 0);
-  platform_test::SetSwapHook(nullptr);
+  probe_process::RunGameWithProbe([&probe] { probe.OnSwap(); });
   if (!probe.Finished()) {
     std::fprintf(stderr, "the probe did not reach the results screen: run from the build directory, under a display\n");
     return EXIT_FAILURE;
   }
-  for (double figure : probe.Result()) std::printf("%.3f ", figure);
-  std::printf("\n");
+  probe_process::PrintFigures(probe.Result().data(), FIGURE_COUNT);
   return EXIT_SUCCESS;
 }
 
 bool RunRound(const std::string& self, Figures& figures) {
-  const std::string command = "'" + self + "' " + PROBE_FLAG;
-  FILE* probe = popen(command.c_str(), "r");
-  if (probe == nullptr) return false;
-  bool complete = true;
-  for (double& figure : figures) complete = complete && std::fscanf(probe, "%lf", &figure) == 1;
-  return pclose(probe) == 0 && complete;
-}
-
-double Median(std::vector<double> samples) {
-  std::sort(samples.begin(), samples.end());
-  return samples[samples.size() / 2];
+  return probe_process::ReadFigures("'" + self + "' " + PROBE_FLAG, figures.data(), FIGURE_COUNT);
 }
 
 }  // namespace

@@ -42,12 +42,14 @@ add_dependencies(durnavel_data durnavel_host_data)
 add_subdirectory(tools/datagen)
 
 add_library(durnavel_platform STATIC
+  src/platform/frame_pacing.cpp
   src/platform/save_steps.cpp
   src/platform/scripted_services.cpp
   src/platform/windows/game_folder.cpp
   src/platform/windows/game_paths.cpp
   src/platform/windows/system_language.cpp
-  src/platform/windows/test_hooks.cpp)
+  src/platform/windows/test_hooks.cpp
+  src/platform/windows/tick_wait.cpp)
 target_include_directories(durnavel_platform PUBLIC src)
 target_link_libraries(durnavel_platform PUBLIC opengl32 glu32 gdi32 winmm)
 

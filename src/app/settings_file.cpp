@@ -61,6 +61,12 @@ Setting Number(const char* key, T& place, int32_t low, int32_t high) {
   return {key, &place, Get<T>, Set<T>, {}, low, high};
 }
 
+// The frame cap lives in the platform, which paces the frames.
+Setting FrameCapSetting() {
+  return {"fps", nullptr, [](const void*) { return static_cast<int32_t>(FrameCap()); },
+          [](void*, int32_t value) { SetFrameCap(value); }, {}, FRAME_CAP_NONE, FRAME_CAP_LARGEST};
+}
+
 // In the order the file lists them.
 const Setting SETTINGS[] = {
     Words("language", gLanguage, LANGUAGE_WORDS),
@@ -71,6 +77,7 @@ const Setting SETTINGS[] = {
     Words("detail", gMatch.cellSize, DETAIL_WORDS),
     Number("wins", gMatch.winsNeeded, 1, MAX_WINS_NEEDED),
     Words("forts", gMatch.destructibleForts, ON_OFF),
+    FrameCapSetting(),
 };
 
 std::string_view Trim(std::string_view text) {
@@ -173,6 +180,7 @@ void LoadSettings() {
     ReadSettingsText(text, file);
   }
   if (const std::optional<Language> asked = LanguageOfCode(GameLanguageOption())) gLanguage = *asked;
+  if (const std::optional<int> asked = GameFrameCapOption()) SetFrameCap(*asked);
 }
 
 bool SaveSettings() {

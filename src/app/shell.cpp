@@ -38,6 +38,7 @@ void RunMessageLoop() {
       TranslateMessage(&message);
       DispatchMessageA(&message);
     } else if (gGlWindow.active) {
+      WaitForNextFrame(gFrameClock.frameStart);
       RunFrame();
     } else {
       WaitMessage();  // minimised: the frame clock stands still until a message arrives

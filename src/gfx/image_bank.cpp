@@ -25,11 +25,20 @@ bool LoadImageBank() {
       return false;
     }
   }
+  for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) {
+    const TgaImage& image = gImageBank.images[id];
+    const TextureSize size = NearestPowerOfTwoSize(image.width, image.height);
+    if (size == TextureSize{image.width, image.height}) continue;
+    gImageBank.scaled[id] = ScaledPicture(image.pixels, image.width, image.height, image.bitsPerPixel / 8, size,
+                                          PACKED_ROWS);
+  }
   return true;
 }
 
 void CreateTextures() {
-  for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) UploadPicture(gImageBank.images[id]);
+  for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) {
+    UploadPicture(gImageBank.images[id], gImageBank.scaled[id].empty() ? nullptr : &gImageBank.scaled[id]);
+  }
   // Reserved for the results screen's snapshot, which it fills itself.
   glGenTextures(1, &gImageBank.images[IMG_SNAPSHOT].texture);
 }
@@ -39,7 +48,10 @@ void DeleteTextures() {
 }
 
 void FreeImages() {
-  for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) ReleasePixels(gImageBank.images[id]);
+  for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) {
+    ReleasePixels(gImageBank.images[id]);
+    gImageBank.scaled[id] = {};
+  }
 }
 
 bool AllocImage(TgaImage& image, int32_t width, int32_t height, int32_t bytesPerPixel) {

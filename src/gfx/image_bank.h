@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "gfx/gl.h"
 #include "data/image_id.h"
@@ -9,6 +10,9 @@
 
 struct ImageBank {
   TgaImage images[IMAGE_COUNT];
+  // The pictures whose sides are not powers of two, scaled to their texture size once while loading, so that no new
+  // window waits for it; empty for the others.
+  std::vector<uint8_t> scaled[FILE_IMAGE_COUNT];
 };
 
 extern ImageBank gImageBank;

@@ -158,6 +158,9 @@ void UpdateTank(Tank& tank) {
     return;
   }
   const uint32_t elapsed = gFrameClock.frameDelta;
+  // A reset tank's step is due at once; taken in a frame that sees no tick, the frame rate would decide when it
+  // comes, so it waits for the first frame that moves game time.
+  if (elapsed == 0) return;
   tank.moveTimer -= elapsed;
   tank.digTimer -= elapsed;
   tank.fireTimer -= elapsed;

@@ -24,6 +24,7 @@ std::vector<platform_test::MessageBoxRecord> gBoxLog;
 std::map<platform_test::SaveStep, platform_test::SaveFault> gSaveFaults;
 std::optional<std::string> gSystemLanguage;
 std::string gLanguageOption;
+std::optional<int> gFrameCapOption;
 // What tests meet unless they say otherwise: the system the game was first made for.
 constexpr const char* TEST_SYSTEM_LANGUAGE = "sk";
 NetworkRequest gNetworkRequest;
@@ -56,6 +57,8 @@ int GameMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 std::string GameSystemLanguage() { return gSystemLanguage ? *gSystemLanguage : platform::SystemLanguage(); }
 
 std::string GameLanguageOption() { return gLanguageOption; }
+
+std::optional<int> GameFrameCapOption() { return gFrameCapOption; }
 NetworkRequest TakeNetworkRequest() {
   NetworkRequest taken = gNetworkRequest;
   gNetworkRequest.mode = NetworkRequest::Mode::None;
@@ -64,20 +67,26 @@ NetworkRequest TakeNetworkRequest() {
 
 namespace platform {
 
+bool TicksAreManual() { return gManualTicks; }
+
 void PresetNetworkRequest(const NetworkRequest& request) { gNetworkRequest = request; }
 
 void ResetScriptedServices() {
   gNetworkRequest = NetworkRequest{};
   platform_test::UseSystemTicks();
+  SetFrameCap(FRAME_CAP_TICKS);
   gScriptedAnswers.reset();
   gPresetQuestionAnswer.reset();
   gBoxLog.clear();
   gSaveFaults.clear();
   gSystemLanguage = TEST_SYSTEM_LANGUAGE;
   gLanguageOption.clear();
+  gFrameCapOption.reset();
 }
 
 void PresetLanguageOption(const std::string& code) { gLanguageOption = code; }
+
+void PresetFrameCapOption(std::optional<int> framesPerSecond) { gFrameCapOption = framesPerSecond; }
 
 void PresetNextQuestion(int answer) { gPresetQuestionAnswer = answer; }
 

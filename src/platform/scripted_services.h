@@ -1,13 +1,18 @@
 // Control of what stands in for the tick count, message boxes and file saves: for tests and the command line.
 #pragma once
 
+#include <optional>
+
 #include "platform/services.h"
 #include "platform/test_hooks.h"
 
 namespace platform {
 
-// System ticks, real boxes again, no preset answer, an empty box log, no save faults, a Slovak system language and no
-// language option.
+// True while a test sets the tick count (platform_test::UseManualTicks).
+bool TicksAreManual();
+
+// System ticks, the default frame cap, real boxes again, no preset answer, an empty box log, no save faults, a Slovak
+// system language and no language option.
 void ResetScriptedServices();
 
 // The next Yes/No box is answered with `answer` and not shown: how the command line answers the start-up question.
@@ -19,6 +24,9 @@ std::string SystemLanguage();
 
 // The language the command line asked for, which GameLanguageOption reports.
 void PresetLanguageOption(const std::string& code);
+
+// The frame cap the command line asked for, which GameFrameCapOption reports.
+void PresetFrameCapOption(std::optional<int> framesPerSecond);
 // What TakeNetworkRequest hands the game: the command line's choice, or a test's.
 void PresetNetworkRequest(const NetworkRequest& request);
 

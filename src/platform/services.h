@@ -2,8 +2,9 @@
 // the game's file paths and saves, the process's exit code and pads. A new platform is one folder beside sdl/ and
 // windows/ that implements these and the Win32 subset (or takes the system's own), and test_hooks.h for the tests.
 //
-// The tick count and the message boxes are shared by every backend (scripted_services.cpp), so tests can stand in
-// for them; a backend supplies GetTickCount and MessageBoxA beneath them.
+// The tick count, the frame cap and the message boxes are shared by every backend (scripted_services.cpp,
+// frame_pacing.cpp), so tests can stand in for them; a backend supplies GetTickCount, SleepUntilTickAfter
+// (tick_wait.h) and MessageBoxA beneath them.
 //
 // Pads are no calls of their own: a backend that has them sends each pad input to the game window as WM_KEYDOWN /
 // WM_KEYUP with a code of its own (sdl/pad_keys.h) and names it in GetKeyNameTextA; one that has none sends nothing.
@@ -12,12 +13,28 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/win32.h"
 
 // The tick count the game's clock runs on: GetTickCount, or the count a test set (platform_test::UseManualTicks).
 DWORD GameTickCount();
+
+// How often the system's tick counter moves (15 or 16 ms a step); a frame between its steps moves no game time.
+constexpr int TIMER_TICKS_PER_SECOND = 64;
+// The frame caps SetFrameCap takes besides a rate of its own: none, and the tick counter's rate (the default).
+constexpr int FRAME_CAP_NONE = 0;
+constexpr int FRAME_CAP_TICKS = TIMER_TICKS_PER_SECOND;
+constexpr int FRAME_CAP_LARGEST = 1000;
+
+// Frames a second the main loop keeps to, 0 to FRAME_CAP_LARGEST; out-of-range values are held at the ends.
+void SetFrameCap(int framesPerSecond);
+int FrameCap();
+
+// Sleeps until the next frame is due after one that began at `frameStart` (a GameTickCount value). At the tick
+// counter's rate that is its next step; under manual ticks the wait takes no time and moves the count to that step.
+void WaitForNextFrame(DWORD frameStart);
 
 // MessageBoxA, or the next answer a test scripted (platform_test::ScriptMessageBoxes); every box is logged for tests.
 int GameMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
@@ -28,6 +45,9 @@ std::string GameSystemLanguage();
 
 // The language the command line asked for ("sk", "en"); empty when it asked for none.
 std::string GameLanguageOption();
+
+// The frame cap the command line asked for, which outranks the remembered one; none when it asked for none.
+std::optional<int> GameFrameCapOption();
 
 // Maps a Windows-style relative path ("data\\profiles.dat", "Data/Image/Star.tga") to the file it names on this system:
 // backslashes become slashes, a leading "data" names the game's data folder and "data\\profiles.dat" its profile file

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "app/frame_clock.h"
 #include "app/input_state.h"
@@ -14,6 +15,7 @@
 #include "gfx/colour.h"
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
+#include "gfx/picture_upload.h"
 #include "gfx/shape_lists.h"
 #include "gfx/virtual_screen.h"
 #include "match/match.h"
@@ -67,26 +69,55 @@ bool AllocateSnapshot(TgaImage& snapshot) {
   return AllocImage(snapshot, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT, SNAPSHOT_BYTES_PER_PIXEL);
 }
 
-// One dot per screen unit, each the colour of the nearest cell; the scale never reaches past the last cell.
+// One dot per screen unit, each the colour of the nearest cell; the scale never reaches past the last cell. The dots
+// go in as one texture on one quad, at one texel per unit without filtering: drawn one by one they stalled the
+// screen's first frame and left the GL driver holding memory long after.
 void DrawMapDots() {
   if (gMatch.cells == nullptr) return;
+  constexpr int32_t TEXTURE_WIDTH = 1024;  // powers of two that hold the map
+  constexpr int32_t TEXTURE_HEIGHT = 512;
+  constexpr int32_t BYTES_PER_DOT = 3;
   const float columnScale = static_cast<float>(gMatch.mapCols * (1.0 / SNAPSHOT_MAP_WIDTH));
   const float rowScale = static_cast<float>(gMatch.mapRows * (1.0 / SNAPSHOT_MAP_HEIGHT));
-  glBegin(GL_QUADS);
+  std::vector<uint8_t> dots(static_cast<size_t>(SNAPSHOT_MAP_WIDTH) * SNAPSHOT_MAP_HEIGHT * BYTES_PER_DOT);
   for (int32_t i = 0; i < SNAPSHOT_MAP_WIDTH; ++i) {
     const Cell* column = gMatch.cells[static_cast<int32_t>(static_cast<float>(i) * columnScale)];
-    const int32_t left = SNAPSHOT_MAP_LEFT + i;
     for (int32_t j = 0; j < SNAPSHOT_MAP_HEIGHT; ++j) {
       const Cell& cell = column[static_cast<int32_t>(static_cast<float>(j) * rowScale)];
-      const int32_t top = SNAPSHOT_MAP_TOP + j;
-      SetColour({cell.red, cell.green, cell.blue});
-      glVertex2i(left, top);
-      glVertex2i(left + 1, top);
-      glVertex2i(left + 1, top + 1);
-      glVertex2i(left, top + 1);
+      uint8_t* dot = &dots[(static_cast<size_t>(j) * SNAPSHOT_MAP_WIDTH + i) * BYTES_PER_DOT];
+      dot[0] = cell.red;
+      dot[1] = cell.green;
+      dot[2] = cell.blue;
     }
   }
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, TEXTURE_WIDTH, TEXTURE_HEIGHT, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+  GLint alignment = 0;
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, SNAPSHOT_MAP_WIDTH, SNAPSHOT_MAP_HEIGHT, GL_RGB, GL_UNSIGNED_BYTE,
+                  dots.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+  const float right = static_cast<float>(SNAPSHOT_MAP_WIDTH) / TEXTURE_WIDTH;
+  const float bottom = static_cast<float>(SNAPSHOT_MAP_HEIGHT) / TEXTURE_HEIGHT;
+  const int32_t mapRight = SNAPSHOT_MAP_LEFT + SNAPSHOT_MAP_WIDTH;
+  const int32_t mapBottom = SNAPSHOT_MAP_TOP + SNAPSHOT_MAP_HEIGHT;
+  SetColour(WHITE);  // the dots show unmodulated
+  glBegin(GL_QUADS);
+  glTexCoord2f(0, 0);
+  glVertex2i(SNAPSHOT_MAP_LEFT, SNAPSHOT_MAP_TOP);
+  glTexCoord2f(right, 0);
+  glVertex2i(mapRight, SNAPSHOT_MAP_TOP);
+  glTexCoord2f(right, bottom);
+  glVertex2i(mapRight, mapBottom);
+  glTexCoord2f(0, bottom);
+  glVertex2i(SNAPSHOT_MAP_LEFT, mapBottom);
   glEnd();
+  glDeleteTextures(1, &texture);
 }
 
 void ReportSnapshotFailure() {
@@ -199,9 +230,7 @@ bool ResultsScene::Enter() {
 
 bool ResultsScene::BuildSnapshot() {
   DrawBackdrop(IMG_BACKGROUND_PLAY);
-  glDisable(GL_TEXTURE_2D);
   DrawMapDots();
-  glEnable(GL_TEXTURE_2D);
   TgaImage& snapshot = gImageBank.images[IMG_SNAPSHOT];
   if (!AllocateSnapshot(snapshot)) return false;
   // Bottom row first, the order DrawImageQuad's texture coordinates expect.
@@ -209,8 +238,7 @@ bool ResultsScene::BuildSnapshot() {
   glBindTexture(GL_TEXTURE_2D, snapshot.texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  gluBuild2DMipmaps(GL_TEXTURE_2D, SNAPSHOT_BYTES_PER_PIXEL, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT, GL_RGBA,
-                    GL_UNSIGNED_BYTE, snapshot.pixels);
+  UploadLevel(SNAPSHOT_BYTES_PER_PIXEL, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT, GL_RGBA, snapshot.pixels);
   return true;
 }
 

@@ -1,11 +1,13 @@
 // The settings file: what the game writes comes back, a line it cannot use is skipped with a note, the language
-// follows the system until the file or the command line says otherwise, and the whole program reads and writes it.
+// follows the system and the frame cap its default until the file or the command line says otherwise, and the whole
+// program reads and writes it.
 #include "app/settings_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "audio/sound_player.h"
@@ -13,6 +15,7 @@
 #include "match/match.h"
 #include "platform/sdl/game_location.h"
 #include "platform/scripted_services.h"
+#include "platform/services.h"
 #include "platform/test_hooks.h"
 #include "text/language.h"
 
@@ -49,10 +52,11 @@ TEST_F(SettingsFileTest, EverySettingComesBackFromTheFileTheGameWrote) {
   gMatch.cellSize = 1;
   gMatch.winsNeeded = MAX_WINS_NEEDED;
   gMatch.destructibleForts = false;
+  SetFrameCap(FRAME_CAP_NONE);
   ASSERT_TRUE(SaveSettings());
   EXPECT_EQ(Read(), SettingsText());
   EXPECT_NE(Read().find("language = en\nsound = off\nmusic = off\neffects-volume = 0\nmusic-volume = 10\n"
-                       "detail = high\nwins = 10\nforts = off\n"),
+                       "detail = high\nwins = 10\nforts = off\nfps = 0\n"),
             std::string::npos)
       << Read();
 
@@ -66,6 +70,26 @@ TEST_F(SettingsFileTest, EverySettingComesBackFromTheFileTheGameWrote) {
   EXPECT_EQ(gMatch.cellSize, 1);
   EXPECT_EQ(gMatch.winsNeeded, MAX_WINS_NEEDED);
   EXPECT_FALSE(gMatch.destructibleForts);
+  EXPECT_EQ(FrameCap(), FRAME_CAP_NONE);
+}
+
+TEST_F(SettingsFileTest, TheFrameCapIsTheDefaultUntilTheFileOrTheCommandLineSaysOtherwise) {
+  const struct {
+    const char* file;
+    std::optional<int> option;
+    int expected;
+  } cases[] = {
+      {"", std::nullopt, FRAME_CAP_TICKS},     {"fps = 0\n", std::nullopt, FRAME_CAP_NONE},
+      {"fps = 120\n", std::nullopt, 120},      {"fps = 1001\n", std::nullopt, FRAME_CAP_TICKS},
+      {"fps = 0\n", FRAME_CAP_TICKS, FRAME_CAP_TICKS}, {"", 30, 30},
+  };
+  for (const auto& c : cases) {
+    harness::ResetGlobals();
+    platform::PresetFrameCapOption(c.option);
+    Write(c.file);
+    Load();
+    EXPECT_EQ(FrameCap(), c.expected) << c.file << " / " << c.option.value_or(-1);
+  }
 }
 
 // Each bad line comes first, so its note names line 1, and the good line after it must still be read.

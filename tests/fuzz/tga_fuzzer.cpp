@@ -26,7 +26,11 @@ void glGetIntegerv(GLenum name, GLint* value) {
 void glPixelStorei(GLenum name, GLint value) {
   if (name == GL_UNPACK_ALIGNMENT) gUnpackAlignment = value;
 }
-GLint gluBuild2DMipmaps(GLenum, GLint, GLsizei width, GLsizei height, GLenum format, GLenum, const void* data) {
+// Every size is taken, so a picture is scaled to its nearest powers of two only.
+void glGetTexLevelParameteriv(GLenum, GLint, GLenum, GLint* value) { *value = 1; }
+void glTexImage2D(GLenum target, GLint, GLint, GLsizei width, GLsizei height, GLint, GLenum format, GLenum,
+                  const void* data) {
+  if (target != GL_TEXTURE_2D || data == nullptr) return;
   const size_t rowBytes = static_cast<size_t>(width) * (format == GL_RGB ? 3 : 4);
   const size_t stride = (rowBytes + gUnpackAlignment - 1) / gUnpackAlignment * gUnpackAlignment;
   const auto* bytes = static_cast<const uint8_t*>(data);
@@ -36,7 +40,6 @@ GLint gluBuild2DMipmaps(GLenum, GLint, GLsizei width, GLsizei height, GLenum for
   }
   volatile uint8_t read = sum;
   (void)read;
-  return 0;
 }
 }
 

@@ -42,18 +42,21 @@ TEST(CommandLineTest, OptionsSetTheirChoicesAndLeaveTheRestAlone) {
 
   EXPECT_FALSE(none.commandLine.scaling);
   EXPECT_EQ(none.commandLine.windowScale, 0);
+  EXPECT_FALSE(none.commandLine.frameCap);
   EXPECT_EQ(none.commandLine.language, "");
 
   const Parsed all = Parse({"--window", "--window", "--data", "/opt/d", "--profiles=my.dat", "--scaling", "smooth",
-                            "--scale=3", "--language", "sk", "--language=en"});
+                            "--scale=3", "--fps", "0", "--language", "sk", "--language=en"});
   EXPECT_FALSE(all.commandLine.exitCode);
   EXPECT_EQ(all.commandLine.windowMode, true);
   EXPECT_EQ(all.commandLine.dataFolder, "/opt/d");
   EXPECT_EQ(all.commandLine.profileFile, "my.dat");
   EXPECT_EQ(all.commandLine.scaling, platform::Scaling::Smooth);
   EXPECT_EQ(all.commandLine.windowScale, 3);
+  EXPECT_EQ(all.commandLine.frameCap, 0);
   EXPECT_EQ(all.commandLine.language, "en");
   EXPECT_EQ(all.out + all.err, "");
+  EXPECT_EQ(Parse({"--fps=1000"}).commandLine.frameCap, 1000);
 
   EXPECT_EQ(Parse({"--fullscreen"}).commandLine.windowMode, false);
 }
@@ -95,7 +98,7 @@ TEST(CommandLineTest, HelpAndVersionPrintAndEndWithZero) {
   const Parsed help = Parse({"--window", "--help"});
   EXPECT_EQ(help.commandLine.exitCode, 0);
   for (const char* option : {"-h, --help", "--version", "--window", "--fullscreen", "--data DIR", "--profiles FILE",
-                             "--scaling MODE", "--scale N", "--language LANG"}) {
+                             "--scaling MODE", "--scale N", "--fps N", "--language LANG"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(help.err, "");
@@ -120,6 +123,11 @@ TEST(CommandLineTest, ABadCommandLinePrintsWhyAndTheUsageToStandardErrorAndEndsW
       {{"--scale", "9"}, "option '--scale' does not take '9'"},
       {{"--scale=12"}, "option '--scale' does not take '12'"},
       {{"--scale", "-2"}, "option '--scale' does not take '-2'"},
+      {{"--fps", "1001"}, "option '--fps' does not take '1001'"},
+      {{"--fps=-1"}, "option '--fps' does not take '-1'"},
+      {{"--fps", "60fps"}, "option '--fps' does not take '60fps'"},
+      {{"--fps="}, "option '--fps' does not take ''"},
+      {{"--fps", "99999999999"}, "option '--fps' does not take '99999999999'"},
       {{"--language", "cs"}, "option '--language' does not take 'cs'"},
       {{"--language=EN"}, "option '--language' does not take 'EN'"},
       {{"--window", "--fullscreen"}, "options '--window' and '--fullscreen' contradict each other"},
@@ -180,16 +188,19 @@ TEST_F(ApplyCommandLineTest, TheWindowChoiceAnswersOnlyTheFirstQuestionWithoutSh
   EXPECT_EQ(platform::CurrentGameLocation().dataFolder, sandbox.Root() / "Data");
 }
 
-TEST_F(ApplyCommandLineTest, TheScalingChoicesReachThePicture) {
+TEST_F(ApplyCommandLineTest, TheScalingAndFrameCapChoicesReachThePlatform) {
   harness::Sandbox sandbox;
   const std::string data = sandbox.Root().string() + "/Data";
   std::ostringstream err;
   platform::ApplyCommandLine(Parse({"--data", data}).commandLine, err);
   EXPECT_EQ(platform::ChosenScaling(), platform::Scaling::Sharp);
   EXPECT_EQ(platform::ChosenWindowScale(), 0);
-  platform::ApplyCommandLine(Parse({"--data", data, "--scaling", "nearest", "--scale", "2"}).commandLine, err);
+  EXPECT_FALSE(GameFrameCapOption());
+  platform::ApplyCommandLine(Parse({"--data", data, "--scaling", "nearest", "--scale", "2", "--fps", "0"}).commandLine,
+                             err);
   EXPECT_EQ(platform::ChosenScaling(), platform::Scaling::Nearest);
   EXPECT_EQ(platform::ChosenWindowScale(), 2);
+  EXPECT_EQ(GameFrameCapOption(), FRAME_CAP_NONE) << "for the settings to take after the file's";
 }
 
 // The refusals come before the location is taken, so nothing later opens the path.

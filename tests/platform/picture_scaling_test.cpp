@@ -26,19 +26,20 @@ TEST(PictureLayout, TheLargestFourByThreeRectangleIsCentredBetweenBars) {
   struct Case {
     Extent drawable;
     Placement placement;
-    int wholeFactor;
+    int sharpFactor;
   };
   const Case cases[] = {
-      {{640, 480}, {0, 0, 640, 480}, 1},      {{1920, 1440}, {0, 0, 1920, 1440}, 3},
-      {{1920, 1080}, {240, 0, 1440, 1080}, 2}, {{1000, 600}, {100, 0, 800, 600}, 1},
-      {{800, 1000}, {0, 200, 800, 600}, 1},    {{641, 481}, {0, 0, 641, 480}, 1},
-      {{320, 240}, {0, 0, 320, 240}, 1},      {{0, 480}, {0, 0, 0, 0}, 1},
+      {{640, 480}, {0, 0, 640, 480}, 1},       {{1920, 1440}, {0, 0, 1920, 1440}, 3},
+      {{1920, 1080}, {240, 0, 1440, 1080}, 3}, {{1000, 600}, {100, 0, 800, 600}, 2},
+      {{800, 1000}, {0, 200, 800, 600}, 2},    {{641, 481}, {0, 0, 641, 480}, 2},
+      {{1366, 768}, {171, 0, 1024, 768}, 2},   {{1600, 900}, {200, 0, 1200, 900}, 2},
+      {{320, 240}, {0, 0, 320, 240}, 1},       {{0, 480}, {0, 0, 0, 0}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.drawable.width << " x " << c.drawable.height);
     const Placement placement = platform::PlacePicture(PICTURE, c.drawable);
     EXPECT_EQ(placement, c.placement);
-    EXPECT_EQ(platform::WholeFactorOf(PICTURE, placement), c.wholeFactor);
+    EXPECT_EQ(platform::SharpFactorOf(PICTURE, placement), c.sharpFactor);
   }
 }
 
@@ -181,41 +182,63 @@ TEST_F(ScaledPictureTest, AtOtherSizesThePictureKeepsItsProportionsAndEachScalin
   }
 }
 
-// Sharp scaling at two and a half times is the picture doubled without blending, then enlarged linearly by 1.25: each
-// window pixel centre, mapped onto the doubled picture, blends its two neighbours either way there.
-TEST_F(ScaledPictureTest, SharpScalingIsTheWholeFactorCopyEnlargedLinearly) {
-  constexpr int FACTOR = 2;
-  constexpr int WIDTH = 1600, HEIGHT = 1200;
+// Sharp scaling is the picture enlarged by the whole factor rounded up without blending, then scaled linearly to the
+// window: each window pixel centre, mapped onto the enlarged picture, blends its two neighbours either way there. So
+// a seam between two picture pixels is at most one window pixel wide, between 1x and 2x too.
+TEST_F(ScaledPictureTest, SharpScalingIsTheRoundedUpWholeFactorCopyScaledLinearly) {
+  struct Size {
+    int width, height, factor;
+  };
+  const Size sizes[] = {{960, 720, 2}, {1068, 801, 2}, {1600, 1200, 3}, {1440, 1080, 3}};
   platform::SetScaling(platform::Scaling::Sharp);
-  const platform_test::WindowPicture picture = PresentAt(WIDTH, HEIGHT);
-  ASSERT_EQ(picture.width, WIDTH);
-  struct Tap {
-    int pixel[2];  // picture pixels, from the bottom left
-    double weight;
-  };
-  const auto taps = [](int window, int windowSize, int pictureSize) {
-    const double enlarged = (window + 0.5) * pictureSize * FACTOR / windowSize - 0.5;
-    const int low = static_cast<int>(std::floor(enlarged));
-    const auto source = [&](int index) { return std::clamp(index, 0, pictureSize * FACTOR - 1) / FACTOR; };
-    return Tap{{source(low), source(low + 1)}, enlarged - low};
-  };
-  int worst = 0;
-  for (int y = 0; y < HEIGHT; ++y) {
-    const Tap row = taps(HEIGHT - 1 - y, HEIGHT, CLIENT_HEIGHT);
-    for (int x = 0; x < WIDTH; ++x) {
-      const Tap column = taps(x, WIDTH, CLIENT_WIDTH);
-      for (int channel = 0; channel < 3; ++channel) {
-        const auto at = [&](int across, int up) {
-          return PatternAt(column.pixel[across], CLIENT_HEIGHT - 1 - row.pixel[up])[channel];
-        };
-        const double bottom = at(0, 0) * (1 - column.weight) + at(1, 0) * column.weight;
-        const double top = at(0, 1) * (1 - column.weight) + at(1, 1) * column.weight;
-        const double want = bottom * (1 - row.weight) + top * row.weight;
-        worst = std::max(worst, static_cast<int>(std::lround(std::abs(PixelOf(picture, x, y)[channel] - want))));
+  for (const Size& size : sizes) {
+    SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+    const platform_test::WindowPicture picture = PresentAt(size.width, size.height);
+    ASSERT_EQ(picture.width, size.width);
+    struct Tap {
+      int pixel[2];  // picture pixels, from the bottom left
+      double weight;
+    };
+    const auto taps = [&](int window, int windowSize, int pictureSize) {
+      const double enlarged = (window + 0.5) * pictureSize * size.factor / windowSize - 0.5;
+      const int low = static_cast<int>(std::floor(enlarged));
+      const auto source = [&](int index) { return std::clamp(index, 0, pictureSize * size.factor - 1) / size.factor; };
+      return Tap{{source(low), source(low + 1)}, enlarged - low};
+    };
+    // Two window pixels in a row that both blend the same two picture pixels would make a seam two pixels wide.
+    const auto widestSeam = [&](int windowSize, int pictureSize) {
+      int widest = 0;
+      int run = 0;
+      int seam = -1;  // the picture pixel left of the seam the run blends
+      for (int window = 0; window < windowSize; ++window) {
+        const Tap tap = taps(window, windowSize, pictureSize);
+        const bool blends = tap.pixel[0] != tap.pixel[1] && tap.weight > 0;
+        run = !blends ? 0 : tap.pixel[0] == seam ? run + 1 : 1;
+        seam = blends ? tap.pixel[0] : -1;
+        widest = std::max(widest, run);
+      }
+      return widest;
+    };
+    EXPECT_EQ(widestSeam(size.width, CLIENT_WIDTH), 1);
+    EXPECT_EQ(widestSeam(size.height, CLIENT_HEIGHT), 1);
+    int worst = 0;
+    for (int y = 0; y < size.height; ++y) {
+      const Tap row = taps(size.height - 1 - y, size.height, CLIENT_HEIGHT);
+      for (int x = 0; x < size.width; ++x) {
+        const Tap column = taps(x, size.width, CLIENT_WIDTH);
+        for (int channel = 0; channel < 3; ++channel) {
+          const auto at = [&](int across, int up) {
+            return PatternAt(column.pixel[across], CLIENT_HEIGHT - 1 - row.pixel[up])[channel];
+          };
+          const double bottom = at(0, 0) * (1 - column.weight) + at(1, 0) * column.weight;
+          const double top = at(0, 1) * (1 - column.weight) + at(1, 1) * column.weight;
+          const double want = bottom * (1 - row.weight) + top * row.weight;
+          worst = std::max(worst, static_cast<int>(std::lround(std::abs(PixelOf(picture, x, y)[channel] - want))));
+        }
       }
     }
+    EXPECT_LE(worst, 2) << "the largest difference in a channel";
   }
-  EXPECT_LE(worst, 2) << "the largest difference in a channel";
 }
 
 TEST_F(ScaledPictureTest, TheGameKeepsDrawingAndReadingInPictureUnitsWhileTheWindowIsLarger) {

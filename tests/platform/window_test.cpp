@@ -63,9 +63,10 @@ TEST_F(WindowTest, CaptionedWindowOpensAtTheChosenScaleKeepsTheAskedClientAreaAn
   EXPECT_TRUE(Contains(hiddenInfo, "Width: 1280")) << hiddenInfo;
   EXPECT_TRUE(Contains(hiddenInfo, "Height: 960")) << hiddenInfo;
   EXPECT_TRUE(Contains(hiddenInfo, "IsUnMapped")) << hiddenInfo;
-  // The player may resize and maximise it.
+  // The player may resize and maximise it, down to a quarter of the picture.
   const std::string hints = CommandOutput("xprop -id " + windowId + " WM_NORMAL_HINTS");
   EXPECT_FALSE(Contains(hints, "maximum size")) << hints;
+  EXPECT_TRUE(Contains(hints, "minimum size: 320 by 240")) << hints;
   // The generator's icon for the title bar and the task switcher.
   const std::string icon = CommandOutput("xprop -id " + windowId + " _NET_WM_ICON");
   EXPECT_TRUE(Contains(icon, "Icon (64 x 64)")) << icon.substr(0, 200);
@@ -77,6 +78,37 @@ TEST_F(WindowTest, CaptionedWindowOpensAtTheChosenScaleKeepsTheAskedClientAreaAn
   EXPECT_TRUE(DestroyWindow(window));
   EXPECT_FALSE(CurrentWindow().exists);
   EXPECT_EQ(XWindowInfoById(windowId), "");
+}
+
+// As after F1 to full screen and back: the new captioned window has the size and place the player gave the old one.
+TEST_F(WindowTest, ACaptionedWindowMadeAgainTakesThePlaceAndSizeTheLastOneWasLeftAt) {
+  platform::SetWindowScale(1);
+  HWND first = CreateTestWindow();
+  ASSERT_NE(first, nullptr);
+  ShowWindow(first, SW_SHOW);
+  SDL_Window* sdlWindow = platform::FindWindow(first)->sdlWindow;
+  SDL_SetWindowSize(sdlWindow, 900, 700);
+  SDL_SetWindowPosition(sdlWindow, 40, 30);
+  SDL_Rect left{};
+  SDL_GetWindowPosition(sdlWindow, &left.x, &left.y);
+  DestroyWindow(first);
+  DEVMODEA mode = GameDisplayMode();
+  ASSERT_EQ(ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN), DISP_CHANGE_SUCCESSFUL);
+  DestroyWindow(ShowFullScreenPopup());
+  ChangeDisplaySettingsA(nullptr, 0);
+
+  HWND again = CreateTestWindow();
+  ASSERT_NE(again, nullptr);
+  ShowWindow(again, SW_SHOW);
+  const platform_test::WindowInfo info = CurrentWindow();
+  EXPECT_EQ(info.windowWidth, 900);
+  EXPECT_EQ(info.windowHeight, 700);
+  EXPECT_EQ(info.clientWidth, CLIENT_WIDTH) << "the game still draws its own picture";
+  SDL_Rect place{};
+  SDL_GetWindowPosition(platform::FindWindow(again)->sdlWindow, &place.x, &place.y);
+  EXPECT_EQ(place.x, left.x);
+  EXPECT_EQ(place.y, left.y);
+  DestroyWindow(again);
 }
 
 TEST_F(WindowTest, FullScreenIsAcceptedWithoutAModeChangeAndCoversTheDisplayAtItsOwnResolution) {

@@ -15,50 +15,50 @@ TEST(ScreenPictures, EachScreenLooksAsPinned) {
   game.AnswerBox(IDYES)
       .MoveMouse(main_menu::NEW_GAME)
       .Wait(600)
-      .ExpectPicture("main_menu_new_game_hovered", 0x83caaf9c4bfe90c1ull)
+      .ExpectPicture("main_menu_new_game_hovered", 0x8fb6608b5ecb5193ull)
       .Click(main_menu::CREDITS)
       .Frames(6)
-      .ExpectPicture("credits_sliding_in", 0x2829af7baf106d92ull)
+      .ExpectPicture("credits_sliding_in", 0x3369c8f4d1054840ull)
       .Wait(800)
-      .ExpectPicture("credits", 0xc94a74c5cdb48fc1ull)
+      .ExpectPicture("credits", 0x2b4a9448a68a5b1dull)
       .Click(main_menu::CREDITS_PANEL)
       .Wait(800)
       .Click(main_menu::SETTINGS)
       .Frames(6)
-      .ExpectPicture("settings_sliding_in", 0x7ba152e0051fdb8aull)
+      .ExpectPicture("settings_sliding_in", 0x957ec671b2f09ab2ull)
       .Wait(800)
-      .ExpectPicture("settings_sound", 0xc2c39507b326d1d5ull)
+      .ExpectPicture("settings_sound", 0xe689a68335ae605full)
       .Click(settings::PROFILES_TAB)
       .Wait(800)
-      .ExpectPicture("settings_profiles", 0x4571a3bedd8e7b63ull)
+      .ExpectPicture("settings_profiles", 0x527d1507123d8d0eull)
       .Click(settings::NEW_LABEL)
       .MoveMouse(settings::NAME_FIELD)  // the key fields slide in only while the pointer is over the form
       .Frames(6)
-      .ExpectPicture("profile_form_sliding_in", 0xa86a3abd6725a5d7ull)
+      .ExpectPicture("profile_form_sliding_in", 0xc875030e5eeb9a99ull)
       .Wait(800)
-      .ExpectPicture("profile_form", 0x9d1fc67b478ea674ull)
+      .ExpectPicture("profile_form", 0x8b13a679149baf5cull)
       .Click(settings::OK_BUTTON)  // "Zrusit"
       .Wait(800)
       .Click(settings::GAME_TAB)
       .Wait(800)
-      .ExpectPicture("settings_game", 0xf1e24a156ce3cb60ull)
+      .ExpectPicture("settings_game", 0x63c99d45be211cc3ull)
       .Click(settings::OK_BUTTON)
       .Frames(6)
-      .ExpectPicture("main_menu_sliding_in", 0xdecd86128ad2846cull)
+      .ExpectPicture("main_menu_sliding_in", 0xb7204b6fcb89c6b6ull)
       .Wait(800)
       .Click(main_menu::NEW_GAME)
       .Frames(6)
-      .ExpectPicture("versus_sliding_in", 0x37c4eeeb26b7c356ull)
+      .ExpectPicture("versus_sliding_in", 0xaeadd9da0f978a8cull)
       .Wait(800)
       .Click(versus::BLUE_RIGHT_ARROW)
       .Frames(2)
-      .ExpectPicture("versus_arrow_hovered", 0x6da41b1990bc63eeull)
+      .ExpectPicture("versus_arrow_hovered", 0x626211e911d5842cull)
       .MoveMouse(versus::PLAY)
       .Wait(200)
-      .ExpectPicture("versus", 0x18fac6b25531bf97ull)
+      .ExpectPicture("versus", 0x41a611d65ae74fedull)
       .Click(versus::PLAY)
       .Wait(500)
-      .ExpectPicture("match", 0xc0cb714cab5b332full)
+      .ExpectPicture("match", 0x20a6a4698f1cb6a3ull)
       .Do(
           [] {
             gMatch.winsNeeded = 1;
@@ -67,15 +67,15 @@ TEST(ScreenPictures, EachScreenLooksAsPinned) {
           "blue's tank is shot down in the deciding round")
       // Paused after the first frame of the round's end and resumed: still three frames of play, as without it.
       .Press('P')
-      .ExpectPicture("match_paused", 0x4de22920c8d2d3afull)
+      .ExpectPicture("match_paused", 0x6e90ce700160fc6bull)
       .Press('P')
       .Frames(1)
-      .ExpectPicture("match_explosion", 0x9724bf02e71fd9c7ull)
+      .ExpectPicture("match_explosion", 0x6d2407d7150d31full)
       .Wait(3000)
-      .ExpectPicture("results_map", 0x96aa39bea3b5d25bull)
+      .ExpectPicture("results_map", 0x634525dfc3a4db7bull)
       .Click(results::OK_BUTTON)
       .Wait(800)
-      .ExpectPicture("results_ranking", 0xd27589cc4a6b1de3ull);
+      .ExpectPicture("results_ranking", 0xc60a0fd30aa65d96ull);
   EXPECT_EQ(game.Run(), 0);
 }
 
@@ -91,7 +91,7 @@ TEST(ScreenPictures, TheSoundTabShowsTheSwitchesAndBothVolumes) {
       .Click(settings::MUSIC_VOLUME_OPTION)
       .MoveMouse(320, 300)
       .Frames(1)
-      .ExpectPicture("settings_sound_tab", 0x765ff2adc2435d43ull);
+      .ExpectPicture("settings_sound_tab", 0x17bb58e5f9cbde8ull);
   EXPECT_EQ(game.Run(), 0);
 }
 

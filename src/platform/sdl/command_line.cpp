@@ -12,6 +12,7 @@
 #include "platform/sdl/game_location.h"
 #include "platform/sdl/picture_options.h"
 #include "platform/scripted_services.h"
+#include "platform/services.h"
 #include "platform/win32.h"
 
 namespace platform {
@@ -71,6 +72,15 @@ bool TakeWindowScale(CommandLine& commandLine, const std::string& value) {
   return true;
 }
 
+bool TakeFrameCap(CommandLine& commandLine, const std::string& value) {
+  constexpr size_t LONGEST = 4;
+  if (value.empty() || value.size() > LONGEST || value.find_first_not_of("0123456789") != std::string::npos) return false;
+  const int framesPerSecond = std::stoi(value);
+  if (framesPerSecond > FRAME_CAP_LARGEST) return false;
+  commandLine.frameCap = framesPerSecond;
+  return true;
+}
+
 bool TakeHostPort(CommandLine& commandLine, const std::string& value) {
   commandLine.network.mode = NetworkRequest::Mode::Host;
   if (value.empty()) return true;
@@ -126,13 +136,17 @@ constexpr Option OPTIONS[] = {
      "FILE must be a regular file or not exist yet; a folder, a device or a pipe is refused.",
      [](CommandLine& c, const std::string& value) { return TakeText(c.profileFile, value); }},
     {"--scaling", nullptr, "MODE", "enlarge the picture sharp (the default), smooth or nearest",
-     "sharp: the largest whole multiple, then a smooth blend over the last fraction; smooth: blended all the way; "
+     "sharp: the whole multiple just above the size, then smoothly down to it; smooth: blended all the way; "
      "nearest: no blending.",
      TakeScaling},
     {"--scale", nullptr, "N", "open the window at N times 640 x 480 (1 to 8) instead of the desktop's choice",
      "A window that would not fit on the desktop opens at the largest multiple that does, and a line on standard "
      "error says so.",
      TakeWindowScale},
+    {"--fps", nullptr, "N", "draw at most N frames a second (0 to 1000; 0: no cap)",
+     "The default, 64, is the rate the game's clock moves at: a match plays the same at any cap of 64 or more, and "
+     "a lower cap slows it down.",
+     TakeFrameCap},
     {"--language", nullptr, "LANG", "speak sk (Slovak) or en (English) from now on",
      "Without it, the game speaks the language chosen last, or at the first start the system's: Slovak for a Slovak "
      "or Czech locale, English for any other.",
@@ -276,6 +290,7 @@ std::optional<int> ApplyCommandLine(const CommandLine& commandLine, std::ostream
   PresetNetworkRequest(commandLine.network);
   if (commandLine.scaling) SetScaling(*commandLine.scaling);
   if (commandLine.windowScale > 0) SetWindowScale(commandLine.windowScale);
+  PresetFrameCapOption(commandLine.frameCap);
   PresetLanguageOption(commandLine.language);
   return std::nullopt;
 }

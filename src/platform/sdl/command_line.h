@@ -18,6 +18,7 @@ struct CommandLine {
   std::string profileFile;
   std::optional<Scaling> scaling;
   int windowScale = 0;  // 0: the desktop's size decides
+  std::optional<int> frameCap;  // frames a second, FRAME_CAP_NONE for no cap
   std::string language;  // "sk" or "en"; empty: the remembered or the system's
   NetworkRequest network;
   bool showHelp = false;
@@ -30,10 +31,10 @@ constexpr int BAD_COMMAND_LINE_EXIT = 2;
 // usage to `err` and sets exit code 2.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
-// Makes the command line's choices the platform's: where the files are, the start-up question's answer, the language
-// and how the picture is scaled. A data folder without the game's pictures or a profile path that is neither a
-// regular file nor free is refused on `err` before any file is touched, and the exit code is returned; a missing
-// default data folder is only reported.
+// Makes the command line's choices the platform's: where the files are, the start-up question's answer, the language,
+// how the picture is scaled and the frame cap. A data folder without the game's pictures or a profile path that is
+// neither a regular file nor free is refused on `err` before any file is touched, and the exit code is returned; a
+// missing default data folder is only reported.
 std::optional<int> ApplyCommandLine(const CommandLine& commandLine, std::ostream& err);
 
 // The options as the manual page's OPTIONS section, in roff, from the same table as the usage.

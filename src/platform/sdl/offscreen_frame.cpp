@@ -89,14 +89,14 @@ void BlitPicture(platform::OffscreenFrame& frame, platform::Extent picture, cons
                  int drawableHeight) {
   const GlRect whole{0, 0, picture.width, picture.height};
   const GlRect target = FromBottom(placement, drawableHeight);
-  const int factor = platform::WholeFactorOf(picture, placement);
+  const int factor = platform::SharpFactorOf(picture, placement);
   const bool wholeMultiple = placement.width == picture.width * factor && placement.height == picture.height * factor;
   const platform::Scaling scaling = platform::ChosenScaling();
   if (wholeMultiple || scaling == platform::Scaling::Nearest) {
     Blit(frame.framebuffer, 0, whole, target, GL_NEAREST);
     return;
   }
-  // Smooth is sharp from a whole factor of 1. Without a program to run, both blend linearly from the picture.
+  // Smooth is sharp from a factor of 1. Without a program to run, both blend linearly from the picture.
   const int unblendedFactor = scaling == platform::Scaling::Sharp ? factor : 1;
   if (!platform::DrawSharp(frame.sharp, frame.colour, picture, unblendedFactor, target.x0, target.y0, placement.width,
                            placement.height)) {

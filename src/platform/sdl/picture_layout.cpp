@@ -29,9 +29,10 @@ Placement PlacePicture(Extent picture, Extent drawable) {
   return {(drawable.width - size.width) / 2, (drawable.height - size.height) / 2, size.width, size.height};
 }
 
-int WholeFactorOf(Extent picture, const Placement& placement) {
+int SharpFactorOf(Extent picture, const Placement& placement) {
   if (picture.width <= 0 || picture.height <= 0) return 1;
-  return std::max(1, std::min(placement.width / picture.width, placement.height / picture.height));
+  const auto roundedUp = [](int size, int unit) { return (size + unit - 1) / unit; };
+  return std::max({1, roundedUp(placement.width, picture.width), roundedUp(placement.height, picture.height)});
 }
 
 POINT PicturePointAt(Extent picture, const Placement& placement, int x, int y) {

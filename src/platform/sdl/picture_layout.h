@@ -8,7 +8,7 @@ namespace platform {
 
 // How a picture is enlarged to a size that is not a whole multiple of it.
 enum class Scaling {
-  Sharp,    // nearest neighbour up to the largest whole factor, then linear for the rest
+  Sharp,    // nearest neighbour up to the whole factor rounded up, then linear down to the size
   Smooth,   // linear all the way
   Nearest,  // nearest neighbour all the way, so some rows and columns come out one pixel wider
 };
@@ -31,8 +31,10 @@ struct Placement {
 // The largest rectangle with the picture's proportions that fits the drawable, centred; the rest is black bars.
 Placement PlacePicture(Extent picture, Extent drawable);
 
-// The whole factor a scaled copy is made at first: the largest one that the placement holds, at least 1.
-int WholeFactorOf(Extent picture, const Placement& placement);
+// The whole factor sharp scaling enlarges by before it shrinks linearly to the placement: the smallest one at least as
+// large as the placement either way, at least 1. Shrinking from it by less than two keeps every seam between two
+// picture pixels one window pixel wide at most.
+int SharpFactorOf(Extent picture, const Placement& placement);
 
 // The picture point under a drawable point; points in the bars clamp to the picture's nearest edge.
 POINT PicturePointAt(Extent picture, const Placement& placement, int x, int y);

@@ -1,9 +1,10 @@
 // The one-pass sharp scaling program and the quad it is drawn on.
 //
-// For a window pixel the program finds the point of the whole-factor enlargement it falls on, the two enlarged
-// pixels either way around it and their weights, as a linear filter would, and reads each enlarged pixel as the
-// picture pixel it copies. Blending then happens only in the narrow seams where enlarged pixels of two different
-// picture pixels meet. The picture texture is read with linear filtering for that.
+// A window pixel's centre falls on some picture pixel. Enlarged by the factor, that pixel is a block of copies, and a
+// linear filter over the enlarged picture reads the pixel alone unless the centre lies within half an enlarged pixel
+// of the block's edge; there it blends with the neighbour, its weight rising by the factor per picture pixel. The
+// program moves the point it reads accordingly and lets one linear read of the picture do the blend: a few
+// arithmetic steps and a single read per pixel, about what a plain textured quad costs.
 #include "platform/sdl/sharp_scaling.h"
 
 #include <initializer_list>
@@ -20,26 +21,19 @@ void main() {
 }
 )";
 
-// position: the picture point in picture pixels, from the bottom left. The enlarged pixel i copies picture pixel
-// floor(i / factor); half a pixel more keeps an imprecise division off the boundary. The two enlarged neighbours copy
-// either one picture pixel or two adjacent ones, so one linear read between their picture pixels, at the weight, gives
-// the blend of all four.
+// position: the picture point in picture pixels, from the bottom left. texel: one picture pixel in texture units.
+// unblended: how far from a pixel's centre the read stays on it, 0.5 - 0.5 / factor.
 constexpr const char* FRAGMENT_SHADER = R"(#version 110
 uniform sampler2D picture;
-uniform vec2 pictureSize;
+uniform vec2 texel;
 uniform float factor;
+uniform float unblended;
 varying vec2 position;
-vec2 PicturePixel(vec2 enlarged) {
-  vec2 inside = clamp(enlarged, vec2(0.0), pictureSize * factor - 1.0);
-  return floor((inside + 0.5) / factor);
-}
 void main() {
-  vec2 enlarged = position * factor - 0.5;
-  vec2 low = floor(enlarged);
-  vec2 first = PicturePixel(low);
-  vec2 second = PicturePixel(low + 1.0);
-  vec2 between = first + 0.5 + (second - first) * (enlarged - low);
-  gl_FragColor = texture2D(picture, between / pictureSize);
+  vec2 pixel = floor(position);
+  vec2 fromCentre = position - pixel - 0.5;
+  vec2 beyond = (fromCentre - clamp(fromCentre, -unblended, unblended)) * factor;
+  gl_FragColor = texture2D(picture, (pixel + 0.5 + beyond) * texel);
 }
 )";
 
@@ -77,6 +71,21 @@ GLuint MakeProgram() {
   return program;
 }
 
+void MakeSharpProgram(platform::SharpProgram& sharp) {
+  sharp.tried = true;
+  sharp.program = MakeProgram();
+  if (sharp.program == 0) return;
+  const platform::GlEntryPoints& gl = platform::Gl();
+  GLint previousProgram = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &previousProgram);
+  gl.useProgram(sharp.program);
+  gl.uniform1i(gl.getUniformLocation(sharp.program, "picture"), 0);
+  gl.useProgram(static_cast<GLuint>(previousProgram));
+  sharp.texelAt = gl.getUniformLocation(sharp.program, "texel");
+  sharp.factorAt = gl.getUniformLocation(sharp.program, "factor");
+  sharp.unblendedAt = gl.getUniformLocation(sharp.program, "unblended");
+}
+
 // The fixed-function state a quad is drawn with here, all of it saved and put back by the caller's attribute push.
 void PrepareQuadState(int x, int y, int width, int height) {
   for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_ALPHA_TEST, GL_CULL_FACE, GL_SCISSOR_TEST,
@@ -108,10 +117,7 @@ namespace platform {
 
 bool DrawSharp(SharpProgram& sharp, unsigned pictureTexture, Extent picture, int factor, int x, int y, int width,
                int height) {
-  if (!sharp.tried) {
-    sharp.program = MakeProgram();
-    sharp.tried = true;
-  }
+  if (!sharp.tried) MakeSharpProgram(sharp);
   if (sharp.program == 0) return false;
   GLint previousProgram = 0;
   glGetIntegerv(GL_CURRENT_PROGRAM, &previousProgram);
@@ -120,10 +126,9 @@ bool DrawSharp(SharpProgram& sharp, unsigned pictureTexture, Extent picture, int
   glBindTexture(GL_TEXTURE_2D, pictureTexture);
   const platform::GlEntryPoints& gl = platform::Gl();
   gl.useProgram(sharp.program);
-  gl.uniform1i(gl.getUniformLocation(sharp.program, "picture"), 0);
-  gl.uniform2f(gl.getUniformLocation(sharp.program, "pictureSize"), static_cast<float>(picture.width),
-               static_cast<float>(picture.height));
-  gl.uniform1f(gl.getUniformLocation(sharp.program, "factor"), static_cast<float>(factor));
+  gl.uniform2f(sharp.texelAt, 1.0f / static_cast<float>(picture.width), 1.0f / static_cast<float>(picture.height));
+  gl.uniform1f(sharp.factorAt, static_cast<float>(factor));
+  gl.uniform1f(sharp.unblendedAt, 0.5f - 0.5f / static_cast<float>(factor));
   const float right = static_cast<float>(picture.width);
   const float top = static_cast<float>(picture.height);
   glBegin(GL_QUADS);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/sdl/gl_context.h"
@@ -34,10 +35,29 @@ constexpr int HIGH_COLOUR_GREEN_BITS = 6;
 constexpr int HIGH_COLOUR_BLUE_BITS = 5;
 constexpr int TRUE_COLOUR_CHANNEL_BITS = 8;
 constexpr int PRIMARY_DISPLAY = 0;
+constexpr int SMALLEST_WINDOW_WIDTH = 320;
+constexpr int SMALLEST_WINDOW_HEIGHT = 240;
 
 std::vector<WindowClass> gClasses;
 ATOM gNextAtom = FIRST_CLASS_ATOM;
 std::vector<std::unique_ptr<HWND__>> gWindows;  // oldest first
+
+// Where the player left the last captioned window, so that one made again after full screen comes back there, and
+// the display the game was last on, which full screen and a new window's factor then use.
+std::optional<SDL_Rect> gLastWindowPlace;
+int gGameDisplay = PRIMARY_DISPLAY;
+
+int GameDisplay() { return gGameDisplay < SDL_GetNumVideoDisplays() ? gGameDisplay : PRIMARY_DISPLAY; }
+
+void RememberPlace(const HWND__& window) {
+  const int display = SDL_GetWindowDisplayIndex(window.sdlWindow);
+  if (display >= 0) gGameDisplay = display;
+  if ((window.style & WS_POPUP) != 0) return;
+  SDL_Rect place{};
+  SDL_GetWindowPosition(window.sdlWindow, &place.x, &place.y);
+  SDL_GetWindowSize(window.sdlWindow, &place.w, &place.h);
+  gLastWindowPlace = place;
+}
 
 std::vector<WindowClass>::iterator FindClass(const char* className) {
   if (className == nullptr) return gClasses.end();
@@ -62,11 +82,11 @@ void SetGlAttributes(const PixelFormatRequest& request) {
 
 int PositionOrDefault(int position, int fallback) { return position == CW_USEDEFAULT ? fallback : position; }
 
-// The chosen factor, capped to the largest that fits the primary display's usable area, or the one that area gives.
+// The chosen factor, capped to the largest that fits the game display's usable area, or the one that area gives.
 int CaptionedWindowScale(platform::Extent picture) {
   const int chosen = platform::ChosenWindowScale();
   SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(PRIMARY_DISPLAY, &usable) != 0) return chosen > 0 ? chosen : 1;
+  if (SDL_GetDisplayUsableBounds(GameDisplay(), &usable) != 0) return chosen > 0 ? chosen : 1;
   if (chosen <= 0) return platform::WindowScaleFor(picture, {usable.w, usable.h});
   const int fitting = platform::LargestFittingScale(picture, {usable.w, usable.h});
   if (chosen <= fitting) return chosen;
@@ -133,15 +153,15 @@ bool RealizeWindow(HWND__& window) {
   if (window.sdlWindow != nullptr) return true;
   SetGlAttributes(window.pixelFormatRequest);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
-  int x = PositionOrDefault(window.x, SDL_WINDOWPOS_CENTERED);
-  int y = PositionOrDefault(window.y, SDL_WINDOWPOS_CENTERED);
+  int x = PositionOrDefault(window.x, SDL_WINDOWPOS_CENTERED_DISPLAY(GameDisplay()));
+  int y = PositionOrDefault(window.y, SDL_WINDOWPOS_CENTERED_DISPLAY(GameDisplay()));
   int width = window.clientWidth;
   int height = window.clientHeight;
   if ((window.style & WS_POPUP) != 0) {
     x = PositionOrDefault(window.x, 0);
     y = PositionOrDefault(window.y, 0);
     SDL_Rect display{};
-    if (window.fullScreenMode && SDL_GetDisplayBounds(PRIMARY_DISPLAY, &display) == 0) {
+    if (window.fullScreenMode && SDL_GetDisplayBounds(GameDisplay(), &display) == 0) {
       // Full screen covers the display at its own resolution; its mode is never changed. The window is made the
       // display's size, too, for an X server without a window manager, which would leave it at the size it is made.
       flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -153,6 +173,12 @@ bool RealizeWindow(HWND__& window) {
       flags |= SDL_WINDOW_BORDERLESS;
     }
     if ((window.exStyle & WS_EX_TOPMOST) != 0) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+  } else if (gLastWindowPlace) {
+    flags |= SDL_WINDOW_RESIZABLE;
+    x = gLastWindowPlace->x;
+    y = gLastWindowPlace->y;
+    width = gLastWindowPlace->w;
+    height = gLastWindowPlace->h;
   } else {
     // The picture is scaled to whatever size the player gives the window.
     flags |= SDL_WINDOW_RESIZABLE;
@@ -166,8 +192,12 @@ bool RealizeWindow(HWND__& window) {
     SDL_DestroyWindow(window.sdlWindow);
     window.sdlWindow = nullptr;
   }
-  if (window.sdlWindow != nullptr) SetProgramIcon(window.sdlWindow);
-  return window.sdlWindow != nullptr;
+  if (window.sdlWindow == nullptr) return false;
+  SetProgramIcon(window.sdlWindow);
+  if ((window.style & WS_POPUP) == 0) {
+    SDL_SetWindowMinimumSize(window.sdlWindow, SMALLEST_WINDOW_WIDTH, SMALLEST_WINDOW_HEIGHT);
+  }
+  return true;
 }
 
 void DestroyWindowRecord(HWND__* window) {
@@ -176,13 +206,18 @@ void DestroyWindowRecord(HWND__* window) {
   if (found == gWindows.end()) return;
   DeleteGlContextsOf(*window);
   DropMessagesFor(window);
-  if (window->sdlWindow != nullptr) SDL_DestroyWindow(window->sdlWindow);
+  if (window->sdlWindow != nullptr) {
+    RememberPlace(*window);
+    SDL_DestroyWindow(window->sdlWindow);
+  }
   gWindows.erase(found);
 }
 
 void DestroyAllWindows() {
   while (!gWindows.empty()) DestroyWindowRecord(gWindows.back().get());
   gClasses.clear();
+  gLastWindowPlace.reset();
+  gGameDisplay = PRIMARY_DISPLAY;
 }
 
 }  // namespace platform

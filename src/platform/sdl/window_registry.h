@@ -71,10 +71,11 @@ HWND__* GameWindow();
 // Makes the SDL window for a window that has none yet; false when SDL refuses.
 bool RealizeWindow(HWND__& window);
 
-// Destroys the window with its GL contexts, its SDL window and the messages queued for it.
+// Destroys the window with its GL contexts, its SDL window and the messages queued for it. The display it was on is
+// where the next window goes; a captioned window's place and size are those of the next captioned one.
 void DestroyWindowRecord(HWND__* window);
 
-// Destroys every window and forgets every class.
+// Destroys every window and forgets every class, and where the last window was.
 void DestroyAllWindows();
 
 }  // namespace platform

@@ -1,0 +1,10 @@
+// Sleeping until the tick counter steps on Windows, where a short Sleep ends on the system timer's next tick.
+#include "platform/tick_wait.h"
+
+namespace platform {
+
+void SleepUntilTickAfter(DWORD tick) {
+  while (GetTickCount() == tick) Sleep(1);
+}
+
+}  // namespace platform
