@@ -65,6 +65,8 @@ void RequireTerminatedTexts() {
 // message boxes; the profile file asks for neither, so these are never reached.
 DWORD GetTickCount() { std::abort(); }
 int MessageBoxA(HWND, LPCSTR, LPCSTR, UINT) { std::abort(); }
+// Resetting the scripted services restores the frame cap, which paces no frame here.
+void SetFrameCap(int) {}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   EnterScratchDirectory();
