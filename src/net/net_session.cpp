@@ -362,6 +362,9 @@ void UpdateNetSession() {
     }
     if (session.phase == NetPhase::Off) return;
   }
+  // The peer may end the match steps after us and still lack our last keys: keep repeating what it has not
+  // acknowledged until the results screen is left, or it waits for them until it calls the connection lost.
+  if (session.phase == NetPhase::Over) SendNetInputs(false);
   const bool heardOf = session.phase == NetPhase::Lobby || session.phase == NetPhase::Playing;
   if (heardOf && Now() - session.lastHeardTick > NET_LOST_AFTER_MS) {
     EndNetSession("lost", Tr(Text::BoxNetConnectionLost));
