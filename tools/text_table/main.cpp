@@ -172,10 +172,10 @@ int main(int argc, char** argv) {
   if (argc < 3) Fail("usage", "text_table OUTPUT CODE=FILE...");
   std::vector<Language> languages;
   for (int arg = 2; arg < argc; ++arg) {
-    const std::string spec = argv[arg];
-    const size_t equals = spec.find('=');
-    if (equals == std::string::npos) Fail(spec, "expected CODE=FILE");
-    languages.push_back({spec.substr(0, equals), spec.substr(equals + 1), ReadEntries(spec.substr(equals + 1))});
+    const std::string given = argv[arg];
+    const size_t equals = given.find('=');
+    if (equals == std::string::npos) Fail(given, "expected CODE=FILE");
+    languages.push_back({given.substr(0, equals), given.substr(equals + 1), ReadEntries(given.substr(equals + 1))});
   }
 
   const std::vector<Entry>& order = languages.front().entries;
