@@ -21,6 +21,9 @@ NetLink gNetLink;
 
 namespace {
 constexpr uint32_t ECHO_EVERY_MS = 100;
+// The start waits for this many echoes, so that the input delay follows the round trip also when both players are
+// ready at once (--play-as).
+constexpr int32_t ROUND_TRIPS_BEFORE_START = 5;
 constexpr uint32_t INPUTS_EVERY_MS = 50;
 constexpr uint32_t START_LEAD_MS = 300;
 constexpr uint32_t SUMMARY_WAIT_MS = 1000;
@@ -117,7 +120,14 @@ void EnterNetMatch() {
   session.phase = NetPhase::Playing;
   session.waitedSteps = 0;
   session.lastWaitedStep = UINT32_MAX;
-  std::fprintf(stderr, "net: started delay=%d step_ms=%u\n", session.start.inputDelay, NET_STEP_MS);
+  session.pauseAsked = false;
+  session.lastKeys = 0;
+  session.keyTimes.clear();
+  session.keyDelayTotalMs = 0;
+  session.keyDelayMaxMs = 0;
+  session.keyDelays = 0;
+  const uint32_t roundTrip = 2 * (START_LEAD_MS - session.start.leadMs);
+  std::fprintf(stderr, "net: started delay=%d step_ms=%u rtt=%u\n", session.start.inputDelay, NET_STEP_MS, roundTrip);
   std::fflush(stderr);
   SwitchScene(SCENE_NET_MATCH);
 }
@@ -125,6 +135,7 @@ void EnterNetMatch() {
 void BeginIfBothReady() {
   NetSession& session = S();
   if (!session.isHost || !session.localReady || !session.remoteReady || session.phase != NetPhase::Lobby) return;
+  if (session.roundTrips < ROUND_TRIPS_BEFORE_START) return;
   session.start.settings = CurrentSettings();
   session.start.seed = Now();
   session.start.inputDelay = InputDelayForRoundTrip(session.roundTripMs);
@@ -133,6 +144,11 @@ void BeginIfBothReady() {
   Send(CHANNEL_RELIABLE, session.start);
   session.startTick = Now() + START_LEAD_MS;
   EnterNetMatch();
+}
+
+void SendEcho() {
+  S().lastEchoTick = Now();
+  Send(CHANNEL_RELIABLE, EchoPacket{false, gNetLink.ClockMs()});
 }
 
 void WriteDesyncReport(uint32_t step, const std::string& ours) {
@@ -197,6 +213,7 @@ void OnHello(const HelloPacket& hello) {
   if (session.isHost) {
     session.settings = CurrentSettings();
     Send(CHANNEL_RELIABLE, session.settings);
+    SendEcho();
   }
   SwitchScene(SCENE_NET_LOBBY);
 }
@@ -239,10 +256,14 @@ bool OnPacket(const Packet& packet) {
   } else if (const auto* echo = std::get_if<EchoPacket>(&packet)) {
     if (!echo->reply) {
       Send(CHANNEL_RELIABLE, EchoPacket{true, echo->sentAt});
-    } else if (session.isHost) {
-      const uint32_t sample = Now() - echo->sentAt;
-      session.roundTripMs = session.roundTrips == 0 ? sample : (3 * session.roundTripMs + sample) / 4;
+    } else if (session.isHost && session.phase == NetPhase::Lobby) {
+      // Both ends read the link once a frame, so the sample holds a frame's wait at each end on top of the wire's
+      // round trip, as the keys will.
+      session.roundTripTotalMs += gNetLink.ClockMs() - echo->sentAt;
       ++session.roundTrips;
+      session.roundTripMs = session.roundTripTotalMs / static_cast<uint32_t>(session.roundTrips);
+      if (session.roundTrips < ROUND_TRIPS_BEFORE_START) SendEcho();
+      BeginIfBothReady();
     }
   }
   return true;
@@ -301,6 +322,7 @@ void Open(bool isHost) {
   session.helloReceived = false;
   session.notice.clear();
   session.roundTripMs = 0;
+  session.roundTripTotalMs = 0;
   session.roundTrips = 0;
   session.lastHeardTick = Now();
   session.phase = isHost ? NetPhase::Waiting : NetPhase::Connecting;
@@ -370,10 +392,7 @@ void UpdateNetSession() {
     EndNetSession("lost", Tr(Text::BoxNetConnectionLost));
     return;
   }
-  if (session.phase == NetPhase::Lobby && session.isHost && Now() - session.lastEchoTick >= ECHO_EVERY_MS) {
-    session.lastEchoTick = Now();
-    Send(CHANNEL_RELIABLE, EchoPacket{false, Now()});
-  }
+  if (session.phase == NetPhase::Lobby && session.isHost && Now() - session.lastEchoTick >= ECHO_EVERY_MS) SendEcho();
 }
 
 void MarkNetReady(int32_t slot) {
@@ -423,15 +442,37 @@ void NoteNetChecksum(uint32_t step) {
   CompareChecksums();
 }
 
+void NoteNetKeysScheduled(uint32_t step, uint8_t keys) {
+  NetSession& session = S();
+  if (keys == session.lastKeys) return;
+  session.lastKeys = keys;
+  if (session.keyTimes.size() < MAX_UNACKED_INPUTS) session.keyTimes.push_back({step, gNetLink.ClockMs()});
+}
+
+void NoteNetStepRun(uint32_t step) {
+  NetSession& session = S();
+  while (!session.keyTimes.empty() && session.keyTimes.front().step <= step) {
+    if (session.keyTimes.front().step == step) {
+      const uint32_t delay = gNetLink.ClockMs() - session.keyTimes.front().atMs;
+      session.keyDelayTotalMs += delay;
+      session.keyDelayMaxMs = std::max(session.keyDelayMaxMs, delay);
+      ++session.keyDelays;
+    }
+    session.keyTimes.pop_front();
+  }
+}
+
 void NoteNetMatchOver(uint32_t step) {
   S().phase = NetPhase::Over;
   NoteNetChecksum(step);
   if (S().phase != NetPhase::Over) return;  // the last checksum showed a desync
   const NetChecksum& last = S().ours.back();
+  const NetSession& session = S();
+  const uint32_t keyDelay = session.keyDelays == 0 ? 0 : session.keyDelayTotalMs / session.keyDelays;
   std::fprintf(stderr, "net: over step=%" PRIu32 " checksum=%016" PRIx64 " winner=%s waited=%d sent=%" PRIu32
-               " received=%" PRIu32 "\n",
-               step, last.value, gMatch.wins[0] > gMatch.wins[1] ? "red" : "blue", S().waitedSteps,
-               gNetLink.BytesSent(), gNetLink.BytesReceived());
+               " received=%" PRIu32 " key_ms=%" PRIu32 " key_max_ms=%" PRIu32 "\n",
+               step, last.value, gMatch.wins[0] > gMatch.wins[1] ? "red" : "blue", session.waitedSteps,
+               gNetLink.BytesSent(), gNetLink.BytesReceived(), keyDelay, session.keyDelayMaxMs);
   std::fflush(stderr);
 }
 
