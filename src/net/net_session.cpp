@@ -117,6 +117,7 @@ void EnterNetMatch() {
   session.ours.clear();
   session.theirs.clear();
   session.theirSummary.clear();
+  session.desync.reset();
   session.phase = NetPhase::Playing;
   session.waitedSteps = 0;
   session.lastWaitedStep = UINT32_MAX;
@@ -173,15 +174,20 @@ void WriteDesyncReport(uint32_t step, const std::string& ours) {
   SaveGameFile(DESYNC_FILE, report.data(), report.size());
 }
 
-void Desync(const NetChecksum& ours) {
+void EndOnDesync() {
+  if (!S().desync) return;
+  const NetChecksum ours = *S().desync;
+  S().desync.reset();
   Send(CHANNEL_RELIABLE, SummaryPacket{ours.summary});
   WriteDesyncReport(ours.step, ours.summary);
   EndNetSession("desync", Format(Tr(Text::BoxNetDesync), ResolveGamePath(DESYNC_FILE)).c_str());
 }
 
+// Notes a mismatch for EndOnDesync, which must wait until the events already polled are handled: the peer's summary
+// may be among them, and the report's own wait would never see it.
 void CompareChecksums() {
   NetSession& session = S();
-  while (!session.theirs.empty()) {
+  while (!session.theirs.empty() && !session.desync) {
     const ChecksumPacket theirs = session.theirs.front();
     while (!session.ours.empty() && session.ours.front().step < theirs.step) session.ours.pop_front();
     if (session.ours.empty() || session.ours.front().step != theirs.step) {
@@ -191,7 +197,7 @@ void CompareChecksums() {
       continue;
     }
     if (session.ours.front().value != theirs.value) {
-      Desync(session.ours.front());
+      session.desync = session.ours.front();
       return;
     }
     session.theirs.pop_front();
@@ -384,6 +390,8 @@ void UpdateNetSession() {
     }
     if (session.phase == NetPhase::Off) return;
   }
+  EndOnDesync();
+  if (session.phase == NetPhase::Off) return;
   // The peer may end the match steps after us and still lack our last keys: keep repeating what it has not
   // acknowledged until the results screen is left, or it waits for them until it calls the connection lost.
   if (session.phase == NetPhase::Over) SendNetInputs(false);
@@ -440,6 +448,7 @@ void NoteNetChecksum(uint32_t step) {
   session.ours.push_back(std::move(checksum));
   while (session.ours.size() > KEPT_CHECKSUMS) session.ours.pop_front();
   CompareChecksums();
+  EndOnDesync();
 }
 
 void NoteNetKeysScheduled(uint32_t step, uint8_t keys) {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "net/enet_link.h"
@@ -64,6 +65,7 @@ struct NetSession {
   uint32_t renderRandom = 1;
   std::deque<NetChecksum> ours;
   std::deque<ChecksumPacket> theirs;
+  std::optional<NetChecksum> desync;  // ours, where the peer's differed; acted on once the polled events are handled
   std::string theirSummary;
   // The settings this machine had before the host's replaced them for the match.
   SettingsPacket ownSettings;

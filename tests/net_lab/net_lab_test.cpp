@@ -60,7 +60,7 @@ class Side {
     std::vector<std::string> arguments = {"--data",   (sandbox_.Root() / "Data").string(), "--scale", "1", "--window",
                                           "--wins", "1",  "--detail", "low"};
     arguments.insert(arguments.end(), network.begin(), network.end());
-    game_ = std::make_unique<RealGame>(home, harness::LaunchOptions{arguments, "/", false, {"ip", "netns", "exec", ns}});
+    game_ = std::make_unique<RealGame>(home, harness::LaunchOptions{arguments, "/", false, {"ip", "netns", "exec", ns}, ""});
   }
   RealGame& Game() { return *game_; }
   const harness::Sandbox& Files() const { return sandbox_; }
