@@ -14,30 +14,68 @@
 
 ImageBank gImageBank;
 
-bool LoadImageBank() {
+namespace {
+
+bool LoadPicture(TgaImage& image, const std::string& file) {
+  const std::string path = ResolveGamePath(DataPath(file.c_str()).c_str());
+  errno = 0;
+  if (LoadTga(image, path.c_str())) return true;
+  const int reason = errno;
+  std::fprintf(stderr, "durnavel: the picture %s could not be loaded: %s\n", path.c_str(),
+               reason != 0 ? std::strerror(reason) : "not a TGA picture of 24 or 32 bits");
+  return false;
+}
+
+void ScaleToTextureSize(int32_t id) {
+  const TgaImage& image = gImageBank.images[id];
+  const TextureSize size = NearestPowerOfTwoSize(image.width, image.height);
+  if (size == TextureSize{image.width, image.height}) {
+    gImageBank.scaled[id] = {};
+    return;
+  }
+  gImageBank.scaled[id] = ScaledPicture(image.pixels, image.width, image.height, image.bitsPerPixel / 8, size,
+                                        PACKED_ROWS);
+}
+
+const std::vector<uint8_t>* ScaledOrNull(int32_t id) {
+  return gImageBank.scaled[id].empty() ? nullptr : &gImageBank.scaled[id];
+}
+
+}  // namespace
+
+bool LoadImageBank(std::string_view languageCode) {
   for (const PictureFile& file : PICTURE_FILES) {
-    const std::string path = ResolveGamePath(DataPath(file.path).c_str());
-    errno = 0;
-    if (!LoadTga(gImageBank.images[file.image], path.c_str())) {
-      const int reason = errno;
-      std::fprintf(stderr, "durnavel: the picture %s could not be loaded: %s\n", path.c_str(),
-                   reason != 0 ? std::strerror(reason) : "not a TGA picture of 24 or 32 bits");
-      return false;
+    if (!LoadPicture(gImageBank.images[file.image], PictureFilePath(file, languageCode))) return false;
+  }
+  for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) ScaleToTextureSize(id);
+  return true;
+}
+
+bool LoadWordedPictures(std::string_view languageCode) {
+  bool ok = true;
+  for (const PictureFile& file : PICTURE_FILES) {
+    if (!HasWords(file)) continue;
+    TgaImage loaded;
+    if (!LoadPicture(loaded, PictureFilePath(file, languageCode))) {
+      ok = false;
+      continue;
+    }
+    TgaImage& image = gImageBank.images[file.image];
+    const GLuint texture = image.texture;
+    ReleasePixels(image);
+    image = loaded;
+    ScaleToTextureSize(file.image);
+    if (texture != 0) {
+      glDeleteTextures(1, &texture);
+      UploadPicture(image, ScaledOrNull(file.image));
     }
   }
-  for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) {
-    const TgaImage& image = gImageBank.images[id];
-    const TextureSize size = NearestPowerOfTwoSize(image.width, image.height);
-    if (size == TextureSize{image.width, image.height}) continue;
-    gImageBank.scaled[id] = ScaledPicture(image.pixels, image.width, image.height, image.bitsPerPixel / 8, size,
-                                          PACKED_ROWS);
-  }
-  return true;
+  return ok;
 }
 
 void CreateTextures() {
   for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) {
-    UploadPicture(gImageBank.images[id], gImageBank.scaled[id].empty() ? nullptr : &gImageBank.scaled[id]);
+    UploadPicture(gImageBank.images[id], ScaledOrNull(id));
   }
   // Reserved for the results screen's snapshot, which it fills itself.
   glGenTextures(1, &gImageBank.images[IMG_SNAPSHOT].texture);
