@@ -61,28 +61,27 @@ bool LoadWordedPictures(std::string_view languageCode) {
       continue;
     }
     TgaImage& image = gImageBank.images[file.image];
-    const GLuint texture = image.texture;
+    // The new words are uploaded at their first use, as any picture is.
+    if (image.texture != 0) glDeleteTextures(1, &image.texture);
     ReleasePixels(image);
     image = loaded;
     ScaleToTextureSize(file.image);
-    if (texture != 0) {
-      glDeleteTextures(1, &texture);
-      UploadPicture(image, ScaledOrNull(file.image));
-    }
   }
   return ok;
 }
 
+// Each picture is uploaded at its first use (ImageTexture), so that a new window's first frame waits only for the
+// pictures it shows.
 void CreateTextures() {
-  for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) {
-    UploadPicture(gImageBank.images[id], ScaledOrNull(id));
-  }
   // Reserved for the results screen's snapshot, which it fills itself.
   glGenTextures(1, &gImageBank.images[IMG_SNAPSHOT].texture);
 }
 
 void DeleteTextures() {
-  for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) glDeleteTextures(1, &gImageBank.images[id].texture);
+  for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) {
+    glDeleteTextures(1, &gImageBank.images[id].texture);
+    gImageBank.images[id].texture = 0;
+  }
 }
 
 void FreeImages() {
@@ -103,7 +102,13 @@ bool AllocImage(TgaImage& image, int32_t width, int32_t height, int32_t bytesPer
                                    static_cast<uint64_t>(bytesPerPixel));
 }
 
-GLuint ImageTexture(int32_t id) { return gImageBank.images[id].texture; }
+GLuint ImageTexture(int32_t id) {
+  TgaImage& image = gImageBank.images[id];
+  if (image.texture == 0 && image.pixels != nullptr && id < FILE_IMAGE_COUNT) {
+    UploadPicture(image, ScaledOrNull(id));
+  }
+  return image.texture;
+}
 
 void TexturedQuad(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   glBegin(GL_QUADS);
