@@ -55,9 +55,6 @@ void NetMatchScene::Update() {
     }
     if (!lockstep.CanStep()) {
       if (std::exchange(session.lastWaitedStep, lockstep.NextStep()) != lockstep.NextStep()) ++session.waitedSteps;
-      // The schedule slips to the step we wait for: one late packet, or a peer that started or stalled later than
-      // us, costs one wait, not a wait in every frame until a burst of steps has caught up.
-      session.startTick = gFrameClock.frameStart - lockstep.NextStep() * NET_STEP_MS;
       break;
     }
     NoteNetStepRun(lockstep.NextStep());

@@ -23,7 +23,7 @@ NetLink gNetLink;
 namespace {
 constexpr uint32_t ECHO_EVERY_MS = 100;
 // The start waits for this many echoes, so that the input delay follows the round trip also when both players are
-// ready at once (--play-as). Their median counts: an echo lost on the way comes again only after ENet's resend time.
+// ready at once (--play-as). Their median counts, so that a few held up by a busy machine do not.
 constexpr size_t ROUND_TRIPS_BEFORE_START = 5;
 constexpr uint32_t INPUTS_EVERY_MS = 50;
 constexpr uint32_t START_LEAD_MS = 300;
@@ -153,7 +153,8 @@ void BeginIfBothReady() {
 
 void SendEcho() {
   S().lastEchoTick = Now();
-  Send(CHANNEL_RELIABLE, EchoPacket{false, gNetLink.ClockMs()});
+  // Unreliable: on the reliable channel one lost echo would hold back every later one until ENet resends it.
+  Send(CHANNEL_INPUTS, EchoPacket{false, gNetLink.ClockMs()});
 }
 
 void WriteDesyncReport(uint32_t step, const std::string& ours) {
@@ -265,7 +266,7 @@ bool OnPacket(const Packet& packet) {
     session.theirSummary = summary->text;
   } else if (const auto* echo = std::get_if<EchoPacket>(&packet)) {
     if (!echo->reply) {
-      Send(CHANNEL_RELIABLE, EchoPacket{true, echo->sentAt});
+      Send(CHANNEL_INPUTS, EchoPacket{true, echo->sentAt});
     } else if (session.isHost && session.phase == NetPhase::Lobby) {
       // Both ends read the link once a frame, so the sample holds a frame's wait at each end on top of the wire's
       // round trip, as the keys will.

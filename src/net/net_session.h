@@ -53,7 +53,7 @@ struct NetSession {
   ReadyPacket remoteProfile;
   SettingsPacket settings;  // the host's
   StartPacket start;
-  uint32_t startTick = 0;  // when step 0 was due; it moves on when a step has to wait
+  uint32_t startTick = 0;
   uint32_t lastHeardTick = 0;
   uint32_t lastSentTick = 0;
   uint32_t lastEchoTick = 0;
