@@ -25,6 +25,7 @@ std::map<platform_test::SaveStep, platform_test::SaveFault> gSaveFaults;
 std::optional<std::string> gSystemLanguage;
 std::string gLanguageOption;
 std::optional<int> gFrameCapOption;
+bool gOwnViewOption = false;
 // What tests meet unless they say otherwise: the system the game was first made for.
 constexpr const char* TEST_SYSTEM_LANGUAGE = "sk";
 NetworkRequest gNetworkRequest;
@@ -59,6 +60,9 @@ std::string GameSystemLanguage() { return gSystemLanguage ? *gSystemLanguage : p
 std::string GameLanguageOption() { return gLanguageOption; }
 
 std::optional<int> GameFrameCapOption() { return gFrameCapOption; }
+
+bool GameOwnViewOption() { return gOwnViewOption; }
+
 NetworkRequest TakeNetworkRequest() {
   NetworkRequest taken = gNetworkRequest;
   gNetworkRequest.mode = NetworkRequest::Mode::None;
@@ -82,11 +86,14 @@ void ResetScriptedServices() {
   gSystemLanguage = TEST_SYSTEM_LANGUAGE;
   gLanguageOption.clear();
   gFrameCapOption.reset();
+  gOwnViewOption = false;
 }
 
 void PresetLanguageOption(const std::string& code) { gLanguageOption = code; }
 
 void PresetFrameCapOption(std::optional<int> framesPerSecond) { gFrameCapOption = framesPerSecond; }
+
+void PresetOwnViewOption(bool ownView) { gOwnViewOption = ownView; }
 
 void PresetNextQuestion(int answer) { gPresetQuestionAnswer = answer; }
 

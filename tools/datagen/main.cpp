@@ -47,6 +47,8 @@ std::vector<PictureArt> PictureArts(const ArtFonts& fonts) {
       {IMG_FONT, RGBA_BYTES, [&fonts] { return MakeFontSheet(fonts.bold); }},
       {IMG_BUTTON, RGBA_BYTES, [] { return MakeMenuButton(false); }},
       {IMG_BUTTON_SELECT, RGBA_BYTES, [] { return MakeMenuButton(true); }},
+      {IMG_BUTTON_NETWORK, RGBA_BYTES, [] { return MakeNetworkButton(false); }},
+      {IMG_BUTTON_NETWORK_SELECT, RGBA_BYTES, [] { return MakeNetworkButton(true); }},
       {IMG_BUTTON_SMALL, RGBA_BYTES, MakeSmallButton},
       {IMG_TITLE, RGBA_BYTES, [&fonts] { return MakeTitleBanner(fonts); }},
       {IMG_BACKGROUND_MENU, RGB_BYTES, [&fonts] { return MakeMenuBackground(fonts); }},
