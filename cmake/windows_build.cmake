@@ -45,6 +45,7 @@ add_library(durnavel_platform STATIC
   src/platform/frame_pacing.cpp
   src/platform/save_steps.cpp
   src/platform/scripted_services.cpp
+  src/platform/windows/freed_memory.cpp
   src/platform/windows/game_folder.cpp
   src/platform/windows/game_paths.cpp
   src/platform/windows/local_addresses.cpp

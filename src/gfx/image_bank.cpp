@@ -35,16 +35,18 @@ bool LoadImageBank() {
   return true;
 }
 
+// Each picture is uploaded at its first use (ImageTexture), so that a new window's first frame waits only for the
+// pictures it shows.
 void CreateTextures() {
-  for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) {
-    UploadPicture(gImageBank.images[id], gImageBank.scaled[id].empty() ? nullptr : &gImageBank.scaled[id]);
-  }
   // Reserved for the results screen's snapshot, which it fills itself.
   glGenTextures(1, &gImageBank.images[IMG_SNAPSHOT].texture);
 }
 
 void DeleteTextures() {
-  for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) glDeleteTextures(1, &gImageBank.images[id].texture);
+  for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) {
+    glDeleteTextures(1, &gImageBank.images[id].texture);
+    gImageBank.images[id].texture = 0;
+  }
 }
 
 void FreeImages() {
@@ -65,7 +67,13 @@ bool AllocImage(TgaImage& image, int32_t width, int32_t height, int32_t bytesPer
                                    static_cast<uint64_t>(bytesPerPixel));
 }
 
-GLuint ImageTexture(int32_t id) { return gImageBank.images[id].texture; }
+GLuint ImageTexture(int32_t id) {
+  TgaImage& image = gImageBank.images[id];
+  if (image.texture == 0 && image.pixels != nullptr && id < FILE_IMAGE_COUNT) {
+    UploadPicture(image, gImageBank.scaled[id].empty() ? nullptr : &gImageBank.scaled[id]);
+  }
+  return image.texture;
+}
 
 void TexturedQuad(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   glBegin(GL_QUADS);

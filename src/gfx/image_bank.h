@@ -24,6 +24,7 @@ void DeleteTextures();
 void FreeImages();
 bool AllocImage(TgaImage& image, int32_t width, int32_t height, int32_t bytesPerPixel);
 
+// The picture's texture in the current context, uploaded now if this is its first use there; it may bind it.
 GLuint ImageTexture(int32_t id);
 // One textured quad over the rectangle, texture (0, 0) at (left, bottom) so a picture's first stored row lands at the
 // bottom edge; binds nothing and sets no colour.

@@ -79,3 +79,6 @@ bool EnterMatch();
 // that two machines starting in different frames build the same map.
 uint32_t MatchSeedTick();
 bool LeaveMatch();
+// Frees what only a match in play needs, the map, its shots and the views' textures, once its results are done with
+// them; the next EnterMatch builds them again.
+void ReleaseFinishedMatch();

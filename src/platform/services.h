@@ -37,6 +37,10 @@ int FrameCap();
 // counter's rate that is its next step; under manual ticks the wait takes no time and moves the count to that step.
 void WaitForNextFrame(DWORD frameStart);
 
+// Hands the heap's free memory back to the system. The game keeps freed memory for its next frames, so a scene change
+// that freed much of it calls this.
+void ReturnFreedMemory();
+
 // MessageBoxA, or the next answer a test scripted (platform_test::ScriptMessageBoxes); every box is logged for tests.
 int GameMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
