@@ -49,6 +49,7 @@ add_library(durnavel_platform STATIC
   src/platform/windows/game_folder.cpp
   src/platform/windows/game_paths.cpp
   src/platform/windows/local_addresses.cpp
+  src/platform/windows/picture_choices.cpp
   src/platform/windows/system_language.cpp
   src/platform/windows/test_hooks.cpp
   src/platform/windows/tick_wait.cpp)

@@ -29,7 +29,7 @@ bool LoadResources() {
   gDisplaySettings = {DISPLAY_MODE_WIDTH, DISPLAY_MODE_HEIGHT, DISPLAY_MODE_COLOUR_BITS};
   // First, so that every box from here on speaks the player's language.
   LoadSettings();
-  if (!LoadImageBank()) return false;
+  if (!LoadImageBank(LanguageCode(gLanguage))) return false;
   ApplyVolumes();
   // The game still runs with the built-in profiles; the exit writes a new file.
   if (!LoadProfiles()) GameMessageBox(nullptr, Tr(Text::BoxProfilesNotLoaded), Tr(Text::BoxErrorCaption), MB_ICONERROR);

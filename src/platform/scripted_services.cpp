@@ -25,6 +25,8 @@ std::map<platform_test::SaveStep, platform_test::SaveFault> gSaveFaults;
 std::optional<std::string> gSystemLanguage;
 std::string gLanguageOption;
 std::optional<int> gFrameCapOption;
+std::optional<int> gScalingOption;
+std::optional<int> gWindowScaleOption;
 bool gOwnViewOption = false;
 // What tests meet unless they say otherwise: the system the game was first made for.
 constexpr const char* TEST_SYSTEM_LANGUAGE = "sk";
@@ -61,6 +63,10 @@ std::string GameLanguageOption() { return gLanguageOption; }
 
 std::optional<int> GameFrameCapOption() { return gFrameCapOption; }
 
+std::optional<int> GameScalingOption() { return gScalingOption; }
+
+std::optional<int> GameWindowScaleOption() { return gWindowScaleOption; }
+
 bool GameOwnViewOption() { return gOwnViewOption; }
 
 NetworkRequest TakeNetworkRequest() {
@@ -86,6 +92,8 @@ void ResetScriptedServices() {
   gSystemLanguage = TEST_SYSTEM_LANGUAGE;
   gLanguageOption.clear();
   gFrameCapOption.reset();
+  gScalingOption.reset();
+  gWindowScaleOption.reset();
   gOwnViewOption = false;
 }
 
@@ -93,6 +101,10 @@ void PresetLanguageOption(const std::string& code) { gLanguageOption = code; }
 
 void PresetFrameCapOption(std::optional<int> framesPerSecond) { gFrameCapOption = framesPerSecond; }
 
+void PresetPictureOptions(std::optional<int> scaling, std::optional<int> windowScale) {
+  gScalingOption = scaling;
+  gWindowScaleOption = windowScale;
+}
 void PresetOwnViewOption(bool ownView) { gOwnViewOption = ownView; }
 
 void PresetNextQuestion(int answer) { gPresetQuestionAnswer = answer; }

@@ -33,6 +33,16 @@ constexpr int FRAME_CAP_LARGEST = 1000;
 void SetFrameCap(int framesPerSecond);
 int FrameCap();
 
+// How the picture is enlarged to a window that is no whole multiple of it, by its index here (sharp at program start),
+// and the whole factor captioned windows open at, 1 to LARGEST_WINDOW_SCALE, or 0 (at program start) for the
+// desktop's choice. Windows shows the picture at its own size and keeps both unused.
+constexpr const char* SCALING_NAMES[] = {"sharp", "smooth", "nearest"};
+constexpr int LARGEST_WINDOW_SCALE = 8;
+void ChooseScaling(int scaling);
+int CurrentScaling();
+void ChooseWindowScale(int factor);
+int CurrentWindowScale();
+
 // Sleeps until the next frame is due after one that began at `frameStart` (a GameTickCount value). At the tick
 // counter's rate that is its next step; under manual ticks the wait takes no time and moves the count to that step.
 void WaitForNextFrame(DWORD frameStart);
@@ -53,6 +63,11 @@ std::string GameLanguageOption();
 
 // The frame cap the command line asked for, which outranks the remembered one; none when it asked for none.
 std::optional<int> GameFrameCapOption();
+
+// The scaling (an index of SCALING_NAMES) and window factor the command line asked for, which outrank the remembered
+// ones; none when it asked for none.
+std::optional<int> GameScalingOption();
+std::optional<int> GameWindowScaleOption();
 
 // True when the command line asked for the own view in network matches (which is then remembered).
 bool GameOwnViewOption();
