@@ -85,7 +85,6 @@ const Setting SETTINGS[] = {
     Held<FrameCap, SetFrameCap>("fps", {}, FRAME_CAP_NONE, FRAME_CAP_LARGEST),
     Held<CurrentScaling, ChooseScaling>("scaling", SCALING_WORDS),
     Held<CurrentWindowScale, ChooseWindowScale>("scale", {}, 0, LARGEST_WINDOW_SCALE),
-    FrameCapSetting(),
     Words("network-view", gOwnNetworkView, NETWORK_VIEW_WORDS),
 };
 
