@@ -109,11 +109,11 @@ TEST(ScreenPictures, ThePicturesWithWordsFollowTheLanguage) {
         .MoveMouse(10, 470)
         .Wait(800);
   };
-  game.AnswerBox(IDYES).MoveMouse(10, 470).Wait(800).ExpectPicture("main_menu_en", 0x6eac235f1cbf4facull);
+  game.AnswerBox(IDYES).MoveMouse(10, 470).Wait(800).ExpectPicture("main_menu_en", 0x3a984914f405d7a8ull);
   switchLanguage();
-  game.ExpectPicture("main_menu_sk", 0x93404af4434ca8c7ull);
+  game.ExpectPicture("main_menu_sk", 0xce1fb789a27f5f4dull);
   switchLanguage();
-  game.ExpectPicture("main_menu_en", 0x6eac235f1cbf4facull)
+  game.ExpectPicture("main_menu_en", 0x3a984914f405d7a8ull)
       .Click(main_menu::NEW_GAME)
       .Wait(800)
       .Click(versus::BLUE_RIGHT_ARROW)
