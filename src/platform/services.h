@@ -82,6 +82,10 @@ std::string ResolveGamePath(const char* windowsPath);
 // errno set, without waiting for a writer.
 FILE* OpenGameFile(const char* windowsPath, const char* mode);
 
+// True for a file that the game never writes, which on Linux is one in an installed game's data folder: saves of it
+// fail with EROFS. The start says on standard error when the profiles and settings are read from there.
+bool GameFileIsReadOnly(const char* windowsPath);
+
 // Makes the bytes the file's whole content in one step: they go to "<file>.new<process id>", which is flushed to the
 // disk and then renamed over the file, and the folder is flushed after it. False on any failure, with errno saying
 // why; the old file is then as it was and no new file is left.

@@ -283,7 +283,7 @@ std::optional<int> ApplyCommandLine(const CommandLine& commandLine, std::ostream
   }
   if (location.noProfileFolder) {
     err << PROGRAM << ": neither XDG_DATA_HOME nor HOME names a folder for the profiles: they are read from "
-        << location.profileFile.string() << " and not saved; name a file with --profiles FILE\n";
+        << location.profileFile.string() << " and not saved, nor are the settings; name a file with --profiles FILE\n";
   }
   UseGameLocation(location);
   if (commandLine.windowMode) PresetNextQuestion(*commandLine.windowMode ? IDYES : IDNO);
