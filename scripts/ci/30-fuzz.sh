@@ -23,7 +23,7 @@ rm -rf "$seeds" && mkdir -p "$seeds/tga_fuzzer" "$seeds/profile_fuzzer" "$seeds/
 find "$build_dir/Data/Image" -name '*.tga' -exec cp {} "$seeds/tga_fuzzer/" \;
 bash scripts/ci/lib/odd-rows-picture.sh >"$seeds/tga_fuzzer/odd-rows.tga"
 cp "$build_dir/Data/profiles.dat" "$seeds/profile_fuzzer/empty"
-picture="$build_dir/Data/Image/PozadieO24RLE.tga"
+picture="$build_dir/Data/Image/sk/PozadieO24RLE.tga"
 for bytes in 392 980 47040; do head -c "$bytes" "$picture" >"$seeds/profile_fuzzer/$bytes"; done
 
 # The profile target saves a file per input: on a memory file system its flushes to disk cost nothing.
@@ -38,6 +38,8 @@ printf '\x05\x40\x00\x00\x00\x01\x02\x03\x04\x05\x06\x07\x08' >"$seeds/packet_fu
 printf '\x07\x03\x00abc' >"$seeds/packet_fuzzer/summary"
 printf '\x08\x01\x02\x00' >"$seeds/packet_fuzzer/settings"
 printf '\x09\x01\x10\x00\x00\x00' >"$seeds/packet_fuzzer/echo"
+printf 'DRNVQ\x01\x00' >"$seeds/packet_fuzzer/discovery-request"
+printf 'DRNVA\x01\x00\x38\x6d\x01\x02\x03\x04\x050.9.0' >"$seeds/packet_fuzzer/discovery-answer"
 for target in tga_fuzzer profile_fuzzer packet_fuzzer; do
   corpus="$fuzz_dir/corpus/$target"
   artifacts="$fuzz_dir/artifacts/$target/"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "gfx/gl.h"
@@ -17,8 +18,12 @@ struct ImageBank {
 
 extern ImageBank gImageBank;
 
-// Loads images 0 to 30 in their load order; false at the first one that fails.
-bool LoadImageBank();
+// Loads images 0 to 30 in their load order, those with words in the language of this code; false at the first one
+// that fails.
+bool LoadImageBank(std::string_view languageCode);
+// Replaces the pictures with words by the language's; their textures follow at their next use. A picture
+// that fails to load keeps the one it had (false).
+bool LoadWordedPictures(std::string_view languageCode);
 void CreateTextures();
 void DeleteTextures();
 void FreeImages();

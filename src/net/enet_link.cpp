@@ -11,13 +11,13 @@ constexpr size_t CHANNEL_COUNT = 2;
 constexpr size_t PEER_SLOTS = 2;
 constexpr uint32_t TIMEOUT_MINIMUM_MS = 3000;
 
+void SetTimeouts(ENetPeer* peer) { enet_peer_timeout(peer, 0, TIMEOUT_MINIMUM_MS, NET_LOST_AFTER_MS); }
+}  // namespace
+
 bool EnsureEnet() {
   static const bool ready = enet_initialize() == 0 && (std::atexit(enet_deinitialize), true);
   return ready;
 }
-
-void SetTimeouts(ENetPeer* peer) { enet_peer_timeout(peer, 0, TIMEOUT_MINIMUM_MS, NET_LOST_AFTER_MS); }
-}  // namespace
 
 NetLink::~NetLink() { Close(); }
 
@@ -87,6 +87,8 @@ void NetLink::Send(uint8_t channel, const std::vector<uint8_t>& bytes) {
   const enet_uint32 flags = channel == CHANNEL_RELIABLE ? ENET_PACKET_FLAG_RELIABLE : 0;
   ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
   if (packet != nullptr && enet_peer_send(peer_, channel, packet) != 0) enet_packet_destroy(packet);
+  // At once, not at the next poll: that is a frame later, and the peer may need these keys before then.
+  enet_host_flush(host_);
 }
 
 void NetLink::DropPeer() {
@@ -109,6 +111,8 @@ void NetLink::Close() {
 }
 
 uint32_t NetLink::RoundTripMs() const { return peer_ != nullptr ? peer_->roundTripTime : 0; }
+
+uint32_t NetLink::ClockMs() const { return enet_time_get(); }
 
 uint32_t NetLink::BytesSent() const { return host_ != nullptr ? host_->totalSentData : 0; }
 

@@ -86,7 +86,7 @@ RealGame::RealGame(const fs::path& home, const LaunchOptions& options) : home_(h
   const bool dropPrivileges = options.asUnprivilegedUser && geteuid() == 0;
   if (dropPrivileges) fs::permissions(home_, fs::perms::all);
   std::vector<std::string> arguments = options.launcher;
-  arguments.push_back(GamePath());
+  arguments.push_back(options.executable.empty() ? GamePath() : options.executable);
   arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
   pid_ = fork();
   if (pid_ != 0) return;
@@ -172,7 +172,16 @@ void RealGame::HoldTogether(const std::vector<std::string>& keys, int millisecon
 }
 
 void RealGame::Type(const std::string& text) {
-  for (const char c : text) Press(c == ' ' ? "space" : std::string(1, c));
+  // xdotool knows punctuation keys by their names only.
+  const auto keyName = [](char c) -> std::string {
+    switch (c) {
+      case ' ': return "space";
+      case '.': return "period";
+      case ':': return "colon";
+      default: return std::string(1, c);
+    }
+  };
+  for (const char c : text) Press(keyName(c));
 }
 
 bool RealGame::AnswerBox(const std::string& title, const std::string& key) {
@@ -186,7 +195,7 @@ bool RealGame::AnswerBox(const std::string& title, const std::string& key) {
 
 void RealGame::Raise() {
   constexpr int A_FEW_FRAMES_MS = 200;
-  Xdotool("windowraise " + window_);
+  Xdotool("windowraise " + window_ + " windowfocus --sync " + window_);
   Sleep(A_FEW_FRAMES_MS);
 }
 

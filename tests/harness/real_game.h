@@ -43,6 +43,7 @@ struct LaunchOptions {
   bool asUnprivilegedUser = false;  // when the test runs as root, the game runs as "nobody", so permissions apply
   // A command that execs the game in turn, keeping its process id (as `ip netns exec NS` does).
   std::vector<std::string> launcher;
+  std::string executable;  // empty for GamePath()
 };
 
 class RealGame {
@@ -73,8 +74,8 @@ class RealGame {
   // being mapped drops keys); false when no such box shows or it stays.
   bool AnswerBox(const std::string& title, const std::string& key);
   static void Sleep(int milliseconds);
-  // Puts the window above the others and lets the game draw what was covered: clicks and pictures reach only what
-  // no other window covers.
+  // Puts the window above the others, gives it the keyboard and lets the game draw what was covered: clicks and
+  // pictures reach only what no other window covers.
   void Raise();
 
   Screenshot Shoot(const std::string& name);

@@ -2,6 +2,8 @@
 // button, label or panel, and no two texts run into each other. Screenshots of each screen are kept for review.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -10,6 +12,8 @@
 #include "gfx/bitmap_font.h"
 #include "gfx/virtual_screen.h"
 #include "harness/harness.h"
+#include "net/net_menu_scene.h"
+#include "net/net_screens.h"
 #include "text/language.h"
 #include "ui/main_menu_scene.h"
 #include "ui/results_scene.h"
@@ -56,6 +60,7 @@ std::vector<const Widget*> ShownWidgets() {
            &s.menuPanel, &s.profilesTab, &s.soundTab, &s.gameTab, &s.soundToggle, &s.musicToggle,
            &s.effectsVolumeLabel, &s.musicVolumeLabel, &s.detailLabel, &s.winsLabel, &s.fortsLabel,
            &s.languageLabel, &s.deleteYesButton, &s.deleteNoButton});
+      add({&s.networkViewLabel});
       for (const ClickLabel& field : s.keyPanel.keyFields) add({&field});
       break;
     }
@@ -69,6 +74,15 @@ std::vector<const Widget*> ShownWidgets() {
       add({&s.okButton, &s.rematchButton});
       break;
     }
+    case SCENE_NET_MENU: {
+      const NetMenuScene& s = gNetMenuScene;
+      add({&s.hostButton, &s.joinButton, &s.cancelButton, &s.addressField, &s.portField});
+      for (const ClickLabel& row : s.hostRows) add({&row});
+      break;
+    }
+    case SCENE_NET_WAIT:
+      add({&gNetWaitScene.cancelButton});
+      break;
     default:
       break;
   }
@@ -148,6 +162,14 @@ TEST_P(TextsFitTest, EveryScreensTextsFitTheirPlaces) {
   game.Click(settings::NO_BUTTON).Wait(800).Click(settings::OK_BUTTON).Wait(800).Click(main_menu::NEW_GAME).Wait(800);
   game.Click(versus::BLUE_RIGHT_ARROW).Wait(200).MoveMouse(10, 470);
   check("versus");
+  const std::string port = std::to_string(40000 + getpid() % 10000);
+  game.Click(versus::CANCEL).Wait(800).Click(main_menu::NETWORK).Wait(800).MoveMouse(10, 470);
+  check("net_menu");
+  game.Click(net_menu::PORT_FIELD);
+  for (int erased = 0; erased < 5; ++erased) game.Press(VK_BACK);
+  game.Type(port).Press(VK_RETURN).Click(net_menu::HOST).Wait(800).MoveMouse(10, 470);
+  check("net_waiting");
+  game.Click(net_menu::CANCEL).Wait(800);
   game.Do([] { bitmap_font_test::RecordTexts(nullptr); }, "stop recording");
   game.Do([] { gLanguage = Language::Slovak; }, "back to the start's language");
   platform_test::SetSystemLanguage(code);
