@@ -77,7 +77,7 @@ constexpr Point CANCEL = {520, 415};
 
 namespace results {
 constexpr Point OK_BUTTON = {520, 420};
-constexpr Point REMATCH_BUTTON = {520, 370};
+constexpr Point REMATCH_BUTTON = {300, 420};
 constexpr Point RANKING_UP_ARROW = {580, 295};
 constexpr Point RANKING_DOWN_ARROW = {580, 335};
 }  // namespace results

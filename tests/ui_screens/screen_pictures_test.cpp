@@ -72,10 +72,10 @@ TEST(ScreenPictures, EachScreenLooksAsPinned) {
       .Frames(1)
       .ExpectPicture("match_explosion", 0x6d2407d7150d31full)
       .Wait(3000)
-      .ExpectPicture("results_map", 0x634525dfc3a4db7bull)
+      .ExpectPicture("results_map", 0x96aecc3ad7a2a58eull)
       .Click(results::OK_BUTTON)
       .Wait(800)
-      .ExpectPicture("results_ranking", 0xc60a0fd30aa65d96ull);
+      .ExpectPicture("results_ranking", 0x13de201451c9df97ull);
   EXPECT_EQ(game.Run(), 0);
 }
 
@@ -129,7 +129,7 @@ TEST(ScreenPictures, ThePicturesWithWordsFollowTheLanguage) {
       .Click(results::OK_BUTTON)
       .MoveMouse(10, 470)
       .Wait(800)
-      .ExpectPicture("results_ranking_en", 0x4ce15de11f1b7e9dull);
+      .ExpectPicture("results_ranking_en", 0x35d5bf79e0b6508ull);
   platform_test::SetSystemLanguage("en");
   EXPECT_EQ(game.Run(), 0);
 }
