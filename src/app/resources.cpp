@@ -20,6 +20,7 @@ DisplaySettings gDisplaySettings;
 namespace {
 void ReportUnsaved(const char* what, const char* file) {
   const int reason = errno;
+  if (GameFileIsReadOnly(file)) return;  // the start said so
   std::fprintf(stderr, "durnavel: the %s could not be saved to %s: %s\n", what, ResolveGamePath(file).c_str(),
                std::strerror(reason));
 }

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/win32.h"
 
@@ -68,6 +69,9 @@ std::optional<int> GameFrameCapOption();
 std::optional<int> GameScalingOption();
 std::optional<int> GameWindowScaleOption();
 
+// True when the command line asked for the own view in network matches (which is then remembered).
+bool GameOwnViewOption();
+
 // Maps a Windows-style relative path ("data\\profiles.dat", "Data/Image/Star.tga") to the file it names on this system:
 // backslashes become slashes, a leading "data" names the game's data folder and "data\\profiles.dat" its profile file
 // (platform/sdl/game_location.h), and each existing component below is matched without regard to letter case.
@@ -77,6 +81,10 @@ std::string ResolveGamePath(const char* windowsPath);
 // fopen through ResolveGamePath. For reading, only a regular file opens: a folder, a pipe or a device gives null with
 // errno set, without waiting for a writer.
 FILE* OpenGameFile(const char* windowsPath, const char* mode);
+
+// True for a file that the game never writes, which on Linux is one in an installed game's data folder: saves of it
+// fail with EROFS. The start says on standard error when the profiles and settings are read from there.
+bool GameFileIsReadOnly(const char* windowsPath);
 
 // Makes the bytes the file's whole content in one step: they go to "<file>.new<process id>", which is flushed to the
 // disk and then renamed over the file, and the folder is flushed after it. False on any failure, with errno saying
@@ -108,6 +116,10 @@ struct NetworkRequest {
 };
 // The request once: later calls give Mode::None (the game takes it at its first window, not again after F1).
 NetworkRequest TakeNetworkRequest();
+
+// This machine's IPv4 addresses on its network interfaces, dotted, loopback left out, at most `most` of them; empty
+// when the system lists none. For a waiting host to show the addresses a joiner may type.
+std::vector<std::string> LocalNetworkAddresses(size_t most);
 
 // The game's entry point, which the game provides to the backend: the process's own on Windows; on Linux the process's
 // main only calls it.

@@ -159,6 +159,9 @@ constexpr Option OPTIONS[] = {
     {"--wins", nullptr, "N", "the wins a match needs (1 to 10), instead of the settings screen's", "", TakeWins},
     {"--detail", nullptr, "LEVEL", "the map detail: low, medium, good or high, instead of the settings screen's",
      "In a network game the host's wins and detail hold for both machines.", TakeDetail},
+    {"--own-view", nullptr, nullptr, "in a network game, show only your own view, enlarged",
+     "It is remembered, as the settings screen's network view.",
+     [](CommandLine& c, const std::string&) { return Accept(c.ownView); }},
 };
 
 std::string Shown(const Option& option) {
@@ -280,7 +283,7 @@ std::optional<int> ApplyCommandLine(const CommandLine& commandLine, std::ostream
   }
   if (location.noProfileFolder) {
     err << PROGRAM << ": neither XDG_DATA_HOME nor HOME names a folder for the profiles: they are read from "
-        << location.profileFile.string() << " and not saved; name a file with --profiles FILE\n";
+        << location.profileFile.string() << " and not saved, nor are the settings; name a file with --profiles FILE\n";
   }
   UseGameLocation(location);
   if (commandLine.windowMode) PresetNextQuestion(*commandLine.windowMode ? IDYES : IDNO);
@@ -289,6 +292,7 @@ std::optional<int> ApplyCommandLine(const CommandLine& commandLine, std::ostream
                        commandLine.windowScale);
   PresetFrameCapOption(commandLine.frameCap);
   PresetLanguageOption(commandLine.language);
+  PresetOwnViewOption(commandLine.ownView);
   return std::nullopt;
 }
 
