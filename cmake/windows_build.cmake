@@ -54,7 +54,7 @@ add_library(durnavel_platform STATIC
   src/platform/windows/test_hooks.cpp
   src/platform/windows/tick_wait.cpp)
 target_include_directories(durnavel_platform PUBLIC src)
-target_link_libraries(durnavel_platform PUBLIC opengl32 glu32 gdi32 winmm ws2_32)
+target_link_libraries(durnavel_platform PUBLIC opengl32 glu32 gdi32 winmm iphlpapi)
 
 # Only system DLLs at run time: the C++ and threads run-times go into each executable.
 add_link_options(-static)
