@@ -43,6 +43,7 @@ add_subdirectory(tools/datagen)
 
 add_library(durnavel_platform STATIC
   src/platform/frame_pacing.cpp
+  src/platform/network_options.cpp
   src/platform/save_steps.cpp
   src/platform/scripted_services.cpp
   src/platform/windows/game_folder.cpp

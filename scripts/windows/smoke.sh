@@ -3,8 +3,9 @@
 # a person would see: the main menu, F5 quitting with exit code 0, full screen on a wine desktop without the fallback
 # box, profile files that move between the Windows and the Linux build unchanged, a start from another working folder
 # that plays a profile made in the editor to the ranking and quits through "Koniec" (two saves in one run), and a start
-# with Data\ read-only that keeps the profiles in the application data. First it checks the released executable
-# itself: only system DLLs imported, stripped, and its icon and manifest inside.
+# with Data\ read-only that keeps the profiles in the application data, and a whole network match that the Windows
+# game joins against a Linux host. First it checks the released executable itself: only system DLLs imported,
+# stripped, its icon and manifest inside, and the zip's licences.
 # Arguments: the Windows build folder (with the release zip) and the Linux build folder (with its game and Data/).
 set -euo pipefail
 windows_build=$1
@@ -24,6 +25,8 @@ mkdir -p "$shots"
 fail() { echo "windows smoke: $*" >&2; exit 1; }
 # shellcheck source=journey.sh
 source "$(dirname "$0")/journey.sh"
+# shellcheck source=network_match.sh
+source "$(dirname "$0")/network_match.sh"
 
 # The id of the first top-level or desktop-child window whose name is exactly $1, waiting up to 20 s.
 window_id() {
@@ -169,6 +172,7 @@ for index in range(count):
     size, offset = struct.unpack_from("<II", ico, 6 + 16 * index + 8)
     assert ico[offset:offset + size] in exe, index
 PYTHON
+cmp "$game/licences/enet.txt" "$(dirname "$0")/../../third_party/enet/LICENSE" || fail "the zip does not carry ENet's licence"
 
 echo "windows smoke: a profile file through the Linux build"
 write_profiles "$work/fixture.dat"
@@ -227,6 +231,9 @@ moved=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Roaming/Durnavel/profi
 [ -n "$moved" ] || fail "no profiles.dat in the application data"
 [ "$(cd "$game/Data" && find . -type f -printf '%p %s %T@\n' | sort | md5sum)" = "$data_before" ] ||
   fail "the game changed the read-only Data folder"
+
+echo "windows smoke: the Linux game hosts a network match that the Windows game joins; both end it alike"
+play_network_match
 
 # The wine desktop below starts slowly while the last game's wine processes are still going away.
 wineserver -w
