@@ -208,6 +208,7 @@ for _ in $(seq 150); do kill -0 "$elsewhere_pid" 2>/dev/null || break; sleep 0.2
 ! kill -0 "$elsewhere_pid" 2>/dev/null || fail "\"Koniec\" did not end the game"
 wait "$elsewhere_pid" || fail "started from another folder, the game ended with exit code $?"
 ! window_shown Chyba || fail "a save failed"
+! grep -a "cannot be played" "$work/elsewhere.log" || fail "the Windows game could not play a sound"
 [ "$(stat -c %i "$game/Data/profiles.dat")" != "$inode_before" ] || fail "the profile file beside the executable was not saved"
 # The two people of the fixture kept byte for byte, then jano with the match played and lost.
 head -c 784 "$game/Data/profiles.dat" | cmp - "$work/before-elsewhere.dat" || fail "the saves changed the earlier profiles"
