@@ -2,7 +2,7 @@
 # while it shows its main menu: the wins needed set to 1, a profile "jano" made in the editor with its five keys
 # (after the two people the profile file already holds), a match of jano against "UI Robocop" played until jano's
 # energy runs out, the results screen and the ranking, back to the main menu. Uses smoke.sh's window_id,
-# geometry_of, click_in, fail and $shots, $work.
+# geometry_of, click_in, fail and $HANG_S, $shots, $work.
 
 PRESS_S=0.15
 SLIDE_S=1.2
@@ -38,9 +38,6 @@ MATCH=("320,10=50,51,38" "100,350=65,71,43")
 # The results map's rim is rock, whose shade each map's noise moves by a few steps; the "OK" button's face is fixed.
 RESULTS=("10,10=24,18,12" "30,30=84,84,84/16" "25,200=84,84,84/16" "530,410=26,30,22")
 RANKING=("10,10=24,18,12" "130,30=120,124,97" "300,112=18,20,16")
-
-# Every wait below follows what the screen shows; this bound only stops a game that hangs.
-HANG_S=180
 
 # Shoots as $1 until it shows the screen whose probes follow.
 await() {

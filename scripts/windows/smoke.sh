@@ -23,15 +23,18 @@ shots=$windows_build/smoke
 mkdir -p "$shots"
 
 fail() { echo "windows smoke: $*" >&2; exit 1; }
+# Every wait here and in the files it sources follows what the screen or the process shows; this bound only stops a
+# game that hangs, as a machine of two busy cores can take many seconds for a window or a key.
+HANG_S=180
 # shellcheck source=journey.sh
 source "$(dirname "$0")/journey.sh"
 # shellcheck source=network_match.sh
 source "$(dirname "$0")/network_match.sh"
 
-# The id of the first top-level or desktop-child window whose name is exactly $1, waiting up to 20 s.
+# The id of the first top-level or desktop-child window whose name is exactly $1, once there is one.
 window_id() {
-  local id
-  for _ in $(seq 100); do
+  local id started=$SECONDS
+  while (( SECONDS - started < HANG_S )); do
     id=$(xwininfo -root -tree 2>/dev/null | awk -v name=" \"$1\": " 'index($0, name) {print $1; exit}')
     if [ -n "$id" ]; then echo "$id"; return 0; fi
     sleep 0.2
@@ -50,7 +53,8 @@ press_in() {
 # Answers the box named $1 with key $2, again while it stays up (a key may come before the box takes keys).
 answer_box() {
   window_id "$1" > /dev/null || fail "no box \"$1\" came up"
-  for _ in $(seq 20); do
+  local started=$SECONDS
+  while (( SECONDS - started < HANG_S )); do
     window_shown "$1" || return 0
     press_in "$1" "$2"
     sleep 1
@@ -71,11 +75,11 @@ click_in() {
 # Whether a window named $1 is on the display now.
 window_shown() { xwininfo -root -tree | grep -qF " \"$1\": "; }
 
-# Presses F5 in the window named $2 until the background process $1 ends, for up to 30 s (a busy machine may not
-# have given the new window the keyboard yet), and fails unless it ends with exit code 0.
+# Presses F5 in the window named $2 until the background process $1 ends (a busy machine may not have given the new
+# window the keyboard yet, or the game may not read keys yet), and fails unless it ends with exit code 0.
 quit_with_f5() {
-  local pid=$1 name=$2 what=$3
-  for attempt in $(seq 150); do
+  local pid=$1 name=$2 what=$3 attempt
+  for ((attempt = 1; attempt <= HANG_S * 5; attempt++)); do
     if ! kill -0 "$pid" 2>/dev/null; then
       wait "$pid" || fail "$what ended with exit code $?"
       return 0
@@ -84,15 +88,15 @@ quit_with_f5() {
     sleep 0.2
   done
   kill "$pid"
-  fail "$what still runs 30 s after F5"
+  fail "$what still runs $HANG_S s after the first F5"
 }
 
 # The menu panel of a 640 x 480 game picture whose top-left corner is at $2 on the screen, cut from a screenshot once
-# the game shows more than its dark loading frame there and the panel has come to rest (up to 20 s).
+# the game shows more than its dark loading frame there and the panel has come to rest.
 menu_panel() {
-  local x=${2%,*} y=${2#*,} panel=$shots/$1-menu.png
+  local x=${2%,*} y=${2#*,} panel=$shots/$1-menu.png started=$SECONDS
   rm -f "$panel" "$work/previous-panel.png"
-  for _ in $(seq 20); do
+  while (( SECONDS - started < HANG_S )); do
     [ -e "$panel" ] && mv "$panel" "$work/previous-panel.png"
     import -window root "$shots/$1-screen.png"
     convert "$shots/$1-screen.png" -crop "200x200+$((x + 420))+$((y + 250))" +repage "$panel"
@@ -204,7 +208,7 @@ window_id Durnavel > /dev/null || fail "started from another folder, the game op
 windows_menu
 play_journey
 click_in Durnavel 520 415  # "Koniec"
-for _ in $(seq 150); do kill -0 "$elsewhere_pid" 2>/dev/null || break; sleep 0.2; done
+for ((waited = 0; waited < HANG_S * 5; waited++)); do kill -0 "$elsewhere_pid" 2>/dev/null || break; sleep 0.2; done
 ! kill -0 "$elsewhere_pid" 2>/dev/null || fail "\"Koniec\" did not end the game"
 wait "$elsewhere_pid" || fail "started from another folder, the game ended with exit code $?"
 ! window_shown Chyba || fail "a save failed"
@@ -243,7 +247,7 @@ echo "windows smoke: \"No\" on a wine desktop gives full screen without the fall
 desktop_pid=$!
 answer_box "Start FullScreen?" n
 window_id Durnavel > /dev/null || fail "the game opened no window on the wine desktop"
-for _ in $(seq 100); do
+for ((waited = 0; waited < HANG_S * 5; waited++)); do
   [ "$(geometry_of "durnavel - Wine desktop")" = "640x480+0+0" ] && break
   sleep 0.2
 done
