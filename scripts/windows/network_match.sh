@@ -3,7 +3,7 @@
 # and winner, as each says on standard error ("net: over ..."), and neither may lose the other on the way. Uses
 # smoke.sh's answer_box, window_id, fail and $game, $linux_build, $work.
 
-NETWORK_MATCH_BOUND_S=600  # a whole match takes about two minutes of real time; this only stops a hang
+NETWORK_MATCH_BOUND_S=900  # a whole match takes two to five minutes of real time; this only stops a hang
 
 # The first line of log $1 that starts with $2, or nothing.
 log_line() { grep -a -m1 "^$2" "$1" 2>/dev/null || true; }
