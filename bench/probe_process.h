@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "platform/sdl/sdl_video.h"
 #include "platform/services.h"
 #include "platform/test_hooks.h"
 #include "platform/win32.h"
@@ -29,7 +30,8 @@ inline double Median(std::vector<double> samples) {
   return samples.size() % 2 == 1 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
 }
 
-// WinMain in a sandbox, "Yes" to the window question, `onSwap` after every swap. Sound goes to SDL's dummy driver
+// WinMain in a sandbox after the display is started as the program's main starts it, "Yes" to the window question,
+// `onSwap` after every swap. Sound goes to SDL's dummy driver
 // unless SDL_AUDIODRIVER names another, so the sounds are decoded and mixed as on a machine with a sound card.
 inline void RunGameWithProbe(const std::function<void()>& onSwap) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -37,6 +39,7 @@ inline void RunGameWithProbe(const std::function<void()>& onSwap) {
   platform_test::IgnoreRealInput(true);
   platform_test::ScriptMessageBoxes({IDYES});
   platform_test::SetSwapHook(onSwap);
+  if (!platform::StartDisplay()) return;
   WinMain(nullptr, nullptr, nullptr, 0);
   platform_test::SetSwapHook(nullptr);
 }

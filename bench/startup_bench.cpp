@@ -1,8 +1,8 @@
 // What a player feels of start-up and scene changes: the time from the answer to the window question to the first
 // menu frame, the longest frame in the first two seconds of the main menu, of a cellSize 1 match and of the results
-// screen, and the resident memory at each of them.
+// screen, and the resident memory at each of them and back at the main menu after the results.
 //
-// Every round runs the real WinMain with the system clock in a fresh process, so each one pays for first use (files,
+// Every round runs the real WinMain with the system clock in a fresh process, its display started as main starts it, so each one pays for first use (files,
 // decoding, page faults) as a player does; the figures are the medians over the rounds. The match is
 // computer against computer; the probe ends it by giving the red player the winning round, so the real match end leads
 // to the results screen. Sound goes to SDL's dummy driver unless SDL_AUDIODRIVER names another, so the sounds are
@@ -61,19 +61,21 @@ enum Figure {
   MENU_RESIDENT_MB,
   MATCH_RESIDENT_MB,
   RESULTS_RESIDENT_MB,
+  MENU_AGAIN_RESIDENT_MB,
   FIGURE_COUNT,
 };
 
 constexpr const char* FIGURE_NAMES[FIGURE_COUNT] = {
     "answer to first menu frame, ms",
     "longest menu frame (first 2 s), ms",
-    "match loading frame (map build, cellSize 1), ms",
-    "longest match frame after the loading frame (first 2 s), ms",
+    "match loading (map build and first frame, cellSize 1), ms",
+    "longest match frame after its first (first 2 s), ms",
     "results loading frame (map snapshot), ms",
     "longest results frame around the loading frame (first 2 s), ms",
     "resident at the main menu, MB",
     "resident in a cellSize 1 match, MB",
     "resident at the results screen, MB",
+    "resident back at the main menu after the results, MB",
 };
 
 using Figures = std::array<double, FIGURE_COUNT>;
@@ -118,6 +120,12 @@ class Probe {
         figures_[MENU_RESIDENT_MB] = ResidentMegabytes();
         EnterMatch();
         return;
+      case Stage::MatchFirstFrame:
+        // A player sees the map only with this frame, so it is part of the loading.
+        figures_[MATCH_LOADING_MS] = MsBetween(loadingSwap_, now);
+        watch_.Start(now);
+        stage_ = Stage::Match;
+        return;
       case Stage::Match:
         watch_.Swap(now);
         if (!watch_.Done(now)) return;
@@ -140,6 +148,13 @@ class Probe {
         if (!watch_.Done(now)) return;
         figures_[RESULTS_LONGEST_MS] = watch_.longest;
         figures_[RESULTS_RESIDENT_MB] = ResidentMegabytes();
+        SwitchScene(SCENE_MAIN_MENU);  // as the results' OK button does
+        watch_.Start(now);
+        stage_ = Stage::MenuAgain;
+        return;
+      case Stage::MenuAgain:
+        if (!watch_.Done(now)) return;
+        figures_[MENU_AGAIN_RESIDENT_MB] = ResidentMegabytes();
         platform_test::InjectMessage(WM_CLOSE, 0, 0);
         stage_ = Stage::Closing;
         return;
@@ -148,14 +163,14 @@ class Probe {
     }
   }
 
-  bool Finished() const { return stage_ == Stage::Closing && gSceneManager.current == SCENE_RESULTS; }
+  bool Finished() const { return stage_ == Stage::Closing && gSceneManager.current == SCENE_MAIN_MENU; }
   const Figures& Result() const { return figures_; }
 
  private:
-  enum class Stage { FirstFrame, Menu, Match, Results, Closing };
+  enum class Stage { FirstFrame, Menu, MatchFirstFrame, Match, Results, MenuAgain, Closing };
 
-  // As the versus screen would: the two computer opponents, then the scene switch. The frames are watched from the
-  // moment the map is built, so the loading frame itself does not count.
+  // As the versus screen would: the two computer opponents, then the scene switch. Loading runs from the loading
+  // frame's swap to the first match frame's.
   void EnterMatch() {
     gProfileStore.players[0] = gProfileStore.profiles[0];
     gProfileStore.players[1] = gProfileStore.profiles[1];
@@ -166,10 +181,7 @@ class Probe {
     inMatchEntry_ = true;
     SwitchScene(SCENE_MATCH);
     inMatchEntry_ = false;
-    const Clock::time_point built = Clock::now();
-    figures_[MATCH_LOADING_MS] = MsBetween(loadingSwap_, built);
-    watch_.Start(built);
-    stage_ = Stage::Match;
+    stage_ = Stage::MatchFirstFrame;
   }
 
   Stage stage_ = Stage::FirstFrame;
@@ -184,7 +196,7 @@ int RunProbe() {
   Probe probe;
   probe_process::RunGameWithProbe([&probe] { probe.OnSwap(); });
   if (!probe.Finished()) {
-    std::fprintf(stderr, "the probe did not reach the results screen: run from the build directory, under a display\n");
+    std::fprintf(stderr, "the probe did not get back to the main menu: run from the build directory, under a display\n");
     return EXIT_FAILURE;
   }
   probe_process::PrintFigures(probe.Result().data(), FIGURE_COUNT);

@@ -47,8 +47,10 @@ add_library(durnavel_platform STATIC
   src/platform/network_options.cpp
   src/platform/save_steps.cpp
   src/platform/scripted_services.cpp
+  src/platform/windows/freed_memory.cpp
   src/platform/windows/game_folder.cpp
   src/platform/windows/game_paths.cpp
+  src/platform/windows/picture_choices.cpp
   src/platform/windows/system_language.cpp
   src/platform/windows/test_hooks.cpp
   src/platform/windows/tick_wait.cpp

@@ -121,8 +121,9 @@ run_lab() {
   local id="dnl$$"
   wire="$id-wire" host="$id-host" join="$id-join"
   namespaces=()
+  child=""
   trap teardown EXIT
-  trap 'exit 130' INT TERM
+  trap '[ -n "$child" ] && kill "$child" 2>/dev/null; exit 130' INT TERM
   if ! ip netns add "$wire" 2>"/tmp/$id.err"; then
     echo "net lab: skipped: network namespaces cannot be made here ($(head -c 200 "/tmp/$id.err"))" >&2
     rm -f "/tmp/$id.err"
@@ -153,8 +154,11 @@ run_lab() {
   export NETLAB_STATE=$state
   wait_for_link
   set_loss "$loss"
+  # In the background: bash runs a trap only once a foreground child ends, and a signalled lab must come down at once.
   local status=0
-  "$@" || status=$?
+  "$@" &
+  child=$!
+  wait "$child" || status=$?
   exit "$status"
 }
 

@@ -68,8 +68,8 @@ for check in scripts/ci/*.sh; do [ -e "$check" ] && jobs+=("$check"); done
 for job in "${jobs[@]}"; do
   while [ "${#running[@]}" -ge "$lanes" ]; do finish_one; done
   if [ "$job" = suite ]; then
-    start suite bash -c 'cd "$1" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)"' _ \
-      "$build_dir"
+    start suite bash -c 'source scripts/ci/lib/virtual-display.sh && cd "$1" &&
+      on_virtual_display ctest --output-on-failure -j"$(nproc)"' _ "$build_dir"
   else
     start "$(basename "$job" .sh)" bash "$job" "$build_dir"
   fi

@@ -16,6 +16,6 @@ int main(int argc, char** argv) {
   if (const std::optional<int> refused = platform::ApplyCommandLine(commandLine, std::cerr)) return *refused;
   // Without a display the game could show neither its question nor its window: one line says why, and no file is
   // touched.
-  if (!platform::EnsureVideo()) return EXIT_FAILURE;
+  if (!platform::StartDisplay()) return EXIT_FAILURE;
   return ProcessExitCode(WinMain(nullptr, nullptr, nullptr, 0));
 }

@@ -4,6 +4,7 @@
 # Each executable gets an X server of its own: its real-input tests then take turns with nothing but its other tests.
 # Usage: scripts/ci/10-shuffle-repeat.sh [build folder]; JOBS sets how many executables run at once.
 set -euo pipefail
+source "$(dirname "$0")/lib/virtual-display.sh"
 build_dir=$(cd "${1:-build}" && pwd)
 jobs=${JOBS:-$(( $(nproc) < 6 ? $(nproc) : 6 ))}
 logs="$build_dir/shuffle-repeat"
@@ -18,7 +19,7 @@ run_executable() {
   local test=$1 name
   name=$(basename "$test")
   local number_file="$logs/$name.display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" 2>"$logs/$name.xvfb.log" &
+  Xvfb -displayfd 3 "${XVFB_SERVER_ARGS[@]}" -nolisten tcp 3>"$number_file" 2>"$logs/$name.xvfb.log" &
   local server=$!
   for _ in $(seq 100); do
     [ -s "$number_file" ] && break

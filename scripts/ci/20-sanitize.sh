@@ -4,6 +4,7 @@
 # Usage: scripts/ci/20-sanitize.sh [build folder]; JOBS sets the parallel build and test jobs.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/ci/lib/virtual-display.sh
 build_dir=$(mkdir -p "${1:-build}" && cd "${1:-build}" && pwd)
 jobs=${JOBS:-$(nproc)}
 sanitize_dir="$build_dir/sanitize"
@@ -14,5 +15,5 @@ built=$(date +%s)
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/ci/lsan.supp:print_suppressions=0"
-(cd "$sanitize_dir" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$jobs")
+(cd "$sanitize_dir" && on_virtual_display ctest --output-on-failure -j"$jobs")
 echo "sanitizer build: $((built - start)) s, suite: $(($(date +%s) - built)) s"

@@ -23,7 +23,7 @@ rm -rf "$seeds" && mkdir -p "$seeds/tga_fuzzer" "$seeds/profile_fuzzer" "$seeds/
 find "$build_dir/Data/Image" -name '*.tga' -exec cp {} "$seeds/tga_fuzzer/" \;
 bash scripts/ci/lib/odd-rows-picture.sh >"$seeds/tga_fuzzer/odd-rows.tga"
 cp "$build_dir/Data/profiles.dat" "$seeds/profile_fuzzer/empty"
-picture="$build_dir/Data/Image/PozadieO24RLE.tga"
+picture="$build_dir/Data/Image/sk/PozadieO24RLE.tga"
 for bytes in 392 980 47040; do head -c "$bytes" "$picture" >"$seeds/profile_fuzzer/$bytes"; done
 
 # The profile target saves a file per input: on a memory file system its flushes to disk cost nothing.

@@ -74,7 +74,23 @@ echo "== start a relocated install"
 relocated=$(mktemp -d)
 cmake --install "$build_dir/package" --prefix "$relocated/somewhere" >/dev/null
 start_to_menu "$relocated/somewhere/games/durnavel --window --scale 1" relocated
-rm -rf "$relocated"
+
+echo "== the relocated install with no folder for the profiles (no HOME, no XDG_DATA_HOME)"
+# It reads the shipped profiles, says once on standard error that it will not save them, and writes nothing into its
+# own tree, not even as root.
+seed=$relocated/somewhere/share/durnavel/profiles.dat
+tree_before=$(find "$relocated" -printf '%p %s %T@\n' | sort)
+errors=$(mktemp)
+printf '#!/bin/sh\nexec env -u HOME -u XDG_DATA_HOME -u XDG_CONFIG_HOME %q --window --scale 1 2>%q\n' \
+  "$relocated/somewhere/games/durnavel" "$errors" >"$errors.sh"
+(cd / && SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" \
+  bash -c "$menu_check" menu-check "sh $errors.sh" "$shots" no-profile-folder) ||
+  { echo "without HOME the relocated install did not reach the main menu" >&2; exit 1; }
+[ "$(find "$relocated" -printf '%p %s %T@\n' | sort)" = "$tree_before" ] ||
+  { echo "the game wrote into its installed tree" >&2; exit 1; }
+[ "$(wc -l <"$errors")" -eq 1 ] && grep -qF "neither XDG_DATA_HOME nor HOME names a folder for the profiles: they are read from $seed and not saved" "$errors" ||
+  { echo "not the one line about the profiles on standard error:" >&2; cat "$errors" >&2; exit 1; }
+rm -rf "$relocated" "$errors" "$errors.sh"
 
 echo "== remove"
 trap - EXIT

@@ -20,6 +20,7 @@ DisplaySettings gDisplaySettings;
 namespace {
 void ReportUnsaved(const char* what, const char* file) {
   const int reason = errno;
+  if (GameFileIsReadOnly(file)) return;  // the start said so
   std::fprintf(stderr, "durnavel: the %s could not be saved to %s: %s\n", what, ResolveGamePath(file).c_str(),
                std::strerror(reason));
 }
@@ -29,7 +30,7 @@ bool LoadResources() {
   gDisplaySettings = {DISPLAY_MODE_WIDTH, DISPLAY_MODE_HEIGHT, DISPLAY_MODE_COLOUR_BITS};
   // First, so that every box from here on speaks the player's language.
   LoadSettings();
-  if (!LoadImageBank()) return false;
+  if (!LoadImageBank(LanguageCode(gLanguage))) return false;
   ApplyVolumes();
   // The game still runs with the built-in profiles; the exit writes a new file.
   if (!LoadProfiles()) GameMessageBox(nullptr, Tr(Text::BoxProfilesNotLoaded), Tr(Text::BoxErrorCaption), MB_ICONERROR);

@@ -50,6 +50,8 @@ constexpr SettingWord ON_OFF[] = {{"on", 1}, {"off", 0}};
 constexpr SettingWord DETAIL_WORDS[] = {{"low", 10}, {"medium", 5}, {"good", 2}, {"high", 1}};
 constexpr SettingWord LANGUAGE_WORDS[] = {{TEXT_LANGUAGE_CODES[0], 0}, {TEXT_LANGUAGE_CODES[1], 1}};
 static_assert(std::size(LANGUAGE_WORDS) == LANGUAGE_COUNT, "a word for every language");
+constexpr SettingWord SCALING_WORDS[] = {{SCALING_NAMES[0], 0}, {SCALING_NAMES[1], 1}, {SCALING_NAMES[2], 2}};
+static_assert(std::size(SCALING_WORDS) == std::size(SCALING_NAMES), "a word for every scaling");
 
 template <typename T>
 Setting Words(const char* key, T& place, std::span<const SettingWord> words) {
@@ -61,10 +63,11 @@ Setting Number(const char* key, T& place, int32_t low, int32_t high) {
   return {key, &place, Get<T>, Set<T>, {}, low, high};
 }
 
-// The frame cap lives in the platform, which paces the frames.
-Setting FrameCapSetting() {
-  return {"fps", nullptr, [](const void*) { return static_cast<int32_t>(FrameCap()); },
-          [](void*, int32_t value) { SetFrameCap(value); }, {}, FRAME_CAP_NONE, FRAME_CAP_LARGEST};
+// A setting the platform holds, as it paces the frames and shows the picture: reached through its calls.
+template <int (*GET)(), void (*SET)(int)>
+Setting Held(const char* key, std::span<const SettingWord> words, int32_t low = 0, int32_t high = 0) {
+  return {key, nullptr, [](const void*) { return static_cast<int32_t>(GET()); },
+          [](void*, int32_t value) { SET(value); }, words, low, high};
 }
 
 // In the order the file lists them.
@@ -77,7 +80,9 @@ const Setting SETTINGS[] = {
     Words("detail", gMatch.cellSize, DETAIL_WORDS),
     Number("wins", gMatch.winsNeeded, 1, MAX_WINS_NEEDED),
     Words("forts", gMatch.destructibleForts, ON_OFF),
-    FrameCapSetting(),
+    Held<FrameCap, SetFrameCap>("fps", {}, FRAME_CAP_NONE, FRAME_CAP_LARGEST),
+    Held<CurrentScaling, ChooseScaling>("scaling", SCALING_WORDS),
+    Held<CurrentWindowScale, ChooseWindowScale>("scale", {}, 0, LARGEST_WINDOW_SCALE),
 };
 
 std::string_view Trim(std::string_view text) {
@@ -181,6 +186,8 @@ void LoadSettings() {
   }
   if (const std::optional<Language> asked = LanguageOfCode(GameLanguageOption())) gLanguage = *asked;
   if (const std::optional<int> asked = GameFrameCapOption()) SetFrameCap(*asked);
+  if (const std::optional<int> asked = GameScalingOption()) ChooseScaling(*asked);
+  if (const std::optional<int> asked = GameWindowScaleOption()) ChooseWindowScale(*asked);
 }
 
 bool SaveSettings() {

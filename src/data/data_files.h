@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "data/image_id.h"
 #include "data/sound_id.h"
@@ -24,6 +25,23 @@ struct PictureFile {
   bool runLength;  // stored run-length encoded (TGA image type 10), otherwise raw (type 2)
 };
 
+// A picture with words in it is made once per language: its path holds this where the language's code goes
+// ("Image/{language}/Nadpis.tga" is read as "Image/en/Nadpis.tga" by an English game).
+constexpr std::string_view LANGUAGE_PLACEHOLDER = "{language}";
+
+constexpr bool HasWords(const PictureFile& file) {
+  return std::string_view(file.path).find(LANGUAGE_PLACEHOLDER) != std::string_view::npos;
+}
+
+// The file the picture is read from in the language with this code.
+inline std::string PictureFilePath(const PictureFile& file, std::string_view languageCode) {
+  std::string path = file.path;
+  if (const size_t at = path.find(LANGUAGE_PLACEHOLDER); at != std::string::npos) {
+    path.replace(at, LANGUAGE_PLACEHOLDER.size(), languageCode);
+  }
+  return path;
+}
+
 // In the order the game reads them; the first that fails stops the load.
 constexpr PictureFile PICTURE_FILES[] = {
     {IMG_FONT, "Image/FontARLE.tga", true},
@@ -33,14 +51,14 @@ constexpr PictureFile PICTURE_FILES[] = {
     {ImageId(IMG_AVATAR_FIRST + 0), "Image/Diablo24ARLE.tga", true},
     {ImageId(IMG_AVATAR_FIRST + 1), "Image/Dragon24ARLE.tga", true},
     {ImageId(IMG_AVATAR_FIRST + 2), "Image/Holka24ARLE.tga", true},
-    {IMG_TITLE, "Image/Nadpis250x45x24ARLE.tga", true},
+    {IMG_TITLE, "Image/{language}/Nadpis250x45x24ARLE.tga", true},
     {ImageId(IMG_AVATAR_FIRST + 3), "Image/Predator24ARLE.tga", true},
     {ImageId(IMG_AVATAR_FIRST + 4), "Image/Skelet24ARLE.tga", true},
     {ImageId(IMG_AVATAR_FIRST + 5), "Image/Tiger24ARLE.tga", true},
     {ImageId(IMG_AVATAR_FIRST + 6), "Image/Vlk24ARLE.tga", true},
     {ImageId(IMG_AVATAR_FIRST + 7), "Image/Robocop24ARLE.tga", true},
     {ImageId(IMG_AVATAR_FIRST + 8), "Image/Selma24ARLE.tga", true},
-    {IMG_BACKGROUND_MENU, "Image/PozadieO24RLE.tga", true},
+    {IMG_BACKGROUND_MENU, "Image/{language}/PozadieO24RLE.tga", true},
     {IMG_BACKGROUND_PLAY, "Image/PozadieB24RLE.tga", true},
     {IMG_DESK1, "Image/Desk1c24RLE.tga", true},
     {IMG_DESK2, "Image/Desk2c24RLE.tga", true},
@@ -60,7 +78,7 @@ constexpr PictureFile PICTURE_FILES[] = {
 };
 static_assert(std::size(PICTURE_FILES) == FILE_IMAGE_COUNT, "every image below IMG_SNAPSHOT comes from one file");
 
-// The file an image is loaded from; null for one that comes from no file.
+// The file an image is loaded from, its language placeholder left in; null for one that comes from no file.
 constexpr const char* PicturePath(ImageId image) {
   for (const PictureFile& file : PICTURE_FILES) {
     if (file.image == image) return file.path;

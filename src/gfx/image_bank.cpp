@@ -14,37 +14,74 @@
 
 ImageBank gImageBank;
 
-bool LoadImageBank() {
+namespace {
+
+bool LoadPicture(TgaImage& image, const std::string& file) {
+  const std::string path = ResolveGamePath(DataPath(file.c_str()).c_str());
+  errno = 0;
+  if (LoadTga(image, path.c_str())) return true;
+  const int reason = errno;
+  std::fprintf(stderr, "durnavel: the picture %s could not be loaded: %s\n", path.c_str(),
+               reason != 0 ? std::strerror(reason) : "not a TGA picture of 24 or 32 bits");
+  return false;
+}
+
+void ScaleToTextureSize(int32_t id) {
+  const TgaImage& image = gImageBank.images[id];
+  const TextureSize size = NearestPowerOfTwoSize(image.width, image.height);
+  if (size == TextureSize{image.width, image.height}) {
+    gImageBank.scaled[id] = {};
+    return;
+  }
+  gImageBank.scaled[id] = ScaledPicture(image.pixels, image.width, image.height, image.bitsPerPixel / 8, size,
+                                        PACKED_ROWS);
+}
+
+const std::vector<uint8_t>* ScaledOrNull(int32_t id) {
+  return gImageBank.scaled[id].empty() ? nullptr : &gImageBank.scaled[id];
+}
+
+}  // namespace
+
+bool LoadImageBank(std::string_view languageCode) {
   for (const PictureFile& file : PICTURE_FILES) {
-    const std::string path = ResolveGamePath(DataPath(file.path).c_str());
-    errno = 0;
-    if (!LoadTga(gImageBank.images[file.image], path.c_str())) {
-      const int reason = errno;
-      std::fprintf(stderr, "durnavel: the picture %s could not be loaded: %s\n", path.c_str(),
-                   reason != 0 ? std::strerror(reason) : "not a TGA picture of 24 or 32 bits");
-      return false;
-    }
+    if (!LoadPicture(gImageBank.images[file.image], PictureFilePath(file, languageCode))) return false;
   }
-  for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) {
-    const TgaImage& image = gImageBank.images[id];
-    const TextureSize size = NearestPowerOfTwoSize(image.width, image.height);
-    if (size == TextureSize{image.width, image.height}) continue;
-    gImageBank.scaled[id] = ScaledPicture(image.pixels, image.width, image.height, image.bitsPerPixel / 8, size,
-                                          PACKED_ROWS);
-  }
+  for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) ScaleToTextureSize(id);
   return true;
 }
 
-void CreateTextures() {
-  for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) {
-    UploadPicture(gImageBank.images[id], gImageBank.scaled[id].empty() ? nullptr : &gImageBank.scaled[id]);
+bool LoadWordedPictures(std::string_view languageCode) {
+  bool ok = true;
+  for (const PictureFile& file : PICTURE_FILES) {
+    if (!HasWords(file)) continue;
+    TgaImage loaded;
+    if (!LoadPicture(loaded, PictureFilePath(file, languageCode))) {
+      ok = false;
+      continue;
+    }
+    TgaImage& image = gImageBank.images[file.image];
+    // The new words are uploaded at their first use, as any picture is.
+    if (image.texture != 0) glDeleteTextures(1, &image.texture);
+    ReleasePixels(image);
+    image = loaded;
+    ScaleToTextureSize(file.image);
   }
+  return ok;
+}
+
+// Each picture is uploaded at its first use (ImageTexture), so that a new window's first frame waits only for the
+// pictures it shows.
+void CreateTextures() {
   // Reserved for the results screen's snapshot, which it fills itself.
   glGenTextures(1, &gImageBank.images[IMG_SNAPSHOT].texture);
 }
 
 void DeleteTextures() {
-  for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) glDeleteTextures(1, &gImageBank.images[id].texture);
+  for (int32_t id = 0; id < FILE_IMAGE_COUNT; ++id) {
+    glDeleteTextures(1, &gImageBank.images[id].texture);
+    gImageBank.images[id].texture = 0;
+  }
 }
 
 void FreeImages() {
@@ -65,7 +102,13 @@ bool AllocImage(TgaImage& image, int32_t width, int32_t height, int32_t bytesPer
                                    static_cast<uint64_t>(bytesPerPixel));
 }
 
-GLuint ImageTexture(int32_t id) { return gImageBank.images[id].texture; }
+GLuint ImageTexture(int32_t id) {
+  TgaImage& image = gImageBank.images[id];
+  if (image.texture == 0 && image.pixels != nullptr && id < FILE_IMAGE_COUNT) {
+    UploadPicture(image, ScaledOrNull(id));
+  }
+  return image.texture;
+}
 
 void TexturedQuad(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   glBegin(GL_QUADS);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "gfx/gl.h"
@@ -17,13 +18,18 @@ struct ImageBank {
 
 extern ImageBank gImageBank;
 
-// Loads images 0 to 30 in their load order; false at the first one that fails.
-bool LoadImageBank();
+// Loads images 0 to 30 in their load order, those with words in the language of this code; false at the first one
+// that fails.
+bool LoadImageBank(std::string_view languageCode);
+// Replaces the pictures with words by the language's; their textures follow at their next use. A picture
+// that fails to load keeps the one it had (false).
+bool LoadWordedPictures(std::string_view languageCode);
 void CreateTextures();
 void DeleteTextures();
 void FreeImages();
 bool AllocImage(TgaImage& image, int32_t width, int32_t height, int32_t bytesPerPixel);
 
+// The picture's texture in the current context, uploaded now if this is its first use there; it may bind it.
 GLuint ImageTexture(int32_t id);
 // One textured quad over the rectangle, texture (0, 0) at (left, bottom) so a picture's first stored row lands at the
 // bottom edge; binds nothing and sets no colour.

@@ -9,6 +9,7 @@
 #include "match/match_view.h"
 #include "match/terrain_fill.h"
 #include "match/terrain_map.h"
+#include "match/view_texture.h"
 #include "platform/services.h"
 #include "platform/win32.h"
 #include "profiles/profile_store.h"
@@ -119,6 +120,12 @@ bool EnterMatch() {
   match.fireLatch[1] = false;
   StopMusic(MUSIC_TITLE);
   return true;
+}
+
+void ReleaseFinishedMatch() {
+  ReleaseMap(gMatch);
+  DropShots(gMatch);
+  DeleteViewTextures();
 }
 
 uint32_t MatchSeedTick() { return gMatch.stepped ? gMatch.stepSeed : gFrameClock.frameStart; }

@@ -32,6 +32,8 @@ constexpr uint8_t STEP_KEYS_MASK = 0x1F;
 // Beside the keys: that seat pressed the pause key in this step. Either seat's press toggles the pause of the match on
 // both machines at the same step.
 constexpr uint8_t STEP_PAUSE_BIT = 0x20;
+// Everything one seat's step carries.
+constexpr uint8_t STEP_BITS_MASK = STEP_KEYS_MASK | STEP_PAUSE_BIT;
 
 struct Match {
   Match();   // constructs both tanks
@@ -79,3 +81,6 @@ bool EnterMatch();
 // that two machines starting in different frames build the same map.
 uint32_t MatchSeedTick();
 bool LeaveMatch();
+// Frees what only a match in play needs, the map, its shots and the views' textures, once its results are done with
+// them; the next EnterMatch builds them again.
+void ReleaseFinishedMatch();

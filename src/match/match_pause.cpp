@@ -9,6 +9,7 @@
 
 namespace {
 constexpr int32_t PAUSE_LETTER = 'P';
+bool gFocusPauseAsked = false;
 
 bool DrivesWith(const Tank& tank, int32_t code) {
   if (tank.isComputer || tank.profile == nullptr) return false;
@@ -49,5 +50,13 @@ void ToggleMatchPause() {
 }
 
 void PauseMatchOnFocusLoss() {
-  if (gSceneManager.current == SCENE_MATCH && gMatch.cells != nullptr && !gMatch.stepped) PauseMatch();
+  if (gMatch.cells == nullptr) return;
+  if (gSceneManager.current == SCENE_MATCH && !gMatch.stepped) PauseMatch();
+  if (gSceneManager.current == SCENE_NET_MATCH && gMatch.stepped && !gMatch.paused) gFocusPauseAsked = true;
+}
+
+bool TakeFocusLossPause() {
+  const bool asked = gFocusPauseAsked;
+  gFocusPauseAsked = false;
+  return asked;
 }

@@ -15,3 +15,5 @@ void ToggleMatchPause();
 // The window lost the focus: a running match pauses, and stays paused until a player resumes it. A stepped match
 // does not, as paused on one machine alone the two would part; its session asks both through the step instead.
 void PauseMatchOnFocusLoss();
+// True once after a running stepped match lost the focus: its session is to ask for the pause.
+bool TakeFocusLossPause();

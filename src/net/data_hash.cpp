@@ -6,6 +6,7 @@
 
 #include "data/data_files.h"
 #include "platform/services.h"
+#include "text/text_table.h"
 
 namespace {
 constexpr uint64_t FNV_OFFSET = 14695981039346656037ull;
@@ -25,7 +26,12 @@ void FoldFile(uint64_t& hash, const char* path) {
 
 uint64_t ComputeHash() {
   uint64_t hash = FNV_OFFSET;
-  for (const PictureFile& picture : PICTURE_FILES) FoldFile(hash, picture.path);
+  // Every language's pictures, so that two players who speak different languages still agree.
+  for (const PictureFile& picture : PICTURE_FILES) {
+    for (int32_t language = 0; language < (HasWords(picture) ? TEXT_LANGUAGE_COUNT : 1); ++language) {
+      FoldFile(hash, PictureFilePath(picture, TEXT_LANGUAGE_CODES[language]).c_str());
+    }
+  }
   for (const char* effect : EFFECT_FILES) FoldFile(hash, effect);
   for (const MusicFile& music : MUSIC_FILES) FoldFile(hash, music.path);
   return hash;

@@ -87,6 +87,8 @@ void NetLink::Send(uint8_t channel, const std::vector<uint8_t>& bytes) {
   const enet_uint32 flags = channel == CHANNEL_RELIABLE ? ENET_PACKET_FLAG_RELIABLE : 0;
   ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
   if (packet != nullptr && enet_peer_send(peer_, channel, packet) != 0) enet_packet_destroy(packet);
+  // At once, not at the next poll: that is a frame later, and the peer may need these keys before then.
+  enet_host_flush(host_);
 }
 
 void NetLink::DropPeer() {
@@ -109,6 +111,8 @@ void NetLink::Close() {
 }
 
 uint32_t NetLink::RoundTripMs() const { return peer_ != nullptr ? peer_->roundTripTime : 0; }
+
+uint32_t NetLink::ClockMs() const { return enet_time_get(); }
 
 uint32_t NetLink::BytesSent() const { return host_ != nullptr ? host_->totalSentData : 0; }
 

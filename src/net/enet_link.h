@@ -40,13 +40,15 @@ class NetLink {
   // Everything that happened since the last poll, oldest first; waits up to waitMs for the first. A second peer
   // knocking while one is connected is turned away here and never reported.
   std::vector<LinkEvent> Poll(uint32_t waitMs = 0);
-  // Dropped without a peer.
+  // Dropped without a peer; goes on the wire at once.
   void Send(uint8_t channel, const std::vector<uint8_t>& bytes);
   // The peer is let go; a host goes on waiting for the next one.
   void DropPeer();
   // Sends what is queued, lets the peer go and closes the port.
   void Close();
   uint32_t RoundTripMs() const;
+  // Milliseconds on a clock finer than the game's tick counter, for timing the link.
+  uint32_t ClockMs() const;
   // Everything ENet put on and took off the wire since the port was opened, its headers included.
   uint32_t BytesSent() const;
   uint32_t BytesReceived() const;

@@ -19,7 +19,7 @@ void Lockstep::Start(int32_t localSeat, int32_t inputDelay) {
 
 bool Lockstep::PushLocal(uint8_t keys) {
   if (local_.size() - peerHolds_ >= MAX_UNACKED_INPUTS) return false;
-  local_.push_back(keys & STEP_KEYS_MASK);
+  local_.push_back(keys & STEP_BITS_MASK);
   return true;
 }
 
@@ -28,7 +28,7 @@ void Lockstep::ReceiveRemote(const InputRun& run) {
   // A peer that plays by the rules leads by two input delays at most; keys past that are not held, so not acknowledged.
   const size_t limit = nextStep_ + MAX_UNACKED_INPUTS + 2 * MAX_INPUT_DELAY_STEPS;
   for (size_t index = remote_.size() - run.firstStep; index < run.keys.size() && remote_.size() < limit; ++index) {
-    remote_.push_back(run.keys[index] & STEP_KEYS_MASK);
+    remote_.push_back(run.keys[index] & STEP_BITS_MASK);
   }
 }
 

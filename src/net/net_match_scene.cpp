@@ -9,6 +9,7 @@
 #include "app/scene_manager.h"
 #include "match/match.h"
 #include "match/match_flow.h"
+#include "match/match_pause.h"
 #include "match/match_view.h"
 #include "net/net_session.h"
 #include "net/state_checksum.h"
@@ -26,6 +27,7 @@ uint32_t StepsDue() {
 bool NetMatchScene::Enter() {
   EnterMatch();
   ResetStateChecksum();
+  TakeFocusLossPause();  // a focus lost before this match asks nothing of it
   return true;
 }
 
@@ -36,17 +38,26 @@ void NetMatchScene::Update() {
     LeaveNetSession();
     return;
   }
+  // Either machine's pause goes out with the next step it schedules, and both pause at that step.
+  if (TakePauseKeyPress() || TakeFocusLossPause()) session.pauseAsked = true;
   Lockstep& lockstep = session.lockstep;
   const uint32_t due = StepsDue();
   bool scheduled = false;
   for (int32_t run = 0; run < MAX_STEPS_PER_FRAME && lockstep.NextStep() < due; ++run) {
     if (lockstep.NextLocalStep() <= lockstep.NextStep() + static_cast<uint32_t>(lockstep.InputDelay())) {
-      scheduled = lockstep.PushLocal(SampleLocalSeat(session.localSeat)) || scheduled;
+      const uint32_t step = lockstep.NextLocalStep();
+      const uint8_t keys = SampleLocalSeat(session.localSeat) | (session.pauseAsked ? STEP_PAUSE_BIT : 0);
+      if (lockstep.PushLocal(keys)) {
+        scheduled = true;
+        session.pauseAsked = false;
+        NoteNetKeysScheduled(step, keys);
+      }
     }
     if (!lockstep.CanStep()) {
       if (std::exchange(session.lastWaitedStep, lockstep.NextStep()) != lockstep.NextStep()) ++session.waitedSteps;
       break;
     }
+    NoteNetStepRun(lockstep.NextStep());
     AdvanceMatchStep(lockstep.TakeStep(), NET_STEP_MS);
     const uint32_t done = lockstep.NextStep();
     if (gSceneManager.current != SCENE_NET_MATCH) {
@@ -56,9 +67,8 @@ void NetMatchScene::Update() {
     if (done % CHECKSUM_EVERY_STEPS == 0) NoteNetChecksum(done);
     if (session.phase != NetPhase::Playing) return;
   }
-  // Every other step: a packet per step would cost twice the bytes, and the input delay has a step to spare for it.
-  const bool pairDone = scheduled && lockstep.NextLocalStep() % 2 == 0;
-  if (session.phase == NetPhase::Playing || session.phase == NetPhase::Over) SendNetInputs(pairDone);
+  // New keys go out in the frame that sampled them: the peer needs them within the input delay.
+  if (session.phase == NetPhase::Playing || session.phase == NetPhase::Over) SendNetInputs(scheduled);
 }
 
 void NetMatchScene::Render() {

@@ -21,6 +21,9 @@ NetLink gNetLink;
 
 namespace {
 constexpr uint32_t ECHO_EVERY_MS = 100;
+// The start waits for this many echoes, so that the input delay follows the round trip also when both players are
+// ready at once (--play-as).
+constexpr int32_t ROUND_TRIPS_BEFORE_START = 5;
 constexpr uint32_t INPUTS_EVERY_MS = 50;
 constexpr uint32_t START_LEAD_MS = 300;
 constexpr uint32_t SUMMARY_WAIT_MS = 1000;
@@ -114,10 +117,18 @@ void EnterNetMatch() {
   session.ours.clear();
   session.theirs.clear();
   session.theirSummary.clear();
+  session.desync.reset();
   session.phase = NetPhase::Playing;
   session.waitedSteps = 0;
   session.lastWaitedStep = UINT32_MAX;
-  std::fprintf(stderr, "net: started delay=%d step_ms=%u\n", session.start.inputDelay, NET_STEP_MS);
+  session.pauseAsked = false;
+  session.lastKeys = 0;
+  session.keyTimes.clear();
+  session.keyDelayTotalMs = 0;
+  session.keyDelayMaxMs = 0;
+  session.keyDelays = 0;
+  const uint32_t roundTrip = 2 * (START_LEAD_MS - session.start.leadMs);
+  std::fprintf(stderr, "net: started delay=%d step_ms=%u rtt=%u\n", session.start.inputDelay, NET_STEP_MS, roundTrip);
   std::fflush(stderr);
   SwitchScene(SCENE_NET_MATCH);
 }
@@ -125,6 +136,7 @@ void EnterNetMatch() {
 void BeginIfBothReady() {
   NetSession& session = S();
   if (!session.isHost || !session.localReady || !session.remoteReady || session.phase != NetPhase::Lobby) return;
+  if (session.roundTrips < ROUND_TRIPS_BEFORE_START) return;
   session.start.settings = CurrentSettings();
   session.start.seed = Now();
   session.start.inputDelay = InputDelayForRoundTrip(session.roundTripMs);
@@ -133,6 +145,11 @@ void BeginIfBothReady() {
   Send(CHANNEL_RELIABLE, session.start);
   session.startTick = Now() + START_LEAD_MS;
   EnterNetMatch();
+}
+
+void SendEcho() {
+  S().lastEchoTick = Now();
+  Send(CHANNEL_RELIABLE, EchoPacket{false, gNetLink.ClockMs()});
 }
 
 void WriteDesyncReport(uint32_t step, const std::string& ours) {
@@ -157,15 +174,20 @@ void WriteDesyncReport(uint32_t step, const std::string& ours) {
   SaveGameFile(DESYNC_FILE, report.data(), report.size());
 }
 
-void Desync(const NetChecksum& ours) {
+void EndOnDesync() {
+  if (!S().desync) return;
+  const NetChecksum ours = *S().desync;
+  S().desync.reset();
   Send(CHANNEL_RELIABLE, SummaryPacket{ours.summary});
   WriteDesyncReport(ours.step, ours.summary);
   EndNetSession("desync", Format(Tr(Text::BoxNetDesync), ResolveGamePath(DESYNC_FILE)).c_str());
 }
 
+// Notes a mismatch for EndOnDesync, which must wait until the events already polled are handled: the peer's summary
+// may be among them, and the report's own wait would never see it.
 void CompareChecksums() {
   NetSession& session = S();
-  while (!session.theirs.empty()) {
+  while (!session.theirs.empty() && !session.desync) {
     const ChecksumPacket theirs = session.theirs.front();
     while (!session.ours.empty() && session.ours.front().step < theirs.step) session.ours.pop_front();
     if (session.ours.empty() || session.ours.front().step != theirs.step) {
@@ -175,7 +197,7 @@ void CompareChecksums() {
       continue;
     }
     if (session.ours.front().value != theirs.value) {
-      Desync(session.ours.front());
+      session.desync = session.ours.front();
       return;
     }
     session.theirs.pop_front();
@@ -197,6 +219,7 @@ void OnHello(const HelloPacket& hello) {
   if (session.isHost) {
     session.settings = CurrentSettings();
     Send(CHANNEL_RELIABLE, session.settings);
+    SendEcho();
   }
   SwitchScene(SCENE_NET_LOBBY);
 }
@@ -239,10 +262,14 @@ bool OnPacket(const Packet& packet) {
   } else if (const auto* echo = std::get_if<EchoPacket>(&packet)) {
     if (!echo->reply) {
       Send(CHANNEL_RELIABLE, EchoPacket{true, echo->sentAt});
-    } else if (session.isHost) {
-      const uint32_t sample = Now() - echo->sentAt;
-      session.roundTripMs = session.roundTrips == 0 ? sample : (3 * session.roundTripMs + sample) / 4;
+    } else if (session.isHost && session.phase == NetPhase::Lobby) {
+      // Both ends read the link once a frame, so the sample holds a frame's wait at each end on top of the wire's
+      // round trip, as the keys will.
+      session.roundTripTotalMs += gNetLink.ClockMs() - echo->sentAt;
       ++session.roundTrips;
+      session.roundTripMs = session.roundTripTotalMs / static_cast<uint32_t>(session.roundTrips);
+      if (session.roundTrips < ROUND_TRIPS_BEFORE_START) SendEcho();
+      BeginIfBothReady();
     }
   }
   return true;
@@ -301,6 +328,7 @@ void Open(bool isHost) {
   session.helloReceived = false;
   session.notice.clear();
   session.roundTripMs = 0;
+  session.roundTripTotalMs = 0;
   session.roundTrips = 0;
   session.lastHeardTick = Now();
   session.phase = isHost ? NetPhase::Waiting : NetPhase::Connecting;
@@ -362,6 +390,8 @@ void UpdateNetSession() {
     }
     if (session.phase == NetPhase::Off) return;
   }
+  EndOnDesync();
+  if (session.phase == NetPhase::Off) return;
   // The peer may end the match steps after us and still lack our last keys: keep repeating what it has not
   // acknowledged until the results screen is left, or it waits for them until it calls the connection lost.
   if (session.phase == NetPhase::Over) SendNetInputs(false);
@@ -370,10 +400,7 @@ void UpdateNetSession() {
     EndNetSession("lost", Tr(Text::BoxNetConnectionLost));
     return;
   }
-  if (session.phase == NetPhase::Lobby && session.isHost && Now() - session.lastEchoTick >= ECHO_EVERY_MS) {
-    session.lastEchoTick = Now();
-    Send(CHANNEL_RELIABLE, EchoPacket{false, Now()});
-  }
+  if (session.phase == NetPhase::Lobby && session.isHost && Now() - session.lastEchoTick >= ECHO_EVERY_MS) SendEcho();
 }
 
 void MarkNetReady(int32_t slot) {
@@ -421,6 +448,27 @@ void NoteNetChecksum(uint32_t step) {
   session.ours.push_back(std::move(checksum));
   while (session.ours.size() > KEPT_CHECKSUMS) session.ours.pop_front();
   CompareChecksums();
+  EndOnDesync();
+}
+
+void NoteNetKeysScheduled(uint32_t step, uint8_t keys) {
+  NetSession& session = S();
+  if (keys == session.lastKeys) return;
+  session.lastKeys = keys;
+  if (session.keyTimes.size() < MAX_UNACKED_INPUTS) session.keyTimes.push_back({step, gNetLink.ClockMs()});
+}
+
+void NoteNetStepRun(uint32_t step) {
+  NetSession& session = S();
+  while (!session.keyTimes.empty() && session.keyTimes.front().step <= step) {
+    if (session.keyTimes.front().step == step) {
+      const uint32_t delay = gNetLink.ClockMs() - session.keyTimes.front().atMs;
+      session.keyDelayTotalMs += delay;
+      session.keyDelayMaxMs = std::max(session.keyDelayMaxMs, delay);
+      ++session.keyDelays;
+    }
+    session.keyTimes.pop_front();
+  }
 }
 
 void NoteNetMatchOver(uint32_t step) {
@@ -428,10 +476,12 @@ void NoteNetMatchOver(uint32_t step) {
   NoteNetChecksum(step);
   if (S().phase != NetPhase::Over) return;  // the last checksum showed a desync
   const NetChecksum& last = S().ours.back();
+  const NetSession& session = S();
+  const uint32_t keyDelay = session.keyDelays == 0 ? 0 : session.keyDelayTotalMs / session.keyDelays;
   std::fprintf(stderr, "net: over step=%" PRIu32 " checksum=%016" PRIx64 " winner=%s waited=%d sent=%" PRIu32
-               " received=%" PRIu32 "\n",
-               step, last.value, gMatch.wins[0] > gMatch.wins[1] ? "red" : "blue", S().waitedSteps,
-               gNetLink.BytesSent(), gNetLink.BytesReceived());
+               " received=%" PRIu32 " key_ms=%" PRIu32 " key_max_ms=%" PRIu32 "\n",
+               step, last.value, gMatch.wins[0] > gMatch.wins[1] ? "red" : "blue", session.waitedSteps,
+               gNetLink.BytesSent(), gNetLink.BytesReceived(), keyDelay, session.keyDelayMaxMs);
   std::fflush(stderr);
 }
 

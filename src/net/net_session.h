@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "net/enet_link.h"
@@ -34,6 +35,12 @@ struct NetChecksum {
   std::string summary;  // ours only: the state at that step, for a desync report
 };
 
+// When this machine scheduled a change of its seat's keys, on the link's clock.
+struct NetKeyTime {
+  uint32_t step = 0;
+  uint32_t atMs = 0;
+};
+
 struct NetSession {
   NetPhase phase = NetPhase::Off;
   bool isHost = false;
@@ -50,19 +57,28 @@ struct NetSession {
   uint32_t lastHeardTick = 0;
   uint32_t lastSentTick = 0;
   uint32_t lastEchoTick = 0;
-  uint32_t roundTripMs = 0;
+  uint32_t roundTripMs = 0;  // the mean of the host's echoes in the lobby
+  uint32_t roundTripTotalMs = 0;
   int32_t roundTrips = 0;
   Lockstep lockstep;
   LocalSeat localSeat;
   uint32_t renderRandom = 1;
   std::deque<NetChecksum> ours;
   std::deque<ChecksumPacket> theirs;
+  std::optional<NetChecksum> desync;  // ours, where the peer's differed; acted on once the polled events are handled
   std::string theirSummary;
   // The settings this machine had before the host's replaced them for the match.
   SettingsPacket ownSettings;
   std::string playAs;  // the profile the command line chose: picked and made ready as the lobby opens
   int32_t waitedSteps = 0;  // steps the clock made due that had to wait for the peer's keys
   uint32_t lastWaitedStep = UINT32_MAX;
+  bool pauseAsked = false;  // this machine's pause key or focus loss, for the next step it schedules
+  // From a change of this seat's keys to the step that applies it, for the match's end line.
+  uint8_t lastKeys = 0;
+  std::deque<NetKeyTime> keyTimes;
+  uint32_t keyDelayTotalMs = 0;
+  uint32_t keyDelayMaxMs = 0;
+  uint32_t keyDelays = 0;
 };
 
 extern NetSession gNetSession;
@@ -90,6 +106,9 @@ void EndNetSession(const char* reason, const char* text);
 // The net match scene's part: sends our keys and acknowledgements when due, and the checksum of a step when due.
 void SendNetInputs(bool force);
 void NoteNetChecksum(uint32_t step);
+// For the key delay on the match's end line: this seat's keys as scheduled for a step, and each step as it runs.
+void NoteNetKeysScheduled(uint32_t step, uint8_t keys);
+void NoteNetStepRun(uint32_t step);
 // Once the match has ended: its last checksum goes out, and the session lets the connection go quietly from then on.
 void NoteNetMatchOver(uint32_t step);
 

@@ -96,7 +96,7 @@ void WriteKeyRuns(Writer& out, const std::vector<uint8_t>& keys) {
   const size_t size = std::min<size_t>(keys.size(), MAX_UNACKED_INPUTS);
   std::vector<std::pair<uint8_t, uint8_t>> runs;
   for (size_t index = 0; index < size; ++index) {
-    const uint8_t value = keys[index] & STEP_KEYS_MASK;
+    const uint8_t value = keys[index] & STEP_BITS_MASK;
     if (!runs.empty() && runs.back().second == value && runs.back().first < 255) {
       ++runs.back().first;
     } else {
@@ -116,7 +116,7 @@ bool ReadKeyRuns(Reader& in, std::vector<uint8_t>& keys) {
   for (int32_t run = 0; run < runs; ++run) {
     uint8_t count = 0;
     uint8_t value = 0;
-    if (!in.U8(count) || !in.U8(value) || count == 0 || value > STEP_KEYS_MASK) return false;
+    if (!in.U8(count) || !in.U8(value) || count == 0 || value > STEP_BITS_MASK) return false;
     if (keys.size() + count > MAX_UNACKED_INPUTS) return false;
     keys.insert(keys.end(), count, value);
   }

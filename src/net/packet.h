@@ -15,7 +15,7 @@
 // "DRNV" on the wire: a hello that does not start with it comes from another program.
 constexpr uint32_t NET_MAGIC = 0x564E5244;
 // Bump whenever a packet's layout or the lockstep rules change.
-constexpr uint16_t NET_PROTOCOL_VERSION = 1;
+constexpr uint16_t NET_PROTOCOL_VERSION = 2;
 constexpr size_t MAX_VERSION_TEXT = 32;
 constexpr size_t MAX_NICKNAME_TEXT = 64;
 constexpr size_t MAX_SUMMARY_TEXT = 2048;

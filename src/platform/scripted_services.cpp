@@ -25,6 +25,8 @@ std::map<platform_test::SaveStep, platform_test::SaveFault> gSaveFaults;
 std::optional<std::string> gSystemLanguage;
 std::string gLanguageOption;
 std::optional<int> gFrameCapOption;
+std::optional<int> gScalingOption;
+std::optional<int> gWindowScaleOption;
 // What tests meet unless they say otherwise: the system the game was first made for.
 constexpr const char* TEST_SYSTEM_LANGUAGE = "sk";
 // Constant-initialised, as the Windows build presets it while the program's static objects are still being made.
@@ -60,6 +62,10 @@ std::string GameSystemLanguage() { return gSystemLanguage ? *gSystemLanguage : p
 std::string GameLanguageOption() { return gLanguageOption; }
 
 std::optional<int> GameFrameCapOption() { return gFrameCapOption; }
+
+std::optional<int> GameScalingOption() { return gScalingOption; }
+
+std::optional<int> GameWindowScaleOption() { return gWindowScaleOption; }
 NetworkRequest TakeNetworkRequest() {
   NetworkRequest taken = gNetworkRequest;
   gNetworkRequest.mode = NetworkRequest::Mode::None;
@@ -83,11 +89,18 @@ void ResetScriptedServices() {
   gSystemLanguage = TEST_SYSTEM_LANGUAGE;
   gLanguageOption.clear();
   gFrameCapOption.reset();
+  gScalingOption.reset();
+  gWindowScaleOption.reset();
 }
 
 void PresetLanguageOption(const std::string& code) { gLanguageOption = code; }
 
 void PresetFrameCapOption(std::optional<int> framesPerSecond) { gFrameCapOption = framesPerSecond; }
+
+void PresetPictureOptions(std::optional<int> scaling, std::optional<int> windowScale) {
+  gScalingOption = scaling;
+  gWindowScaleOption = windowScale;
+}
 
 void PresetNextQuestion(int answer) { gPresetQuestionAnswer = answer; }
 

@@ -27,6 +27,9 @@ void PresetLanguageOption(const std::string& code);
 
 // The frame cap the command line asked for, which GameFrameCapOption reports.
 void PresetFrameCapOption(std::optional<int> framesPerSecond);
+
+// The scaling and window factor the command line asked for, which GameScalingOption and GameWindowScaleOption report.
+void PresetPictureOptions(std::optional<int> scaling, std::optional<int> windowScale);
 // What TakeNetworkRequest hands the game: the command line's choice, or a test's.
 void PresetNetworkRequest(const NetworkRequest& request);
 

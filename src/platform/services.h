@@ -32,9 +32,23 @@ constexpr int FRAME_CAP_LARGEST = 1000;
 void SetFrameCap(int framesPerSecond);
 int FrameCap();
 
+// How the picture is enlarged to a window that is no whole multiple of it, by its index here (sharp at program start),
+// and the whole factor captioned windows open at, 1 to LARGEST_WINDOW_SCALE, or 0 (at program start) for the
+// desktop's choice. Windows shows the picture at its own size and keeps both unused.
+constexpr const char* SCALING_NAMES[] = {"sharp", "smooth", "nearest"};
+constexpr int LARGEST_WINDOW_SCALE = 8;
+void ChooseScaling(int scaling);
+int CurrentScaling();
+void ChooseWindowScale(int factor);
+int CurrentWindowScale();
+
 // Sleeps until the next frame is due after one that began at `frameStart` (a GameTickCount value). At the tick
 // counter's rate that is its next step; under manual ticks the wait takes no time and moves the count to that step.
 void WaitForNextFrame(DWORD frameStart);
+
+// Hands the heap's free memory back to the system. The game keeps freed memory for its next frames, so a scene change
+// that freed much of it calls this.
+void ReturnFreedMemory();
 
 // MessageBoxA, or the next answer a test scripted (platform_test::ScriptMessageBoxes); every box is logged for tests.
 int GameMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
@@ -49,6 +63,11 @@ std::string GameLanguageOption();
 // The frame cap the command line asked for, which outranks the remembered one; none when it asked for none.
 std::optional<int> GameFrameCapOption();
 
+// The scaling (an index of SCALING_NAMES) and window factor the command line asked for, which outrank the remembered
+// ones; none when it asked for none.
+std::optional<int> GameScalingOption();
+std::optional<int> GameWindowScaleOption();
+
 // Maps a Windows-style relative path ("data\\profiles.dat", "Data/Image/Star.tga") to the file it names on this system:
 // backslashes become slashes, a leading "data" names the game's data folder and "data\\profiles.dat" its profile file
 // (platform/sdl/game_location.h), and each existing component below is matched without regard to letter case.
@@ -58,6 +77,10 @@ std::string ResolveGamePath(const char* windowsPath);
 // fopen through ResolveGamePath. For reading, only a regular file opens: a folder, a pipe or a device gives null with
 // errno set, without waiting for a writer.
 FILE* OpenGameFile(const char* windowsPath, const char* mode);
+
+// True for a file that the game never writes, which on Linux is one in an installed game's data folder: saves of it
+// fail with EROFS. The start says on standard error when the profiles and settings are read from there.
+bool GameFileIsReadOnly(const char* windowsPath);
 
 // Makes the bytes the file's whole content in one step: they go to "<file>.new<process id>", which is flushed to the
 // disk and then renamed over the file, and the folder is flushed after it. False on any failure, with errno saying

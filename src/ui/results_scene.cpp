@@ -278,7 +278,13 @@ void ResultsScene::Render() {
   DrawCursor();
 }
 
-bool ResultsScene::Leave() { return true; }
+// Only a rematch would need the map again, and it builds a new one.
+bool ResultsScene::Leave() {
+  ReleaseFinishedMatch();
+  ReleasePixels(gImageBank.images[IMG_SNAPSHOT]);
+  ReturnFreedMemory();
+  return true;
+}
 
 namespace results_test {
 void FailSnapshotAllocation(bool fail) { gFailSnapshotAllocation = fail; }

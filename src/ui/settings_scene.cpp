@@ -180,10 +180,11 @@ void ToggleForts(ClickLabel& label) {
   ShowFortsCaption(label);
 }
 
-// The whole screen speaks the new language from this frame on.
+// The whole screen speaks the new language from this frame on, its background's words included.
 void StepLanguage(SettingsScene& scene) {
   gLanguage = static_cast<Language>((static_cast<int32_t>(gLanguage) + 1) % LANGUAGE_COUNT);
   SetCaptions(scene);
+  LoadWordedPictures(LanguageCode(gLanguage));
 }
 
 void UpdateSoundPanel(SettingsScene& scene) {

@@ -1,6 +1,6 @@
 // The settings file: what the game writes comes back, a line it cannot use is skipped with a note, the language
-// follows the system and the frame cap its default until the file or the command line says otherwise, and the whole
-// program reads and writes it.
+// follows the system and the frame cap and the picture's scaling their defaults until the file or the command line
+// says otherwise, and the whole program reads and writes it.
 #include "app/settings_file.h"
 
 #include <gtest/gtest.h>
@@ -53,10 +53,12 @@ TEST_F(SettingsFileTest, EverySettingComesBackFromTheFileTheGameWrote) {
   gMatch.winsNeeded = MAX_WINS_NEEDED;
   gMatch.destructibleForts = false;
   SetFrameCap(FRAME_CAP_NONE);
+  ChooseScaling(2);
+  ChooseWindowScale(LARGEST_WINDOW_SCALE);
   ASSERT_TRUE(SaveSettings());
   EXPECT_EQ(Read(), SettingsText());
   EXPECT_NE(Read().find("language = en\nsound = off\nmusic = off\neffects-volume = 0\nmusic-volume = 10\n"
-                       "detail = high\nwins = 10\nforts = off\nfps = 0\n"),
+                       "detail = high\nwins = 10\nforts = off\nfps = 0\nscaling = nearest\nscale = 8\n"),
             std::string::npos)
       << Read();
 
@@ -71,6 +73,8 @@ TEST_F(SettingsFileTest, EverySettingComesBackFromTheFileTheGameWrote) {
   EXPECT_EQ(gMatch.winsNeeded, MAX_WINS_NEEDED);
   EXPECT_FALSE(gMatch.destructibleForts);
   EXPECT_EQ(FrameCap(), FRAME_CAP_NONE);
+  EXPECT_EQ(CurrentScaling(), 2);
+  EXPECT_EQ(CurrentWindowScale(), LARGEST_WINDOW_SCALE);
 }
 
 TEST_F(SettingsFileTest, TheFrameCapIsTheDefaultUntilTheFileOrTheCommandLineSaysOtherwise) {
@@ -92,6 +96,30 @@ TEST_F(SettingsFileTest, TheFrameCapIsTheDefaultUntilTheFileOrTheCommandLineSays
   }
 }
 
+TEST_F(SettingsFileTest, TheScalingAndWindowScaleAreTheDefaultsUntilTheFileOrTheCommandLineSaysOtherwise) {
+  const struct {
+    const char* file;
+    std::optional<int> scalingOption, scaleOption;
+    int scaling, scale;
+  } cases[] = {
+      {"", std::nullopt, std::nullopt, 0, 0},
+      {"scaling = smooth\nscale = 2\n", std::nullopt, std::nullopt, 1, 2},
+      {"scaling = Nearest\nscale = 0\n", std::nullopt, std::nullopt, 2, 0},
+      {"scaling = blurry\nscale = 9\n", std::nullopt, std::nullopt, 0, 0},
+      {"scaling = nearest\nscale = 4\n", 0, 1, 0, 1},
+      {"scale = 4\n", std::nullopt, 0, 0, 0},  // --scale 0: the desktop decides again
+      {"", 1, 3, 1, 3},
+  };
+  for (const auto& c : cases) {
+    harness::ResetGlobals();
+    platform::PresetPictureOptions(c.scalingOption, c.scaleOption);
+    Write(c.file);
+    Load();
+    EXPECT_EQ(CurrentScaling(), c.scaling) << c.file;
+    EXPECT_EQ(CurrentWindowScale(), c.scale) << c.file;
+  }
+}
+
 // Each bad line comes first, so its note names line 1, and the good line after it must still be read.
 TEST_F(SettingsFileTest, ALineThatCannotBeUsedIsSkippedWithANoteAndTheRestIsRead) {
   const struct {
@@ -108,6 +136,8 @@ TEST_F(SettingsFileTest, ALineThatCannotBeUsedIsSkippedWithANoteAndTheRestIsRead
       {"language = de", "\"de\" is not a value of language"},
       {"detail = 5", "\"5\" is not a value of detail"},
       {"music-volume = 11", "\"11\" is not a value of music-volume"},
+      {"scale = -1", "\"-1\" is not a value of scale"},
+      {"scaling = 1", "\"1\" is not a value of scaling"},
       {"[durnavel]", "\"[durnavel]\" is not \"key = value\""},
       {"\x01\xff\x1b[2J = 1", "there is no setting \"???[2J\""},
       {std::string(100, 'k') + " = 1", "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...\""},
@@ -195,13 +225,19 @@ TEST_F(SettingsFileTest, AnInstalledGameMakesItsPrivateConfigurationFolderAtTheF
   EXPECT_EQ(gMatch.winsNeeded, 6);
 }
 
-// The start reads the file before its first box, and the end writes what the player left.
+// The start reads the file before its first box and its window, and the end writes what the player left, the command
+// line's choice included.
 TEST(SettingsFileGame, TheProgramStartsWithTheRememberedSettingsAndWritesThemAtTheEnd) {
   harness::Game game;
-  harness::WriteBytes(game.Files().Root() / "Data" / "settings.ini", AsBytes("language = en\nwins = 5\n"));
+  harness::WriteBytes(game.Files().Root() / "Data" / "settings.ini",
+                      AsBytes("language = en\nwins = 5\nscaling = smooth\nscale = 2\n"));
+  platform::PresetPictureOptions(2, std::nullopt);
   game.AnswerBox(IDYES)
       .Frames(3)
       .Expect([] { return gMatch.winsNeeded == 5 && gLanguage == Language::English; }, "settings read")
+      // Unless the desktop is too small for it, when the factor is capped to what fits.
+      .Expect([] { return platform_test::CurrentWindow().windowWidth == 2 * 640 || CurrentWindowScale() < 2; },
+              "the window opened at the remembered scale")
       .Do([] { gMatch.winsNeeded = 2; })
       .KeyDown(VK_F5)
       .AwaitExit();
@@ -210,7 +246,9 @@ TEST(SettingsFileGame, TheProgramStartsWithTheRememberedSettingsAndWritesThemAtT
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.front().text, " Do you want window mode? ");
   const harness::Bytes written = harness::ReadBytes(game.Files().Root() / "Data" / "settings.ini");
-  EXPECT_NE(std::string(written.begin(), written.end()).find("wins = 2\n"), std::string::npos);
+  const std::string text(written.begin(), written.end());
+  EXPECT_NE(text.find("wins = 2\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("scaling = nearest\nscale = 2\n"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/data_files.h"
+#include "text/text_table.h"
 #include "datagen/audio.h"
 #include "tga_reader.h"
 
@@ -27,30 +29,58 @@ int AlphaAt(const CheckedTga& tga, int x, int rowFromTop) {
   return tga.pixels[(static_cast<size_t>(fileRow) * tga.width + x) * 4 + 3];
 }
 
+// The files a picture is read from: one for each language when it has words.
+std::vector<std::string> FilesOf(const PictureFile& file) {
+  if (!HasWords(file)) return {file.path};
+  std::vector<std::string> files;
+  for (const char* code : TEXT_LANGUAGE_CODES) files.push_back(PictureFilePath(file, code));
+  return files;
+}
+
 TEST(GeneratedPictures, EveryPictureLoadsWithTheExpectedTypeAndAlpha) {
   for (const PictureFile& file : PICTURE_FILES) {
-    SCOPED_TRACE(file.path);
-    const auto tga = ReadCheckedTga(DATA + "/" + file.path);
-    ASSERT_TRUE(tga.has_value());
-    EXPECT_EQ(tga->imageType, file.runLength ? 10 : 2);
-    const bool opaqueThroughout = IsOpaqueThroughout(file.image);
-    const int bytesPerPixel = tga->bitsPerPixel / 8;
-    EXPECT_EQ(tga->pixels.size(), static_cast<size_t>(tga->width) * tga->height * bytesPerPixel);
-    if (tga->bitsPerPixel != 32) {
-      EXPECT_TRUE(opaqueThroughout);
-      continue;
+    for (const std::string& path : FilesOf(file)) {
+      SCOPED_TRACE(path);
+      const auto tga = ReadCheckedTga(DATA + "/" + path);
+      ASSERT_TRUE(tga.has_value());
+      EXPECT_EQ(tga->imageType, file.runLength ? 10 : 2);
+      const bool opaqueThroughout = IsOpaqueThroughout(file.image);
+      const int bytesPerPixel = tga->bitsPerPixel / 8;
+      EXPECT_EQ(tga->pixels.size(), static_cast<size_t>(tga->width) * tga->height * bytesPerPixel);
+      if (tga->bitsPerPixel != 32) {
+        EXPECT_TRUE(opaqueThroughout);
+        continue;
+      }
+      int transparent = 0, opaque = 0;
+      for (size_t i = 3; i < tga->pixels.size(); i += 4) {
+        transparent += tga->pixels[i] == 0;
+        opaque += tga->pixels[i] == 255;
+      }
+      if (opaqueThroughout) {
+        EXPECT_EQ(transparent, 0);
+        EXPECT_EQ(opaque, tga->width * tga->height);
+      } else {
+        EXPECT_GT(transparent, 0);
+        EXPECT_GT(tga->width * tga->height - transparent, 0);
+      }
     }
-    int transparent = 0, opaque = 0;
-    for (size_t i = 3; i < tga->pixels.size(); i += 4) {
-      transparent += tga->pixels[i] == 0;
-      opaque += tga->pixels[i] == 255;
-    }
-    if (opaqueThroughout) {
-      EXPECT_EQ(transparent, 0);
-      EXPECT_EQ(opaque, tga->width * tga->height);
-    } else {
-      EXPECT_GT(transparent, 0);
-      EXPECT_GT(tga->width * tga->height - transparent, 0);
+  }
+}
+
+// Each language's words, in the same frame: same size and depth, different pixels.
+TEST(GeneratedPictures, APictureWithWordsSaysThemInEachLanguage) {
+  for (const PictureFile& file : PICTURE_FILES) {
+    if (!HasWords(file)) continue;
+    const std::vector<std::string> files = FilesOf(file);
+    const auto first = ReadCheckedTga(DATA + "/" + files[0]);
+    ASSERT_TRUE(first.has_value()) << files[0];
+    for (size_t language = 1; language < files.size(); ++language) {
+      SCOPED_TRACE(files[language]);
+      const auto other = ReadCheckedTga(DATA + "/" + files[language]);
+      ASSERT_TRUE(other.has_value());
+      EXPECT_EQ(std::tie(other->width, other->height, other->bitsPerPixel),
+                std::tie(first->width, first->height, first->bitsPerPixel));
+      EXPECT_NE(other->pixels, first->pixels);
     }
   }
 }

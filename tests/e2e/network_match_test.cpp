@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,12 +30,15 @@ class NetworkMatchTest : public testing::Test {
   // A port of this test process's own, so that suites run side by side do not meet.
   static std::string Port(int offset) { return std::to_string(20000 + (getpid() % 10000) * 3 + offset); }
 
-  std::unique_ptr<RealGame> Start(const std::string& name, std::vector<std::string> arguments) {
-    const fs::path home = sandbox_.Root() / name;
+  // In the test's sandbox unless given another (a data folder of its own), and the game unless given another build.
+  std::unique_ptr<RealGame> Start(const std::string& name, std::vector<std::string> arguments,
+                                  const harness::Sandbox* files = nullptr, const std::string& executable = "") {
+    const fs::path root = (files != nullptr ? *files : sandbox_).Root();
+    const fs::path home = root / name;
     fs::create_directories(home);
-    arguments.insert(arguments.begin(), {"--data", (sandbox_.Root() / "Data").string(), "--profiles",
+    arguments.insert(arguments.begin(), {"--data", (root / "Data").string(), "--profiles",
                                          (home / "profiles.dat").string(), "--scale", "1", "--window", "--language", "sk"});
-    auto game = std::make_unique<RealGame>(home, harness::LaunchOptions{arguments, "/", false});
+    auto game = std::make_unique<RealGame>(home, harness::LaunchOptions{arguments, "/", false, {}, executable});
     EXPECT_TRUE(game->WaitForWindow()) << game->StandardError();
     return game;
   }
@@ -137,6 +141,46 @@ TEST_F(NetworkMatchTest, AHostTurnsAwayStrangersAndEitherSideLeavingGivesTheOthe
   EXPECT_EQ(AwaitLine(*second, "net: ended", 15000), "net: ended reason=lost") << second->StandardError();
   EXPECT_TRUE(second->AnswerBox(NET_BOX, "Return"));
   EXPECT_TRUE(second->Running());
+}
+
+// The joiner is a build of the game whose match parts from the host's early on (one fort loses a point on its machine
+// alone): both find it at the next checksum, show the desync box, go back to the main menu, and each writes both
+// machines' summaries to the file that box names, in its own data folder.
+TEST_F(NetworkMatchTest, ADesyncGivesBothSidesTheBoxAndBothSummaries) {
+  const harness::Sandbox joinerFiles;
+  auto host = Start("host", {"--host", Port(2), "--play-as", "UI Predator", "--detail", "low"});
+  auto joiner = Start("joiner", {"--join", "127.0.0.1:" + Port(2), "--play-as", "UI Robocop"}, &joinerFiles,
+                      std::string(DURNAVEL_BINARY_DIR) + "/tests/durnavel_desyncing");
+  constexpr int DESYNC_MS = 60000;
+  for (RealGame* game : {host.get(), joiner.get()}) {
+    EXPECT_EQ(AwaitLine(*game, "net: ended", DESYNC_MS), "net: ended reason=desync") << game->StandardError();
+  }
+  const struct {
+    const harness::Sandbox& files;
+    const char* ours;
+    const char* theirs;
+  } sides[] = {{sandbox_, "This machine (host, red):", "The other machine (joiner, blue):"},
+               {joinerFiles, "This machine (joiner, blue):", "The other machine (host, red):"}};
+  for (const auto& side : sides) {
+    const harness::Bytes bytes = harness::ReadBytes(side.files.Root() / "Data" / "desync.txt");
+    const std::string report(bytes.begin(), bytes.end());
+    const size_t ours = report.find(side.ours);
+    const size_t theirs = report.find(side.theirs);
+    ASSERT_NE(ours, std::string::npos) << report;
+    ASSERT_NE(theirs, std::string::npos) << report;
+    const std::string oursSummary = report.substr(ours + std::strlen(side.ours), theirs - ours - std::strlen(side.ours));
+    const std::string theirSummary = report.substr(theirs + std::strlen(side.theirs));
+    EXPECT_NE(theirSummary.find("fort 0: at"), std::string::npos) << "no summary from the other machine: " << report;
+    EXPECT_NE(oursSummary, theirSummary) << report;
+  }
+  for (RealGame* game : {host.get(), joiner.get()}) {
+    EXPECT_TRUE(game->AnswerBox(NET_BOX, "Return"));
+    game->Raise();
+    const harness::Screenshot menu = game->ShootWhen("desync_menu", [](const harness::Screenshot& shot) {
+      return shot.Near(60, 100, {232, 158, 68}) && shot.Near(560, 285, {40, 42, 36});
+    });
+    EXPECT_TRUE(menu.Near(60, 100, {232, 158, 68})) << "not back at the main menu: " << menu.File();
+  }
 }
 
 }  // namespace

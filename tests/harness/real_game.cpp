@@ -86,7 +86,7 @@ RealGame::RealGame(const fs::path& home, const LaunchOptions& options) : home_(h
   const bool dropPrivileges = options.asUnprivilegedUser && geteuid() == 0;
   if (dropPrivileges) fs::permissions(home_, fs::perms::all);
   std::vector<std::string> arguments = options.launcher;
-  arguments.push_back(GamePath());
+  arguments.push_back(options.executable.empty() ? GamePath() : options.executable);
   arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
   pid_ = fork();
   if (pid_ != 0) return;

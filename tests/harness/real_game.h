@@ -43,6 +43,7 @@ struct LaunchOptions {
   bool asUnprivilegedUser = false;  // when the test runs as root, the game runs as "nobody", so permissions apply
   // A command that execs the game in turn, keeping its process id (as `ip netns exec NS` does).
   std::vector<std::string> launcher;
+  std::string executable;  // empty for GamePath()
 };
 
 class RealGame {

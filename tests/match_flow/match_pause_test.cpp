@@ -11,6 +11,7 @@
 #include "app/scene_manager.h"
 #include "audio/sound_player.h"
 #include "harness/harness.h"
+#include "match/match_pause.h"
 #include "match/match.h"
 #include "match/match_fixture.h"
 #include "match/match_flow.h"
@@ -201,6 +202,14 @@ TEST_F(MatchPauseTest, LosingTheFocusPausesAMatchAndNothingElse) {
   gMatch.stepped = true;
   WndProc(gGlWindow.window, WM_KILLFOCUS, 0, 0);
   EXPECT_FALSE(gMatch.paused) << "one machine alone must not pause a network match";
+  gSceneManager.current = SCENE_NET_MATCH;
+  WndProc(gGlWindow.window, WM_KILLFOCUS, 0, 0);
+  EXPECT_FALSE(gMatch.paused);
+  EXPECT_TRUE(TakeFocusLossPause()) << "its session asks both machines for the pause";
+  EXPECT_FALSE(TakeFocusLossPause());
+  gMatch.paused = true;
+  WndProc(gGlWindow.window, WM_KILLFOCUS, 0, 0);
+  EXPECT_FALSE(TakeFocusLossPause()) << "the pause bit toggles, so a paused match must not be asked again";
 }
 
 // Both machines of a network match run the same steps, so a pause either seat asks for in a step holds on both.

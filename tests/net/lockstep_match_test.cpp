@@ -33,6 +33,14 @@ struct Played {
   std::vector<StepKeys> steps;
   std::vector<uint64_t> checksums;  // after every CHECK_EVERY_STEPS steps
   int32_t winner = -1;
+  int32_t pausedSteps = 0;
+  uint64_t finalChecksum = 0;  // when the match ended
+};
+
+// A seat's pause key, pressed in one round of PlayLinked.
+struct PauseAsk {
+  int32_t seat = 0;
+  int32_t round = 0;
 };
 
 class LockstepMatch : public harness::GlSceneTest {
@@ -70,7 +78,11 @@ class LockstepMatch : public harness::GlSceneTest {
     AdvanceMatchStep(keys, NET_STEP_MS);
     played.steps.push_back(keys);
     if (played.steps.size() % CHECK_EVERY_STEPS == 0) played.checksums.push_back(StateChecksum());
-    if (Ended()) played.winner = gMatch.wins[0] > gMatch.wins[1] ? 0 : 1;
+    if (gMatch.paused) ++played.pausedSteps;
+    if (Ended()) {
+      played.winner = gMatch.wins[0] > gMatch.wins[1] ? 0 : 1;
+      played.finalChecksum = StateChecksum();
+    }
   }
 
   // Carries one machine's packet to the other, unless the link drops it.
@@ -84,17 +96,21 @@ class LockstepMatch : public harness::GlSceneTest {
     to.ReceiveRemote(inputs.run);
   }
 
-  // Each machine's computer decides for its own seat; every third packet is lost on the way.
-  static Played PlayLinked(int32_t inputDelay) {
+  // Each machine's computer decides for its own seat; every third packet is lost on the way. A pause key goes out with
+  // the next step its machine schedules, as the net match scene sends it.
+  static Played PlayLinked(int32_t inputDelay, const std::vector<PauseAsk>& pauses = {}) {
+    bool pauseAsked[2] = {false, false};
     Lockstep machines[2];
     LocalSeat seats[2] = {StartLocalSeat(0, SEED), StartLocalSeat(1, SEED)};
     for (int32_t seat = 0; seat < 2; ++seat) machines[seat].Start(seat, inputDelay);
     Played played;
     for (int32_t round = 0; round < STEP_LIMIT && !Ended(); ++round) {
+      for (const PauseAsk& pause : pauses) pauseAsked[pause.seat] = pauseAsked[pause.seat] || pause.round == round;
       for (int32_t seat = 0; seat < 2; ++seat) {
         Lockstep& machine = machines[seat];
         if (machine.NextLocalStep() <= machine.NextStep() + static_cast<uint32_t>(machine.InputDelay())) {
-          machine.PushLocal(SampleLocalSeat(seats[seat]));
+          const uint8_t pause = pauseAsked[seat] ? STEP_PAUSE_BIT : 0;
+          if (machine.PushLocal(SampleLocalSeat(seats[seat]) | pause)) pauseAsked[seat] = false;
         }
       }
       Carry(machines[0], machines[1], round % 3 == 0);
@@ -155,6 +171,23 @@ TEST_F(LockstepMatch, OneKeyForAFewStepsChangesTheChecksum) {
   ASSERT_GE(replayed.checksums.size(), 12u);
   EXPECT_EQ(replayed.checksums[9], linked.checksums[9]);  // after step 640
   EXPECT_NE(replayed.checksums[11], linked.checksums[11]);  // after step 768
+}
+
+// Blue pauses on its machine and red resumes on the other: the keys carry the pause across, and the machine that only
+// receives them holds the same steps with the same checksums.
+TEST_F(LockstepMatch, APauseFromEitherMachineHoldsBothAlike) {
+  StartMatch(true, 5000);
+  const Played paused = PlayLinked(3, {{1, 600}, {0, 900}});
+  ASSERT_TRUE(Ended());
+  EXPECT_GT(paused.pausedSteps, 150);
+
+  StartOver();
+  StartMatch(false, 123456);
+  const Played replayed = Replay(paused.steps);
+  EXPECT_TRUE(Ended());
+  EXPECT_EQ(replayed.pausedSteps, paused.pausedSteps);
+  EXPECT_EQ(replayed.checksums, paused.checksums);
+  EXPECT_EQ(replayed.finalChecksum, paused.finalChecksum);
 }
 
 }  // namespace

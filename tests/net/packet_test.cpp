@@ -12,7 +12,7 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 std::vector<Packet> EveryKind() {
-  InputsPacket inputs{77, {40, {0, 0, 1, 1, 1, 0x1F, 3}}};
+  InputsPacket inputs{77, {40, {0, 0, 1, 1, 1, 0x1F, 0x21, 3}}};
   return {HelloPacket{NET_PROTOCOL_VERSION, "1.0.0", 0x0123456789ABCDEFull},
           ReadyPacket{"Hr\xE1\xE8", 3, 12, 5, true},
           StartPacket{{2, 7, false}, 0xDEADBEEF, 4, 250},
@@ -77,7 +77,7 @@ TEST(PacketTest, OutOfRangeFieldsAreRefused) {
       {"input delay 0", StartPacket{}, 8, 0},
       {"input delay past the limit", StartPacket{}, 8, MAX_INPUT_DELAY_STEPS + 1},
       {"a lead of minutes", StartPacket{}, 12, 0x10},
-      {"keys beyond the five", InputsPacket{0, {0, {1}}}, 11, 0x20},
+      {"keys beyond the five and the pause", InputsPacket{0, {0, {1}}}, 11, 0x40},
       {"an empty key run", InputsPacket{0, {0, {1}}}, 10, 0},
       {"more keys than a window holds", InputsPacket{0, {0, {1}}}, 10, MAX_UNACKED_INPUTS + 1},
       {"summary past its limit", SummaryPacket{"x"}, 2, 0x10},

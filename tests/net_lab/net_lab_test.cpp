@@ -23,7 +23,7 @@ using harness::Rgb;
 using harness::Screenshot;
 
 constexpr char BOX_CAPTION[] = "Sie\xC5\xA5";  // the network's message boxes, as xwininfo reads their title
-constexpr int MATCH_END_WAITS = 5;  // three rounds of the two computer opponents, with room to spare
+constexpr int MATCH_END_WAITS = 3;  // a round of the two computer opponents, with room to spare
 constexpr auto PARTITION = std::chrono::seconds(10);
 
 struct Probe {
@@ -57,9 +57,10 @@ class Side {
       : name_(name) {
     const fs::path home = sandbox_.Root() / "home";
     fs::create_directories(home);
-    std::vector<std::string> arguments = {"--data", (sandbox_.Root() / "Data").string(), "--scale", "1", "--window"};
+    std::vector<std::string> arguments = {"--data",   (sandbox_.Root() / "Data").string(), "--scale", "1", "--window",
+                                          "--wins", "1",  "--detail", "low"};
     arguments.insert(arguments.end(), network.begin(), network.end());
-    game_ = std::make_unique<RealGame>(home, harness::LaunchOptions{arguments, "/", false, {"ip", "netns", "exec", ns}});
+    game_ = std::make_unique<RealGame>(home, harness::LaunchOptions{arguments, "/", false, {"ip", "netns", "exec", ns}, ""});
   }
   RealGame& Game() { return *game_; }
   const harness::Sandbox& Files() const { return sandbox_; }
@@ -122,18 +123,24 @@ class NetLabTest : public testing::Test {
   std::unique_ptr<Side> host_, join_;
 };
 
-// A whole match across the slow and lossy link: both reach the results with the same winner (with the same profile
-// on both sides, the two results screens are one picture) and no desync box.
+// The game's line at a match's end, from its standard error, without what only one side counts: "step=S
+// checksum=C winner=W".
+std::string MatchEnd(const std::string& standardError) {
+  const size_t line = standardError.find("net: over ");
+  if (line == std::string::npos) return "";
+  const size_t end = standardError.find(" waited=", line);
+  return standardError.substr(line + 10, end == std::string::npos ? std::string::npos : end - line - 10);
+}
+
+// A whole match across the slow and lossy link: both reach the results at the same step with the same checksum and
+// winner (a desync or a lost connection writes no such line).
 TEST_F(NetLabTest, AWholeMatchEndsAlikeOnBothSides) {
   ASSERT_NO_FATAL_FAILURE(StartMatch());
   ASSERT_TRUE(host_->Await("results", RESULTS, MATCH_END_WAITS));
   ASSERT_TRUE(join_->Await("results", RESULTS));
-  RealGame::Sleep(2000);  // both screens' widgets at rest
-  const Screenshot hostResults = host_->Raised().Shoot("net_lab_host_results_still");
-  const Screenshot joinResults = join_->Raised().Shoot("net_lab_join_results_still");
-  EXPECT_LT(hostResults.DifferingPixels(joinResults, 0, 0, 640, 480), 200)
-      << hostResults.File() << " and " << joinResults.File() << " differ";
-  EXPECT_TRUE(host_->Game().WaitForWindowNamed(BOX_CAPTION).empty()) << "a box on the host";
+  const std::string hostEnd = MatchEnd(host_->Game().StandardError());
+  EXPECT_NE(hostEnd.find("winner="), std::string::npos) << host_->Game().StandardError();
+  EXPECT_EQ(MatchEnd(join_->Game().StandardError()), hostEnd) << join_->Game().StandardError();
 }
 
 // Ten seconds of silence in the middle of a match: both sides give up with a box, go back to the main menu, and

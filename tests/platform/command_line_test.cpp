@@ -41,7 +41,7 @@ TEST(CommandLineTest, OptionsSetTheirChoicesAndLeaveTheRestAlone) {
   EXPECT_EQ(none.commandLine.dataFolder, "");
 
   EXPECT_FALSE(none.commandLine.scaling);
-  EXPECT_EQ(none.commandLine.windowScale, 0);
+  EXPECT_FALSE(none.commandLine.windowScale);
   EXPECT_FALSE(none.commandLine.frameCap);
   EXPECT_EQ(none.commandLine.language, "");
 
@@ -57,6 +57,7 @@ TEST(CommandLineTest, OptionsSetTheirChoicesAndLeaveTheRestAlone) {
   EXPECT_EQ(all.commandLine.language, "en");
   EXPECT_EQ(all.out + all.err, "");
   EXPECT_EQ(Parse({"--fps=1000"}).commandLine.frameCap, 1000);
+  EXPECT_EQ(Parse({"--scale", "0"}).commandLine.windowScale, 0) << "back to the desktop's choice";
 
   EXPECT_EQ(Parse({"--fullscreen"}).commandLine.windowMode, false);
 }
@@ -119,7 +120,6 @@ TEST(CommandLineTest, ABadCommandLinePrintsWhyAndTheUsageToStandardErrorAndEndsW
       {{"--version", "-x"}, "unknown option '-x'"},
       {{"--scaling", "blurry"}, "option '--scaling' does not take 'blurry'"},
       {{"--scaling=Sharp"}, "option '--scaling' does not take 'Sharp'"},
-      {{"--scale", "0"}, "option '--scale' does not take '0'"},
       {{"--scale", "9"}, "option '--scale' does not take '9'"},
       {{"--scale=12"}, "option '--scale' does not take '12'"},
       {{"--scale", "-2"}, "option '--scale' does not take '-2'"},
@@ -193,14 +193,15 @@ TEST_F(ApplyCommandLineTest, TheScalingAndFrameCapChoicesReachThePlatform) {
   const std::string data = sandbox.Root().string() + "/Data";
   std::ostringstream err;
   platform::ApplyCommandLine(Parse({"--data", data}).commandLine, err);
-  EXPECT_EQ(platform::ChosenScaling(), platform::Scaling::Sharp);
-  EXPECT_EQ(platform::ChosenWindowScale(), 0);
+  EXPECT_FALSE(GameScalingOption());
+  EXPECT_FALSE(GameWindowScaleOption());
   EXPECT_FALSE(GameFrameCapOption());
   platform::ApplyCommandLine(Parse({"--data", data, "--scaling", "nearest", "--scale", "2", "--fps", "0"}).commandLine,
                              err);
-  EXPECT_EQ(platform::ChosenScaling(), platform::Scaling::Nearest);
-  EXPECT_EQ(platform::ChosenWindowScale(), 2);
-  EXPECT_EQ(GameFrameCapOption(), FRAME_CAP_NONE) << "for the settings to take after the file's";
+  // For the settings to take them after the file's.
+  EXPECT_EQ(GameScalingOption(), static_cast<int>(platform::Scaling::Nearest));
+  EXPECT_EQ(GameWindowScaleOption(), 2);
+  EXPECT_EQ(GameFrameCapOption(), FRAME_CAP_NONE);
 }
 
 // The refusals come before the location is taken, so nothing later opens the path.

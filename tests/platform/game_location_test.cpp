@@ -124,6 +124,8 @@ TEST_F(GameLocationTest, InstalledGamePathsReachTheDataAndTheUsersProfileFile) {
   EXPECT_EQ(ResolveGamePath("data\\settings.ini"), (root() / "config" / "durnavel" / "settings.ini").string());
   EXPECT_EQ(ResolveGamePath("data\\settings.ini.new7"),
             (root() / "config" / "durnavel" / "settings.ini.new7").string());
+  EXPECT_TRUE(GameFileIsReadOnly("Data/Image/STAR.TGA"));
+  EXPECT_FALSE(GameFileIsReadOnly("data\\profiles.dat"));
 }
 
 // The first start reads the shipped empty file without complaint; the first save makes the user's private folder and
@@ -176,6 +178,7 @@ TEST_F(GameLocationTest, WithoutAUserFolderAnInstalledGameWritesNothingIntoItsTr
   errno = 0;
   EXPECT_FALSE(SaveProfiles());
   EXPECT_EQ(errno, EROFS);
+  EXPECT_TRUE(GameFileIsReadOnly(PROFILE_FILE));  // so the failed save at exit adds no second line
   EXPECT_EQ(OpenGameFile("Data/other.dat", "wb"), nullptr);
   EXPECT_EQ(ReadAll(installedData() / "profiles.dat"), seed);
   EXPECT_EQ(std::distance(fs::directory_iterator(installedData()), fs::directory_iterator()), 2);  // Image, the file

@@ -48,8 +48,7 @@ int AnswerRealBox(const std::string& text, UINT type, const char* key) {
   return answer;
 }
 
-// Off until its chance failure is understood: now and then SDL's real box fails at once and is never shown.
-TEST_F(MessageBoxTest, DISABLED_RealQuestionBoxTakesYesWithEnterAndNoWithEscape) {
+TEST_F(MessageBoxTest, RealQuestionBoxTakesYesWithEnterAndNoWithEscape) {
   const std::string question = " Chcete Window m\xF3" "d ? ";
   EXPECT_EQ(AnswerRealBox(question, MB_YESNO | MB_ICONQUESTION, "Return"), IDYES);
   EXPECT_EQ(AnswerRealBox(question, MB_YESNO | MB_ICONQUESTION, "Escape"), IDNO);

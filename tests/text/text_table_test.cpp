@@ -48,13 +48,16 @@ class TextTableTest : public testing::Test {
 
 TEST_F(TextTableTest, BothLanguagesOfEveryTextGoIntoTheTableInCodePage1250) {
   const Result result = Compile(Entry("MenuQuit", "Koniec") + Entry("BoxNoMemory", "Nedostatok pam\xC3\xA4te!") +
-                                    "#, c-format\n" + Entry("OverlayFrameRate", "FPS je <%d> \\\"x\\\""),
+                                    "#, c-format\n" + Entry("OverlayFrameRate", "FPS je <%d> \\\"x\\\"") +
+                                    Entry("PictureTitle", "V\xC3\x9DSLEDKY"),
                                 Entry("BoxNoMemory", "Not enough memory!") + Entry("MenuQuit", "Quit") +
-                                    Entry("OverlayFrameRate", "FPS <%d>"));
+                                    Entry("OverlayFrameRate", "FPS <%d>") + Entry("PictureTitle", "RESULTS"));
   ASSERT_EQ(result.status, 0) << result.output;
-  for (const char* part : {"enum class Text : uint16_t {\n  MenuQuit,\n  BoxNoMemory,\n  OverlayFrameRate,\n};",
-                           "TEXT_COUNT = 3;", "TEXT_LANGUAGE_CODES[TEXT_LANGUAGE_COUNT] = {\"sk\", \"en\"};",
-                           "\"Nedostatok pam\\xE4\" \"te!\"", "\"FPS je <%d> \\\"x\\\"\"", "\"Quit\""}) {
+  for (const char* part : {"enum class Text : uint16_t {\n  MenuQuit,\n  BoxNoMemory,\n  OverlayFrameRate,\n"
+                           "  PictureTitle,\n};",
+                           "TEXT_COUNT = 4;", "TEXT_LANGUAGE_CODES[TEXT_LANGUAGE_COUNT] = {\"sk\", \"en\"};",
+                           "\"Nedostatok pam\\xE4\" \"te!\"", "\"FPS je <%d> \\\"x\\\"\"", "\"Quit\"",
+                           "\"V\\xDD\" \"SLEDKY\""}) {
     EXPECT_NE(result.output.find(part), std::string::npos) << part << "\n" << result.output;
   }
   EXPECT_EQ(result.output.find("Tank"), std::string::npos) << "the desktop entry's texts are not the game's";

@@ -95,4 +95,43 @@ TEST(ScreenPictures, TheSoundTabShowsTheSwitchesAndBothVolumes) {
   EXPECT_EQ(game.Run(), 0);
 }
 
+// The pictures with words speak the language chosen in the settings from that moment on, both ways, as they do when
+// the game starts in it.
+TEST(ScreenPictures, ThePicturesWithWordsFollowTheLanguage) {
+  Game game;
+  const auto switchLanguage = [&game] {
+    game.Click(main_menu::SETTINGS)
+        .Wait(800)
+        .Click(settings::GAME_TAB)
+        .Wait(800)
+        .Click(settings::LANGUAGE_OPTION)
+        .Click(settings::OK_BUTTON)
+        .MoveMouse(10, 470)
+        .Wait(800);
+  };
+  game.AnswerBox(IDYES).MoveMouse(10, 470).Wait(800).ExpectPicture("main_menu_en", 0x6eac235f1cbf4facull);
+  switchLanguage();
+  game.ExpectPicture("main_menu_sk", 0x93404af4434ca8c7ull);
+  switchLanguage();
+  game.ExpectPicture("main_menu_en", 0x6eac235f1cbf4facull)
+      .Click(main_menu::NEW_GAME)
+      .Wait(800)
+      .Click(versus::BLUE_RIGHT_ARROW)
+      .Click(versus::PLAY)
+      .Wait(500)
+      .Do(
+          [] {
+            gMatch.winsNeeded = 1;
+            gMatch.tanks[1].hp = 0;
+          },
+          "blue's tank is shot down in the deciding round")
+      .Wait(3000)
+      .Click(results::OK_BUTTON)
+      .MoveMouse(10, 470)
+      .Wait(800)
+      .ExpectPicture("results_ranking_en", 0x4ce15de11f1b7e9dull);
+  platform_test::SetSystemLanguage("en");
+  EXPECT_EQ(game.Run(), 0);
+}
+
 }  // namespace

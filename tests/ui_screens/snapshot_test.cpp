@@ -94,6 +94,7 @@ TEST_F(SnapshotTest, EveryDotShowsTheNearestCellWithoutLeavingTheMap) {
   // 416 x 480 cells at size 5: every column (some twice), 400 of the rows. 208 x 240 at size 10: every cell.
   for (const Case& c : {Case{5, 415, 478, 2, 416, 400, 2, 1}, Case{10, 207, 239, 1, 208, 240, 3, 2}}) {
     SCOPED_TRACE(c.cellSize);
+    SwitchScene(SCENE_MAIN_MENU);  // leaving the results frees the map, so each case comes from the menu
     UseMap(c.cellSize);
     SwitchScene(SCENE_RESULTS);
     ASSERT_TRUE(gResultsScene.snapshotReady);
@@ -190,6 +191,8 @@ TEST_F(SnapshotTest, EveryVisitOpensOnTheMapAndOkTurnsToTheRanking) {
   harness::SaveScreenshot("results_ranking_view");
   click(540, 420);
   EXPECT_EQ(gSceneManager.current, SCENE_MAIN_MENU);
+  EXPECT_EQ(gMatch.cells, nullptr) << "the finished match's map is freed";
+  EXPECT_EQ(gImageBank.images[IMG_SNAPSHOT].pixels, nullptr);
 
   SwitchScene(SCENE_RESULTS);
   EXPECT_TRUE(gResultsScene.showSnapshot);

@@ -1,6 +1,8 @@
 // Every picture the game shows, each made by one function from shapes, noise and fonts.
 #pragma once
 
+#include <string>
+
 #include "fonts.h"
 #include "image.h"
 
@@ -18,7 +20,7 @@ enum class TankTeam { Red, Blue };
 // Profile pictures in image-bank order, from IMG_AVATAR_FIRST.
 enum class AvatarKind { Devil, Dragon, Girl, Hunter, Skeleton, Tiger, Wolf, RobotCop, Woman };
 
-Image MakeMenuBackground(const ArtFonts& fonts);
+Image MakeMenuBackground(const ArtFonts& fonts, const std::string& tagline);
 Image MakePlayBackground(const ArtFonts& fonts);
 Image MakeSpareDesk();
 Image MakeMatchDesk(const ArtFonts& fonts);
@@ -28,7 +30,7 @@ Image MakeSmallButton();
 Image MakeLargePanel();
 Image MakeMenuPanel();
 Image MakeProfileListFace();
-Image MakeTitleBanner(const ArtFonts& fonts);
+Image MakeTitleBanner(const ArtFonts& fonts, const std::string& title);
 
 Image MakeTank(TankTeam team);
 Image MakeStar();

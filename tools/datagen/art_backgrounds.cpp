@@ -126,7 +126,7 @@ void DrawLamp(Image& image, float cx, float cy, Rgba colour) {
 
 }  // namespace
 
-Image MakeMenuBackground(const ArtFonts& fonts) {
+Image MakeMenuBackground(const ArtFonts& fonts, const std::string& tagline) {
   Image image(SCREEN_WIDTH, SCREEN_HEIGHT);
   PaintAll(image, [](float x, float y) { return UndergroundAt(x, y, 1); });
   DrawTunnel(image, {{-20, 404}, {90, 400}, {180, 410}, {300, 396}, {400, 402}}, 31);
@@ -149,7 +149,7 @@ Image MakeMenuBackground(const ArtFonts& fonts) {
   DrawLettering(image, fonts.bold, "DURNAVEL", 176, 118,
                 {.size = 52, .tracking = 3, .outline = 3, .top = Rgb8(255, 222, 120), .bottom = Rgb8(214, 104, 24)});
   DrawLettering(
-      image, fonts.bold, "podzemný tankový súboj", 176, 150,
+      image, fonts.bold, tagline, 176, 150,
       {.size = 17, .tracking = 1, .outline = 1.5f, .top = Rgb8(226, 214, 186), .bottom = Rgb8(170, 150, 120)});
   return image;
 }

@@ -149,7 +149,7 @@ Image MakeProfileListFace() {
   return image;
 }
 
-Image MakeTitleBanner(const ArtFonts& fonts) {
+Image MakeTitleBanner(const ArtFonts& fonts, const std::string& title) {
   // Drawn without blending, so every pixel is opaque.
   Image image(BANNER_WIDTH, BANNER_HEIGHT, Rgb8(20, 22, 18));
   const auto body = RoundedBox(0, 0, BANNER_WIDTH, BANNER_HEIGHT, 6);
@@ -161,7 +161,7 @@ Image MakeTitleBanner(const ArtFonts& fonts) {
     DrawRivet(image, x, 8, 3);
     DrawRivet(image, x, BANNER_HEIGHT - 8, 3);
   }
-  DrawLettering(image, fonts.bold, "VÝSLEDKY", BANNER_WIDTH / 2.0f, 50,
+  DrawLettering(image, fonts.bold, title, BANNER_WIDTH / 2.0f, 50,
                 {.size = 36, .tracking = 4, .outline = 1.5f, .top = Rgb8(255, 230, 130), .bottom = Rgb8(200, 110, 20)});
   const Image trophy = fonts.emoji.RenderColourGlyph(U'\U0001F3C6');
   if (trophy.width > 0) {

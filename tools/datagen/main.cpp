@@ -16,6 +16,7 @@
 #include "fonts.h"
 #include "icon_files.h"
 #include "image.h"
+#include "picture_words.h"
 #include "png_file.h"
 #include "profile_seed.h"
 #include "wav_file.h"
@@ -30,35 +31,42 @@ constexpr int RGBA_BYTES = 4;
 // the picture itself chose for them.
 enum class HiddenColour { NearestVisible, AsPainted };
 
-// How each of the game's pictures is made and stored.
+// How each of the game's pictures is made and stored. A picture with words is made from the words of the language
+// it is made for.
 struct PictureArt {
   ImageId image;
   int bytesPerPixel;
-  std::function<Image()> make;
+  std::function<Image(const PictureWords&)> make;
   HiddenColour hidden = HiddenColour::NearestVisible;
 };
 
+// Art that says nothing: the same picture in every language.
+template <typename Make>
+std::function<Image(const PictureWords&)> Wordless(Make make) {
+  return [make](const PictureWords&) { return make(); };
+}
+
 std::vector<PictureArt> PictureArts(const ArtFonts& fonts) {
-  auto avatar = [&fonts](int index) {
-    return [&fonts, index] { return MakeAvatar(fonts, static_cast<AvatarKind>(index)); };
-  };
-  auto ring = [](int frame) { return [frame] { return MakeRingFrame(frame); }; };
+  auto avatar = [&fonts](int index) { return Wordless([&fonts, index] { return MakeAvatar(fonts, AvatarKind(index)); }); };
+  auto ring = [](int frame) { return Wordless([frame] { return MakeRingFrame(frame); }); };
   std::vector<PictureArt> arts = {
-      {IMG_FONT, RGBA_BYTES, [&fonts] { return MakeFontSheet(fonts.bold); }},
-      {IMG_BUTTON, RGBA_BYTES, [] { return MakeMenuButton(false); }},
-      {IMG_BUTTON_SELECT, RGBA_BYTES, [] { return MakeMenuButton(true); }},
-      {IMG_BUTTON_SMALL, RGBA_BYTES, MakeSmallButton},
-      {IMG_TITLE, RGBA_BYTES, [&fonts] { return MakeTitleBanner(fonts); }},
-      {IMG_BACKGROUND_MENU, RGB_BYTES, [&fonts] { return MakeMenuBackground(fonts); }},
-      {IMG_DESK1, RGB_BYTES, MakeSpareDesk},
-      {IMG_DESK2, RGB_BYTES, [&fonts] { return MakeMatchDesk(fonts); }},
-      {IMG_PANEL_LARGE, RGBA_BYTES, MakeLargePanel},
-      {IMG_PANEL_MENU, RGBA_BYTES, MakeMenuPanel},
-      {IMG_BACKGROUND_PLAY, RGB_BYTES, [&fonts] { return MakePlayBackground(fonts); }},
-      {IMG_TANK_RED, RGBA_BYTES, [] { return MakeTank(TankTeam::Red); }},
-      {IMG_TANK_BLUE, RGBA_BYTES, [] { return MakeTank(TankTeam::Blue); }},
-      {IMG_PROFILE_LIST, RGBA_BYTES, MakeProfileListFace},
-      {IMG_STAR, RGBA_BYTES, MakeStar},
+      {IMG_FONT, RGBA_BYTES, Wordless([&fonts] { return MakeFontSheet(fonts.bold); })},
+      {IMG_BUTTON, RGBA_BYTES, Wordless([] { return MakeMenuButton(false); })},
+      {IMG_BUTTON_SELECT, RGBA_BYTES, Wordless([] { return MakeMenuButton(true); })},
+      {IMG_BUTTON_SMALL, RGBA_BYTES, Wordless(MakeSmallButton)},
+      {IMG_TITLE, RGBA_BYTES,
+       [&fonts](const PictureWords& words) { return MakeTitleBanner(fonts, words(Text::PictureResultsTitle)); }},
+      {IMG_BACKGROUND_MENU, RGB_BYTES,
+       [&fonts](const PictureWords& words) { return MakeMenuBackground(fonts, words(Text::PictureMenuTagline)); }},
+      {IMG_DESK1, RGB_BYTES, Wordless(MakeSpareDesk)},
+      {IMG_DESK2, RGB_BYTES, Wordless([&fonts] { return MakeMatchDesk(fonts); })},
+      {IMG_PANEL_LARGE, RGBA_BYTES, Wordless(MakeLargePanel)},
+      {IMG_PANEL_MENU, RGBA_BYTES, Wordless(MakeMenuPanel)},
+      {IMG_BACKGROUND_PLAY, RGB_BYTES, Wordless([&fonts] { return MakePlayBackground(fonts); })},
+      {IMG_TANK_RED, RGBA_BYTES, Wordless([] { return MakeTank(TankTeam::Red); })},
+      {IMG_TANK_BLUE, RGBA_BYTES, Wordless([] { return MakeTank(TankTeam::Blue); })},
+      {IMG_PROFILE_LIST, RGBA_BYTES, Wordless(MakeProfileListFace)},
+      {IMG_STAR, RGBA_BYTES, Wordless(MakeStar)},
   };
   // The pictures in AvatarKind order, the ring in frame order.
   for (int index = 0; index < AVATAR_IMAGE_COUNT; ++index) {
@@ -86,15 +94,32 @@ const PictureArt* FindArt(const std::vector<PictureArt>& arts, ImageId image) {
   return nullptr;
 }
 
-bool WritePicture(const std::filesystem::path& root, const PictureFile& file, const PictureArt& art) {
-  const std::filesystem::path path = root / file.path;
+bool WritePicture(const std::filesystem::path& root, const std::string& file, bool runLength, const PictureArt& art,
+                  Image image) {
+  const std::filesystem::path path = root / file;
   std::filesystem::create_directories(path.parent_path());
-  Image image = art.make();
   if (art.bytesPerPixel == RGBA_BYTES && art.hidden == HiddenColour::NearestVisible) BleedColourIntoTransparent(image);
-  const TgaCompression compression = file.runLength ? TgaCompression::RunLength : TgaCompression::None;
+  const TgaCompression compression = runLength ? TgaCompression::RunLength : TgaCompression::None;
   if (SaveTga(image, path.string(), art.bytesPerPixel, compression)) return true;
   std::fprintf(stderr, "datagen: cannot write %s\n", path.string().c_str());
   return false;
+}
+
+// One file, or one for each language when its path has a place for the language; a picture that asks for words must
+// have that place, and one that has it must ask, or a language would show another's words.
+bool WritePictures(const std::filesystem::path& root, const PictureFile& file, const PictureArt& art) {
+  bool ok = true;
+  for (int language = 0; language < (HasWords(file) ? TEXT_LANGUAGE_COUNT : 1); ++language) {
+    const PictureWords words(language);
+    Image image = art.make(words);
+    if (words.Asked() != HasWords(file)) {
+      std::fprintf(stderr, "datagen: %s %s\n", file.path,
+                   words.Asked() ? "has words, so its path needs {language}" : "has no words, so it needs no {language}");
+      return false;
+    }
+    ok = WritePicture(root, PictureFilePath(file, TEXT_LANGUAGE_CODES[language]), file.runLength, art, std::move(image)) && ok;
+  }
+  return ok;
 }
 
 bool WriteSound(const std::filesystem::path& root, const char* file, std::vector<float> (*make)()) {
@@ -162,7 +187,7 @@ bool WriteAll(const std::filesystem::path& root) {
       ok = false;
       continue;
     }
-    ok = WritePicture(root, file, *art) && ok;
+    ok = WritePictures(root, file, *art) && ok;
   }
   for (int32_t effect = 0; effect < EFFECT_COUNT; ++effect) {
     ok = WriteSound(root, EFFECT_FILES[effect], EFFECT_MAKERS[effect]) && ok;

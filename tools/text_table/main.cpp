@@ -18,8 +18,10 @@
 
 namespace {
 
-// Texts named so go to the system's message boxes; all others are drawn with the game's bitmap font.
+// Texts named so go to the system's message boxes, or are painted into pictures by the data generator with its own
+// fonts; all others are drawn with the game's bitmap font.
 constexpr const char* BOX_PREFIX = "Box";
+constexpr const char* PICTURE_PREFIX = "Picture";
 
 struct Entry {
   std::string id;  // the message context
@@ -92,7 +94,7 @@ std::vector<Entry> ReadEntries(const std::string& path) {
       if (platform::Cp1250ToUtf8(text) != pending.text) {
         Fail(where, pending.context + " is not UTF-8 or has a letter code page 1250 lacks");
       }
-      if (!pending.context.starts_with(BOX_PREFIX)) {
+      if (!pending.context.starts_with(BOX_PREFIX) && !pending.context.starts_with(PICTURE_PREFIX)) {
         for (const unsigned char c : text) {
           if (c < 0x20 || c > 0x7E) Fail(where, pending.context + " is drawn by the font, which has only printable ASCII");
         }

@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* PROGRAM = "durnavel";
 constexpr int HELP_COLUMN = 22;
-constexpr int LARGEST_WINDOW_SCALE = 8;
 
 struct Option {
   const char* name;
@@ -50,11 +49,9 @@ bool TakeText(std::string& field, const std::string& value) {
 }
 
 bool TakeScaling(CommandLine& commandLine, const std::string& value) {
-  constexpr std::pair<const char*, Scaling> NAMES[] = {
-      {"sharp", Scaling::Sharp}, {"smooth", Scaling::Smooth}, {"nearest", Scaling::Nearest}};
-  for (const auto& [name, scaling] : NAMES) {
-    if (value != name) continue;
-    commandLine.scaling = scaling;
+  for (size_t scaling = 0; scaling < std::size(SCALING_NAMES); ++scaling) {
+    if (value != SCALING_NAMES[scaling]) continue;
+    commandLine.scaling = static_cast<Scaling>(scaling);
     return true;
   }
   return false;
@@ -67,7 +64,7 @@ bool TakeLanguage(CommandLine& commandLine, const std::string& value) {
 }
 
 bool TakeWindowScale(CommandLine& commandLine, const std::string& value) {
-  if (value.size() != 1 || value[0] < '1' || value[0] > '0' + LARGEST_WINDOW_SCALE) return false;
+  if (value.size() != 1 || value[0] < '0' || value[0] > '0' + LARGEST_WINDOW_SCALE) return false;
   commandLine.windowScale = value[0] - '0';
   return true;
 }
@@ -104,15 +101,15 @@ constexpr Option OPTIONS[] = {
      [](CommandLine& c, const std::string& value) { return TakeText(c.profileFile, value); }},
     {"--scaling", nullptr, "MODE", "enlarge the picture sharp (the default), smooth or nearest",
      "sharp: the whole multiple just above the size, then smoothly down to it; smooth: blended all the way; "
-     "nearest: no blending.",
+     "nearest: no blending. The choice is remembered.",
      TakeScaling},
     {"--scale", nullptr, "N", "open the window at N times 640 x 480 (1 to 8) instead of the desktop's choice",
-     "A window that would not fit on the desktop opens at the largest multiple that does, and a line on standard "
-     "error says so.",
+     "0 goes back to the desktop's choice. A window that would not fit on the desktop opens at the largest multiple "
+     "that does, and a line on standard error says so. The choice is remembered.",
      TakeWindowScale},
     {"--fps", nullptr, "N", "draw at most N frames a second (0 to 1000; 0: no cap)",
      "The default, 64, is the rate the game's clock moves at: a match plays the same at any cap of 64 or more, and "
-     "a lower cap slows it down.",
+     "a lower cap slows it down. The choice is remembered.",
      TakeFrameCap},
     {"--language", nullptr, "LANG", "speak sk (Slovak) or en (English) from now on",
      "Without it, the game speaks the language chosen last, or at the first start the system's: Slovak for a Slovak "
@@ -253,13 +250,13 @@ std::optional<int> ApplyCommandLine(const CommandLine& commandLine, std::ostream
   }
   if (location.noProfileFolder) {
     err << PROGRAM << ": neither XDG_DATA_HOME nor HOME names a folder for the profiles: they are read from "
-        << location.profileFile.string() << " and not saved; name a file with --profiles FILE\n";
+        << location.profileFile.string() << " and not saved, nor are the settings; name a file with --profiles FILE\n";
   }
   UseGameLocation(location);
   if (commandLine.windowMode) PresetNextQuestion(*commandLine.windowMode ? IDYES : IDNO);
   PresetNetworkRequest(commandLine.network);
-  if (commandLine.scaling) SetScaling(*commandLine.scaling);
-  if (commandLine.windowScale > 0) SetWindowScale(commandLine.windowScale);
+  PresetPictureOptions(commandLine.scaling ? std::optional<int>(static_cast<int>(*commandLine.scaling)) : std::nullopt,
+                       commandLine.windowScale);
   PresetFrameCapOption(commandLine.frameCap);
   PresetLanguageOption(commandLine.language);
   return std::nullopt;

@@ -17,7 +17,7 @@ struct CommandLine {
   std::string dataFolder;
   std::string profileFile;
   std::optional<Scaling> scaling;
-  int windowScale = 0;  // 0: the desktop's size decides
+  std::optional<int> windowScale;  // 0: the desktop's size decides
   std::optional<int> frameCap;  // frames a second, FRAME_CAP_NONE for no cap
   std::string language;  // "sk" or "en"; empty: the remembered or the system's
   NetworkRequest network;

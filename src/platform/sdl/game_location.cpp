@@ -142,9 +142,13 @@ FILE* OpenLocatedFile(const std::string& resolvedPath, const char* mode) {
   return file;
 }
 
+bool InInstalledTree(const std::string& resolvedPath) {
+  return gLocation.installed && IsInside(fs::path(resolvedPath).parent_path(), gLocation.dataFolder);
+}
+
 bool PrepareFolderToWrite(const std::string& resolvedPath) {
   const fs::path folder = fs::path(resolvedPath).parent_path();
-  if (gLocation.installed && IsInside(folder, gLocation.dataFolder)) {
+  if (InInstalledTree(resolvedPath)) {
     errno = EROFS;
     return false;
   }

@@ -52,6 +52,9 @@ MappedGamePath MapGamePath(const std::string& path);
 // and the profile file's and the settings file's folders are made when first written.
 FILE* OpenLocatedFile(const std::string& resolvedPath, const char* mode);
 
+// A resolved path in an installed data folder, which is never written.
+bool InInstalledTree(const std::string& resolvedPath);
+
 // Makes the profile file's or the settings file's folder, private to the user, when a file about to be written in it
 // finds it missing. False (errno EROFS) for a file in an installed data folder, which is never written.
 bool PrepareFolderToWrite(const std::string& resolvedPath);

@@ -70,6 +70,8 @@ FILE* OpenGameFile(const char* windowsPath, const char* mode) {
   return platform::OpenLocatedFile(ResolveGamePath(windowsPath), mode);
 }
 
+bool GameFileIsReadOnly(const char* windowsPath) { return platform::InInstalledTree(ResolveGamePath(windowsPath)); }
+
 FILE* platform::OpenRegularFile(const std::string& path, const char* mode) {
   if (std::string_view(mode).find_first_of("wa+") != std::string_view::npos) return std::fopen(path.c_str(), mode);
   // Without O_NONBLOCK, opening a pipe would wait for a writer that never comes.

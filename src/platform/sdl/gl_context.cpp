@@ -39,11 +39,13 @@ void DeleteContextsWhere(Predicate matches) {
 
 // A software renderer allocates and frees buffers of several hundred kilobytes on many draws. By default the heap hands
 // such memory back to the system at once and every draw pays page faults for it again, which halves the frame rate.
+// Blocks of megabytes, such as a match's map, still come from the system and go back to it when freed.
 void KeepFreedHeapMemory() {
   static const bool once = [] {
-    constexpr int BIG_BLOCK = 32 << 20;
-    mallopt(M_MMAP_THRESHOLD, BIG_BLOCK);
-    mallopt(M_TRIM_THRESHOLD, BIG_BLOCK);
+    constexpr int OWN_MAPPING_FROM = 4 << 20;
+    constexpr int KEPT_FREE_TOP = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_FROM);
+    mallopt(M_TRIM_THRESHOLD, KEPT_FREE_TOP);
     return true;
   }();
   static_cast<void>(once);

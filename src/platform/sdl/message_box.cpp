@@ -6,8 +6,9 @@
 
 #include "platform/sdl/code_page_1250.h"
 #include "platform/sdl/message_box_text.h"
-#include "platform/win32.h"
+#include "platform/sdl/sdl_video.h"
 #include "platform/sdl/window_registry.h"
+#include "platform/win32.h"
 
 namespace {
 
@@ -49,6 +50,9 @@ int ShowBox(HWND owner, const char* text, const char* caption, UINT type) {
       yesNo ? YES_NO_BUTTONS : OK_BUTTONS,
       nullptr,
   };
+  // SDL shows the box from a child process with a display connection of its own. An X server resets when its last
+  // client leaves and refuses connections while it does, so the layer's own connection stays up through the box.
+  platform::EnsureVideo();
   int pressed = -1;
   if (SDL_ShowMessageBox(&box, &pressed) != 0) {
     std::fprintf(stderr, "durnavel: a message box could not be shown (%s): %s: %s\n", SDL_GetError(),

@@ -92,16 +92,15 @@ void BlitPicture(platform::OffscreenFrame& frame, platform::Extent picture, cons
   const int factor = platform::SharpFactorOf(picture, placement);
   const bool wholeMultiple = placement.width == picture.width * factor && placement.height == picture.height * factor;
   const platform::Scaling scaling = platform::ChosenScaling();
-  if (wholeMultiple || scaling == platform::Scaling::Nearest) {
-    Blit(frame.framebuffer, 0, whole, target, GL_NEAREST);
-    return;
-  }
-  // Smooth is sharp from a factor of 1. Without a program to run, both blend linearly from the picture.
-  const int unblendedFactor = scaling == platform::Scaling::Sharp ? factor : 1;
-  if (!platform::DrawSharp(frame.sharp, frame.colour, picture, unblendedFactor, target.x0, target.y0, placement.width,
-                           placement.height)) {
-    Blit(frame.framebuffer, 0, whole, target, GL_LINEAR);
-  }
+  const bool copiesPixels = wholeMultiple || scaling == platform::Scaling::Nearest;
+  // Whole multiples go through the program too, where it copies each pixel unblended: the driver's blit compiles
+  // shaders of its own at first use, which on a software renderer was a large part of the first frame. Smooth is
+  // sharp from a factor of 1.
+  const int unblendedFactor = wholeMultiple || scaling == platform::Scaling::Sharp ? factor : 1;
+  const bool drawn = (wholeMultiple || scaling != platform::Scaling::Nearest) &&
+                     platform::DrawSharp(frame.sharp, frame.colour, picture, unblendedFactor, target.x0, target.y0,
+                                         placement.width, placement.height);
+  if (!drawn) Blit(frame.framebuffer, 0, whole, target, copiesPixels ? GL_NEAREST : GL_LINEAR);
 }
 
 // Blackens the bars: the four strips around the placement, any of them empty. The scissor test is on.

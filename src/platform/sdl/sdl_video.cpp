@@ -65,6 +65,12 @@ bool StartVideo() {
 
 namespace platform {
 
+bool StartDisplay() {
+  if (!EnsureVideo()) return false;
+  SDL_GL_LoadLibrary(nullptr);
+  return true;
+}
+
 bool VideoRunning() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
 bool EnsureVideo() {

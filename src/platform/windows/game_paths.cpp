@@ -96,6 +96,9 @@ FILE* OpenGameFile(const char* windowsPath, const char* mode) {
   return file;
 }
 
+// Windows writes wherever the system lets it; a failure there is reported as any other.
+bool GameFileIsReadOnly(const char*) { return false; }
+
 bool SaveGameFile(const char* windowsPath, const void* bytes, size_t size) {
   const std::string target = ResolveGamePath(windowsPath);
   const std::string fresh = platform::NewSaveFileName(target, GetCurrentProcessId());

@@ -51,6 +51,10 @@ LPARAM KeyMessageLParam(int virtualKey, bool release) {
   return static_cast<LPARAM>(lParam);
 }
 
-void ResetPlatform() { platform::ResetScriptedServices(); }
+void ResetPlatform() {
+  platform::ResetScriptedServices();
+  ChooseScaling(0);
+  ChooseWindowScale(0);
+}
 
 }  // namespace platform_test
