@@ -129,6 +129,9 @@ constexpr Option OPTIONS[] = {
     {"--detail", nullptr, "LEVEL", "the map detail: low, medium, good or high, instead of the settings screen's",
      "In a network game the host's wins and detail hold for both machines.",
      [](CommandLine& c, const std::string& value) { return TakeDetail(c.network, value); }},
+    {"--own-view", nullptr, nullptr, "in a network game, show only your own view, enlarged",
+     "It is remembered, as the settings screen's network view.",
+     [](CommandLine& c, const std::string&) { return Accept(c.ownView); }},
 };
 
 std::string Shown(const Option& option) {
@@ -259,6 +262,7 @@ std::optional<int> ApplyCommandLine(const CommandLine& commandLine, std::ostream
                        commandLine.windowScale);
   PresetFrameCapOption(commandLine.frameCap);
   PresetLanguageOption(commandLine.language);
+  PresetOwnViewOption(commandLine.ownView);
   return std::nullopt;
 }
 
