@@ -30,7 +30,8 @@ std::optional<int> gWindowScaleOption;
 bool gOwnViewOption = false;
 // What tests meet unless they say otherwise: the system the game was first made for.
 constexpr const char* TEST_SYSTEM_LANGUAGE = "sk";
-NetworkRequest gNetworkRequest;
+// Constant-initialised, as the Windows build presets it while the program's static objects are still being made.
+constinit NetworkRequest gNetworkRequest;
 
 bool IsQuestion(UINT type) { return (type & BUTTONS_MASK) == MB_YESNO; }
 
