@@ -178,7 +178,8 @@ TEST_F(JourneyTest, TheQuestionTheCreditsAndEveryOptionThenKoniec) {
   int shownTab = 0;
   for (const Option& option : options) {
     if (option.tab.y != shownTab) {
-      game->Click(option.tab);
+      // Every tab shows the tab signature, so the change is what tells that the new one opens.
+      ClickAndAwaitChange(*game, option.tab, std::string("journey_tab_") + option.name);
       shownTab = option.tab.y;
       EXPECT_TRUE(AwaitScreen(*game, std::string("journey_tab_") + option.name, SETTINGS_TAB));
       AwaitStill(*game, std::string("journey_tab_") + option.name);
