@@ -43,17 +43,22 @@ add_subdirectory(tools/datagen)
 
 add_library(durnavel_platform STATIC
   src/platform/frame_pacing.cpp
+  src/platform/mci_command.cpp
+  src/platform/network_options.cpp
   src/platform/save_steps.cpp
   src/platform/scripted_services.cpp
   src/platform/windows/freed_memory.cpp
   src/platform/windows/game_folder.cpp
   src/platform/windows/game_paths.cpp
+  src/platform/windows/local_addresses.cpp
   src/platform/windows/picture_choices.cpp
   src/platform/windows/system_language.cpp
   src/platform/windows/test_hooks.cpp
-  src/platform/windows/tick_wait.cpp)
+  src/platform/windows/tick_wait.cpp
+  src/platform/windows/wave_file.cpp
+  src/platform/windows/wave_player.cpp)
 target_include_directories(durnavel_platform PUBLIC src)
-target_link_libraries(durnavel_platform PUBLIC opengl32 glu32 gdi32 winmm)
+target_link_libraries(durnavel_platform PUBLIC opengl32 glu32 gdi32 winmm ws2_32)
 
 # Only system DLLs at run time: the C++ and threads run-times go into each executable.
 add_link_options(-static)

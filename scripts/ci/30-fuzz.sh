@@ -38,6 +38,8 @@ printf '\x05\x40\x00\x00\x00\x01\x02\x03\x04\x05\x06\x07\x08' >"$seeds/packet_fu
 printf '\x07\x03\x00abc' >"$seeds/packet_fuzzer/summary"
 printf '\x08\x01\x02\x00' >"$seeds/packet_fuzzer/settings"
 printf '\x09\x01\x10\x00\x00\x00' >"$seeds/packet_fuzzer/echo"
+printf 'DRNVQ\x01\x00' >"$seeds/packet_fuzzer/discovery-request"
+printf 'DRNVA\x01\x00\x38\x6d\x01\x02\x03\x04\x050.9.0' >"$seeds/packet_fuzzer/discovery-answer"
 for target in tga_fuzzer profile_fuzzer packet_fuzzer; do
   corpus="$fuzz_dir/corpus/$target"
   artifacts="$fuzz_dir/artifacts/$target/"

@@ -46,7 +46,7 @@ echo "== $install_command"
 prefix=$work/home/.local
 for file in bin/durnavel share/durnavel/Image share/durnavel/Sound share/durnavel/profiles.dat \
   share/applications/durnavel.desktop share/metainfo/local.durnavel.durnavel.metainfo.xml \
-  share/icons/hicolor/16x16/apps/durnavel.png share/man/man6/durnavel.6.gz share/doc/durnavel/copyright \
+  share/icons/hicolor/16x16/apps/durnavel.png share/man/man6/durnavel.6.gz share/man/sk/man6/durnavel.6.gz share/doc/durnavel/copyright \
   share/doc/durnavel/changelog.gz share/doc/durnavel/README.md.gz; do
   [ -e "$prefix/$file" ] || { echo "the install left out $file" >&2; exit 1; }
 done

@@ -12,11 +12,13 @@ cmake -S . -B "$windows_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$windows_build" -j"$(nproc)"
 echo "windows: built in $((SECONDS - started)) s"
 
-# Each run gets a wine prefix and home of its own, so nothing from the machine's own wine set-up comes in.
+# Each run gets a wine prefix and home of its own, so nothing from the machine's own wine set-up comes in, and ALSA's
+# null device for a sound card, so the Windows layer's own sound device opens and plays.
 export WINEDEBUG=-all
 under_wine() {
   local home
   home=$(mktemp -d)
+  printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' > "$home/.asoundrc"
   local status=0
   HOME=$home WINEPREFIX=$home/prefix xvfb-run -a -s "-screen 0 1280x1024x24" "$@" || status=$?
   rm -rf "$home"

@@ -2,7 +2,7 @@
 # while it shows its main menu: the wins needed set to 1, a profile "jano" made in the editor with its five keys
 # (after the two people the profile file already holds), a match of jano against "UI Robocop" played until jano's
 # energy runs out, the results screen and the ranking, back to the main menu. Uses smoke.sh's window_id,
-# geometry_of, click_in, fail and $shots, $work.
+# geometry_of, click_in, fail and $HANG_S, $shots, $work.
 
 PRESS_S=0.15
 SLIDE_S=1.2
@@ -16,34 +16,39 @@ shoot() {
   convert "$work/screen.png" -crop "640x480+$x+$y" +repage "$shots/$1.png"
 }
 
-# Whether picture $1 has, at each "x,y=r,g,b" argument after it, that colour within 12 per channel.
+# Whether picture $1 has, at each "x,y=r,g,b" argument after it, that colour within 12 per channel (within T for
+# "x,y=r,g,b/T").
 shows() {
-  local picture=$shots/$1.png probe at r g b R G B
+  local picture=$shots/$1.png probe at colour near r g b R G B
   shift
   for probe in "$@"; do
     at=${probe%=*}
-    IFS=, read -r R G B <<< "${probe#*=}"
+    colour=${probe#*=}
+    near=12
+    [[ $colour == */* ]] && near=${colour#*/} colour=${colour%/*}
+    IFS=, read -r R G B <<< "$colour"
     IFS=, read -r r g b <<< "$(convert "$picture" -format "%[fx:int(255*p{$at}.r)],%[fx:int(255*p{$at}.g)],%[fx:int(255*p{$at}.b)]" info:)"
-    (( r - R < 12 && R - r < 12 && g - G < 12 && G - g < 12 && b - B < 12 && B - b < 12 )) || return 1
+    (( r - R < near && R - r < near && g - G < near && G - g < near && b - B < near && B - b < near )) || return 1
   done
 }
 
 MAIN_MENU=("60,100=232,158,68" "560,285=40,42,36")
 VERSUS=("160,8=27,18,11" "300,230=35,24,14" "530,420=26,30,22")
 MATCH=("320,10=50,51,38" "100,350=65,71,43")
-RESULTS=("10,10=24,18,12" "30,30=90,90,90")
+# The results map's rim is rock, whose shade each map's noise moves by a few steps; the "OK" button's face is fixed.
+RESULTS=("10,10=24,18,12" "30,30=84,84,84/16" "25,200=84,84,84/16" "530,410=26,30,22")
 RANKING=("10,10=24,18,12" "130,30=120,124,97" "300,112=18,20,16")
 
-# Shoots as $1 until it shows the screen whose probes follow, for up to 20 s.
+# Shoots as $1 until it shows the screen whose probes follow.
 await() {
-  local name=$1
+  local name=$1 started=$SECONDS
   shift
-  for _ in $(seq 40); do
+  while (( SECONDS - started < HANG_S )); do
     shoot "$name"
     shows "$name" "$@" && return 0
     sleep 0.5
   done
-  fail "not the expected screen: $shots/$name.png"
+  fail "not the expected screen after $HANG_S s: $shots/$name.png"
 }
 
 hold() {  # keys (space-separated) and seconds
@@ -94,19 +99,28 @@ play_journey() {
   await journey-match "${MATCH[@]}"
   hold w 1.5                                       # out through the fort's gate
   hold d 1.5
-  local fired
-  for fired in $(seq 400); do                      # far more shots than the energy pays for
+  # Far more shots than the energy pays for: jano fires until the results show, whatever covers the match's probes
+  # for a moment (a shot's flash, the round's banner) and however long the round's pause takes.
+  local fired=0 started=$SECONDS clicked
+  shoot journey-results
+  until shows journey-results "${RESULTS[@]}"; do
+    (( SECONDS - started < HANG_S )) || fail "the match did not end: $shots/journey-results.png"
     hold "$([ $((fired % 2)) = 0 ] && echo w || echo d) space" 0.1
-    if [ $((fired % 10)) = 0 ]; then
-      shoot journey-firing
-      shows journey-firing "${MATCH[@]}" || break
-    fi
+    fired=$((fired + 1))
+    if [ $((fired % 10)) = 0 ]; then shoot journey-results; fi
   done
-  shows journey-firing "${MATCH[@]}" && fail "the match did not end: $shots/journey-firing.png"
-  await journey-results "${RESULTS[@]}"
+  # "OK" turns the results to the ranking; a click that a slow machine's sliding screen missed is given again.
   sleep "$SLIDE_S"
-  click_in Durnavel 520 420                        # "OK": the ranking
-  await journey-ranking "${RANKING[@]}"
+  click_in Durnavel 520 420
+  started=$SECONDS clicked=$SECONDS
+  until shoot journey-ranking && shows journey-ranking "${RANKING[@]}"; do
+    (( SECONDS - started < HANG_S )) || fail "not the expected screen after $HANG_S s: $shots/journey-ranking.png"
+    if (( SECONDS - clicked >= 5 )) && shows journey-ranking "${RESULTS[@]}"; then
+      click_in Durnavel 520 420
+      clicked=$SECONDS
+    fi
+    sleep 0.5
+  done
   hold Escape "$PRESS_S"
   await journey-back "${MAIN_MENU[@]}"
   sleep "$SLIDE_S"

@@ -3,8 +3,9 @@
 # a person would see: the main menu, F5 quitting with exit code 0, full screen on a wine desktop without the fallback
 # box, profile files that move between the Windows and the Linux build unchanged, a start from another working folder
 # that plays a profile made in the editor to the ranking and quits through "Koniec" (two saves in one run), and a start
-# with Data\ read-only that keeps the profiles in the application data. First it checks the released executable
-# itself: only system DLLs imported, stripped, and its icon and manifest inside.
+# with Data\ read-only that keeps the profiles in the application data, and a whole network match that the Windows
+# game joins against a Linux host. First it checks the released executable itself: only system DLLs imported,
+# stripped, its icon and manifest inside, and the zip's licences.
 # Arguments: the Windows build folder (with the release zip) and the Linux build folder (with its game and Data/).
 set -euo pipefail
 windows_build=$1
@@ -22,13 +23,18 @@ shots=$windows_build/smoke
 mkdir -p "$shots"
 
 fail() { echo "windows smoke: $*" >&2; exit 1; }
+# Every wait here and in the files it sources follows what the screen or the process shows; this bound only stops a
+# game that hangs, as a machine of two busy cores can take many seconds for a window or a key.
+HANG_S=180
 # shellcheck source=journey.sh
 source "$(dirname "$0")/journey.sh"
+# shellcheck source=network_match.sh
+source "$(dirname "$0")/network_match.sh"
 
-# The id of the first top-level or desktop-child window whose name is exactly $1, waiting up to 20 s.
+# The id of the first top-level or desktop-child window whose name is exactly $1, once there is one.
 window_id() {
-  local id
-  for _ in $(seq 100); do
+  local id started=$SECONDS
+  while (( SECONDS - started < HANG_S )); do
     id=$(xwininfo -root -tree 2>/dev/null | awk -v name=" \"$1\": " 'index($0, name) {print $1; exit}')
     if [ -n "$id" ]; then echo "$id"; return 0; fi
     sleep 0.2
@@ -47,7 +53,8 @@ press_in() {
 # Answers the box named $1 with key $2, again while it stays up (a key may come before the box takes keys).
 answer_box() {
   window_id "$1" > /dev/null || fail "no box \"$1\" came up"
-  for _ in $(seq 20); do
+  local started=$SECONDS
+  while (( SECONDS - started < HANG_S )); do
     window_shown "$1" || return 0
     press_in "$1" "$2"
     sleep 1
@@ -68,11 +75,11 @@ click_in() {
 # Whether a window named $1 is on the display now.
 window_shown() { xwininfo -root -tree | grep -qF " \"$1\": "; }
 
-# Presses F5 in the window named $2 until the background process $1 ends, for up to 30 s (a busy machine may not
-# have given the new window the keyboard yet), and fails unless it ends with exit code 0.
+# Presses F5 in the window named $2 until the background process $1 ends (a busy machine may not have given the new
+# window the keyboard yet, or the game may not read keys yet), and fails unless it ends with exit code 0.
 quit_with_f5() {
-  local pid=$1 name=$2 what=$3
-  for attempt in $(seq 150); do
+  local pid=$1 name=$2 what=$3 attempt
+  for ((attempt = 1; attempt <= HANG_S * 5; attempt++)); do
     if ! kill -0 "$pid" 2>/dev/null; then
       wait "$pid" || fail "$what ended with exit code $?"
       return 0
@@ -81,15 +88,15 @@ quit_with_f5() {
     sleep 0.2
   done
   kill "$pid"
-  fail "$what still runs 30 s after F5"
+  fail "$what still runs $HANG_S s after the first F5"
 }
 
 # The menu panel of a 640 x 480 game picture whose top-left corner is at $2 on the screen, cut from a screenshot once
-# the game shows more than its dark loading frame there and the panel has come to rest (up to 20 s).
+# the game shows more than its dark loading frame there and the panel has come to rest.
 menu_panel() {
-  local x=${2%,*} y=${2#*,} panel=$shots/$1-menu.png
+  local x=${2%,*} y=${2#*,} panel=$shots/$1-menu.png started=$SECONDS
   rm -f "$panel" "$work/previous-panel.png"
-  for _ in $(seq 20); do
+  while (( SECONDS - started < HANG_S )); do
     [ -e "$panel" ] && mv "$panel" "$work/previous-panel.png"
     import -window root "$shots/$1-screen.png"
     convert "$shots/$1-screen.png" -crop "200x200+$((x + 420))+$((y + 250))" +repage "$panel"
@@ -169,6 +176,7 @@ for index in range(count):
     size, offset = struct.unpack_from("<II", ico, 6 + 16 * index + 8)
     assert ico[offset:offset + size] in exe, index
 PYTHON
+cmp "$game/licences/enet.txt" "$(dirname "$0")/../../third_party/enet/LICENSE" || fail "the zip does not carry ENet's licence"
 
 echo "windows smoke: a profile file through the Linux build"
 write_profiles "$work/fixture.dat"
@@ -200,10 +208,11 @@ window_id Durnavel > /dev/null || fail "started from another folder, the game op
 windows_menu
 play_journey
 click_in Durnavel 520 415  # "Koniec"
-for _ in $(seq 150); do kill -0 "$elsewhere_pid" 2>/dev/null || break; sleep 0.2; done
+for ((waited = 0; waited < HANG_S * 5; waited++)); do kill -0 "$elsewhere_pid" 2>/dev/null || break; sleep 0.2; done
 ! kill -0 "$elsewhere_pid" 2>/dev/null || fail "\"Koniec\" did not end the game"
 wait "$elsewhere_pid" || fail "started from another folder, the game ended with exit code $?"
 ! window_shown Chyba || fail "a save failed"
+! grep -a "cannot be played" "$work/elsewhere.log" || fail "the Windows game could not play a sound"
 [ "$(stat -c %i "$game/Data/profiles.dat")" != "$inode_before" ] || fail "the profile file beside the executable was not saved"
 # The two people of the fixture kept byte for byte, then jano with the match played and lost.
 head -c 784 "$game/Data/profiles.dat" | cmp - "$work/before-elsewhere.dat" || fail "the saves changed the earlier profiles"
@@ -228,6 +237,9 @@ moved=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Roaming/Durnavel/profi
 [ "$(cd "$game/Data" && find . -type f -printf '%p %s %T@\n' | sort | md5sum)" = "$data_before" ] ||
   fail "the game changed the read-only Data folder"
 
+echo "windows smoke: the Linux game hosts a network match that the Windows game joins; both end it alike"
+play_network_match
+
 # The wine desktop below starts slowly while the last game's wine processes are still going away.
 wineserver -w
 echo "windows smoke: \"No\" on a wine desktop gives full screen without the fallback box"
@@ -235,7 +247,7 @@ echo "windows smoke: \"No\" on a wine desktop gives full screen without the fall
 desktop_pid=$!
 answer_box "Start FullScreen?" n
 window_id Durnavel > /dev/null || fail "the game opened no window on the wine desktop"
-for _ in $(seq 100); do
+for ((waited = 0; waited < HANG_S * 5; waited++)); do
   [ "$(geometry_of "durnavel - Wine desktop")" = "640x480+0+0" ] && break
   sleep 0.2
 done

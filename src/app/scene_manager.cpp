@@ -11,6 +11,7 @@
 #include "match/match_flow.h"
 #include "match/match_view.h"
 #include "net/net_match_scene.h"
+#include "net/net_menu_scene.h"
 #include "net/net_screens.h"
 #include "net/net_session.h"
 #include "ui/main_menu_scene.h"
@@ -44,11 +45,12 @@ const SceneSteps SCENES[] = {
     StepsOf<gNetWaitScene>(),
     StepsOf<gNetLobbyScene>(),
     StepsOf<gNetMatchScene>(),
+    StepsOf<gNetMenuScene>(),
 };
 
 // Null for ids that name no scene (0 before the first switch, SCENE_BACK).
 const SceneSteps* FindScene(int32_t id) {
-  if (id < SCENE_MAIN_MENU || id > SCENE_NET_MATCH || SCENES[id - SCENE_MAIN_MENU].enter == nullptr) return nullptr;
+  if (id < SCENE_MAIN_MENU || id > SCENE_NET_MENU || SCENES[id - SCENE_MAIN_MENU].enter == nullptr) return nullptr;
   return &SCENES[id - SCENE_MAIN_MENU];
 }
 }  // namespace

@@ -14,6 +14,7 @@ enum SceneId : int32_t {
   SCENE_NET_WAIT = 7,   // a host waiting for a player, a joiner connecting
   SCENE_NET_LOBBY = 8,  // both machines connected: each picks its own profile
   SCENE_NET_MATCH = 9,  // a match stepped in lockstep with the other machine
+  SCENE_NET_MENU = 10,  // host or join: the way into network play
 };
 
 struct SceneManager {

@@ -11,6 +11,7 @@
 
 #include "audio/sound_player.h"
 #include "match/match.h"
+#include "match/match_view.h"
 #include "platform/services.h"
 #include "text/language.h"
 
@@ -48,6 +49,7 @@ void Set(void* place, int32_t value) {
 
 constexpr SettingWord ON_OFF[] = {{"on", 1}, {"off", 0}};
 constexpr SettingWord DETAIL_WORDS[] = {{"low", 10}, {"medium", 5}, {"good", 2}, {"high", 1}};
+constexpr SettingWord NETWORK_VIEW_WORDS[] = {{"both", 0}, {"own", 1}};
 constexpr SettingWord LANGUAGE_WORDS[] = {{TEXT_LANGUAGE_CODES[0], 0}, {TEXT_LANGUAGE_CODES[1], 1}};
 static_assert(std::size(LANGUAGE_WORDS) == LANGUAGE_COUNT, "a word for every language");
 constexpr SettingWord SCALING_WORDS[] = {{SCALING_NAMES[0], 0}, {SCALING_NAMES[1], 1}, {SCALING_NAMES[2], 2}};
@@ -83,6 +85,7 @@ const Setting SETTINGS[] = {
     Held<FrameCap, SetFrameCap>("fps", {}, FRAME_CAP_NONE, FRAME_CAP_LARGEST),
     Held<CurrentScaling, ChooseScaling>("scaling", SCALING_WORDS),
     Held<CurrentWindowScale, ChooseWindowScale>("scale", {}, 0, LARGEST_WINDOW_SCALE),
+    Words("network-view", gOwnNetworkView, NETWORK_VIEW_WORDS),
 };
 
 std::string_view Trim(std::string_view text) {
@@ -188,6 +191,7 @@ void LoadSettings() {
   if (const std::optional<int> asked = GameFrameCapOption()) SetFrameCap(*asked);
   if (const std::optional<int> asked = GameScalingOption()) ChooseScaling(*asked);
   if (const std::optional<int> asked = GameWindowScaleOption()) ChooseWindowScale(*asked);
+  if (GameOwnViewOption()) gOwnNetworkView = 1;
 }
 
 bool SaveSettings() {

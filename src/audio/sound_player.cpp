@@ -14,16 +14,16 @@ SoundPlayer gSoundPlayer;
 namespace {
 
 // MCI sounds play on their own device each and overlap; PlaySoundA plays one sound at a time and cuts off the last.
-enum class EffectChannel { Mci, PlaySound };
+enum class EffectChannel { Mci, OneAtATime };
 
 // By SoundEffect.
 constexpr EffectChannel EFFECT_CHANNELS[] = {
     EffectChannel::Mci,        // SFX_SWISH_IN
-    EffectChannel::PlaySound,  // SFX_MOUSE_OVER
-    EffectChannel::PlaySound,  // SFX_MOUSE_DOWN
-    EffectChannel::PlaySound,  // SFX_SWISH_LOCK
+    EffectChannel::OneAtATime,  // SFX_MOUSE_OVER
+    EffectChannel::OneAtATime,  // SFX_MOUSE_DOWN
+    EffectChannel::OneAtATime,  // SFX_SWISH_LOCK
     EffectChannel::Mci,        // SFX_SWISH_OUT
-    EffectChannel::PlaySound,  // SFX_FIRE
+    EffectChannel::OneAtATime,  // SFX_FIRE
     EffectChannel::Mci,        // SFX_EXPLOSION
     EffectChannel::Mci,        // SFX_MATCH_OVER
 };

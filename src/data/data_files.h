@@ -75,6 +75,8 @@ constexpr PictureFile PICTURE_FILES[] = {
     {ImageId(IMG_RING_FIRST + 5), "Image/Kruzok/6.tga", false},
     {ImageId(IMG_RING_FIRST + 6), "Image/Kruzok/7.tga", false},
     {IMG_STAR, "Image/Star.tga", false},
+    {IMG_BUTTON_NETWORK, "Image/ButtonNetwork256x60ARLE.tga", true},
+    {IMG_BUTTON_NETWORK_SELECT, "Image/ButtonNetworkSelect256x60ARLE.tga", true},
 };
 static_assert(std::size(PICTURE_FILES) == FILE_IMAGE_COUNT, "every image below IMG_SNAPSHOT comes from one file");
 

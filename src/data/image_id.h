@@ -21,7 +21,9 @@ enum ImageId : int32_t {
   IMG_PROFILE_LIST = 22,
   IMG_RING_FIRST = 23,  // RING_FRAME_COUNT ring frames, 23 to 29
   IMG_STAR = 30,
-  IMG_SNAPSHOT = 31,
+  IMG_BUTTON_NETWORK = 31,
+  IMG_BUTTON_NETWORK_SELECT = 32,
+  IMG_SNAPSHOT = 33,
 };
 
 constexpr int32_t FILE_IMAGE_COUNT = IMG_SNAPSHOT;  // every image before the snapshot comes from a file

@@ -21,5 +21,6 @@ void ResetMatchModule() {
   DeleteViewTextures();
   ForgetChangedCells();
   ForgetMatchLabels();
+  gOwnNetworkView = 0;
   terrain_test::FailAllocation(false);
 }

@@ -17,6 +17,8 @@
 #include "match/match_notices.h"
 #include "match/view_cells.h"
 
+int32_t gOwnNetworkView = 0;
+
 namespace {
 
 constexpr int32_t VIEW_BOTTOM = MATCH_VIEW_TOP + MATCH_VIEW_HEIGHT;
@@ -75,8 +77,20 @@ void DrawStatusBars(int32_t player, int32_t left) {
   DrawBar(left, ENERGY_BAR_TOP, ENERGY_BAR_BOTTOM, EnergyPercent(tank), WIDE_SCALE, right);
 }
 
+// Where a view's own units land on the screen: as they are in the split screen, or enlarged for the own view.
+struct ViewPlacement {
+  float scale = 1;
+  float x = 0;
+  float y = 0;
+};
+ViewPlacement gPlacement;
+
+int32_t PlacedX(int32_t x) { return static_cast<int32_t>(gPlacement.x + gPlacement.scale * static_cast<float>(x)); }
+int32_t PlacedY(int32_t y) { return static_cast<int32_t>(gPlacement.y + gPlacement.scale * static_cast<float>(y)); }
+
 void ScissorTo(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  glScissor(left, VIRTUAL_SCREEN_HEIGHT - bottom, right - left, bottom - top);
+  glScissor(PlacedX(left), VIRTUAL_SCREEN_HEIGHT - PlacedY(bottom), PlacedX(right) - PlacedX(left),
+            PlacedY(bottom) - PlacedY(top));
 }
 
 // The views cover their rectangles completely, so the textured path paints the desk only around them.
@@ -106,6 +120,10 @@ void DrawDesk() {
 
 void TranslateTo(int32_t x, int32_t y) {
   glLoadIdentity();
+  if (gPlacement.scale != 1) {
+    glTranslatef(gPlacement.x, gPlacement.y, 0);
+    glScalef(gPlacement.scale, gPlacement.scale, 1);
+  }
   glTranslatef(static_cast<GLfloat>(x), static_cast<GLfloat>(y), 0);
 }
 
@@ -151,27 +169,27 @@ void AddLabel(TextBatch& labels, int32_t left, int32_t y, int32_t width, const c
   labels.AddCentered(left, y, width, text, GLYPH_SET_SMALL, colour);
 }
 
+// One player's labels for the bars at `left`, moved down by dy.
+void AddHalfLabels(TextBatch& labels, int32_t player, int32_t left, int32_t dy) {
+  char text[32];
+  std::snprintf(text, sizeof text, "Wins: %d", gMatch.wins[player]);
+  AddLabel(labels, left, WINS_LABEL_Y + dy, MATCH_VIEW_WIDTH, text, HEADING_BLUE);
+  if (gMatch.destructibleForts) {
+    AddLabel(labels, left, HP_LABEL_Y + dy, SPLIT_BAR_WIDTH, "TANK HP", LABEL_COLOUR);
+    AddLabel(labels, left + FORT_BAR_OFFSET, HP_LABEL_Y + dy, SPLIT_BAR_WIDTH, "FORT HP", LABEL_COLOUR);
+  } else {
+    AddLabel(labels, left, HP_LABEL_Y + dy, MATCH_VIEW_WIDTH, "TANK HP", LABEL_COLOUR);
+  }
+  AddLabel(labels, left, ENERGY_LABEL_Y + dy, MATCH_VIEW_WIDTH, "ENERGY", LABEL_COLOUR);
+}
+
 }  // namespace
 
 // Every label of the frame in one batch, so the text costs one state set-up and one draw.
 void DrawMatchLabels() {
-  TextBatch& labels = gLabels;
   glEnable(GL_TEXTURE_2D);
-  for (int32_t player = 0; player < 2; ++player) {
-    char text[32];
-    std::snprintf(text, sizeof text, "Wins: %d", gMatch.wins[player]);
-    AddLabel(labels, MATCH_HALF_LEFT[player], WINS_LABEL_Y, MATCH_VIEW_WIDTH, text, HEADING_BLUE);
-  }
-  for (int32_t left : MATCH_HALF_LEFT) {
-    if (gMatch.destructibleForts) {
-      AddLabel(labels, left, HP_LABEL_Y, SPLIT_BAR_WIDTH, "TANK HP", LABEL_COLOUR);
-      AddLabel(labels, left + FORT_BAR_OFFSET, HP_LABEL_Y, SPLIT_BAR_WIDTH, "FORT HP", LABEL_COLOUR);
-    } else {
-      AddLabel(labels, left, HP_LABEL_Y, MATCH_VIEW_WIDTH, "TANK HP", LABEL_COLOUR);
-    }
-    AddLabel(labels, left, ENERGY_LABEL_Y, MATCH_VIEW_WIDTH, "ENERGY", LABEL_COLOUR);
-  }
-  labels.Draw();
+  for (int32_t player = 0; player < 2; ++player) AddHalfLabels(gLabels, player, MATCH_HALF_LEFT[player], 0);
+  gLabels.Draw();
 }
 
 float HpPercent(const Tank& tank) { return static_cast<float>(tank.hp * 100) * 0.001f; }
@@ -205,6 +223,30 @@ void RenderMatch() {
     DrawView(player, MATCH_HALF_LEFT[player]);
   }
   DrawMatchLabels();
+  DrawRoundBanner();
+  if (gMatch.paused) DrawPauseVeil();
+}
+
+void RenderOwnView(int32_t player) {
+  if (gMatch.cells == nullptr) return;
+  // The view fills the picture's height; its bars and labels lie over its bottom, centred.
+  constexpr float SCALE = static_cast<float>(VIRTUAL_SCREEN_HEIGHT) / MATCH_VIEW_HEIGHT;
+  constexpr int32_t SHOWN_LEFT = (VIRTUAL_SCREEN_WIDTH - static_cast<int32_t>(SCALE * MATCH_VIEW_WIDTH)) / 2;
+  constexpr int32_t BARS_LEFT = (VIRTUAL_SCREEN_WIDTH - MATCH_VIEW_WIDTH) / 2;
+  constexpr int32_t BARS_DOWN = VIRTUAL_SCREEN_HEIGHT - 4 - HP_BAR_BOTTOM;
+  const int32_t left = MATCH_HALF_LEFT[player];
+  glLoadIdentity();
+  DrawImageQuad(ImageTexture(IMG_DESK2), 0, 0, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT);
+  glDisable(GL_TEXTURE_2D);
+  gPlacement = {SCALE, SHOWN_LEFT - SCALE * static_cast<float>(left), -SCALE * MATCH_VIEW_TOP};
+  DrawView(player, left);
+  gPlacement = {};
+  glTranslatef(static_cast<GLfloat>(BARS_LEFT - left), static_cast<GLfloat>(BARS_DOWN), 0);
+  DrawStatusBars(player, left);
+  glLoadIdentity();
+  glEnable(GL_TEXTURE_2D);
+  AddHalfLabels(gLabels, player, BARS_LEFT, BARS_DOWN);
+  gLabels.Draw();
   DrawRoundBanner();
   if (gMatch.paused) DrawPauseVeil();
 }

@@ -25,6 +25,12 @@ bool RunViewNoise(int32_t view, float energyPercent);
 // The split-screen picture: the desk, then each player's status bars and view centred on their tank, then the labels.
 void RenderMatch();
 
+// 1: a network match shows only this machine's view (RenderOwnView); 0: the split screen. A remembered setting.
+extern int32_t gOwnNetworkView;
+
+// Only this player's view, enlarged to the picture's height, with its bars over its foot: a network match's own view.
+void RenderOwnView(int32_t player);
+
 // The labels under the views (round wins, and the names of the bars), with texturing on; the last step of RenderMatch.
 void DrawMatchLabels();
 

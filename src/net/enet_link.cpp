@@ -11,13 +11,13 @@ constexpr size_t CHANNEL_COUNT = 2;
 constexpr size_t PEER_SLOTS = 2;
 constexpr uint32_t TIMEOUT_MINIMUM_MS = 3000;
 
+void SetTimeouts(ENetPeer* peer) { enet_peer_timeout(peer, 0, TIMEOUT_MINIMUM_MS, NET_LOST_AFTER_MS); }
+}  // namespace
+
 bool EnsureEnet() {
   static const bool ready = enet_initialize() == 0 && (std::atexit(enet_deinitialize), true);
   return ready;
 }
-
-void SetTimeouts(ENetPeer* peer) { enet_peer_timeout(peer, 0, TIMEOUT_MINIMUM_MS, NET_LOST_AFTER_MS); }
-}  // namespace
 
 NetLink::~NetLink() { Close(); }
 

@@ -60,5 +60,8 @@ class NetLink {
   _ENetPeer* peer_ = nullptr;
 };
 
+// ENet set up once for the process (and taken down at its exit); false when the system refused.
+bool EnsureEnet();
+
 // Splits "name" and "name:port" (ENet speaks IPv4); false for a port that is no number from 1 to 65535.
 bool SplitAddress(const std::string& text, std::string& host, uint16_t& port);

@@ -73,7 +73,11 @@ void NetMatchScene::Update() {
 
 void NetMatchScene::Render() {
   RandomAside aside(gNetSession.renderRandom);
-  RenderMatch();
+  if (gOwnNetworkView != 0) {
+    RenderOwnView(LocalNetSeat());
+  } else {
+    RenderMatch();
+  }
 }
 
 bool NetMatchScene::Leave() {

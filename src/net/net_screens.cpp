@@ -11,9 +11,11 @@
 #include "gfx/bitmap_font.h"
 #include "gfx/colour.h"
 #include "gfx/gl.h"
+#include "gfx/image_bank.h"
 #include "gfx/virtual_screen.h"
 #include "net/net_session.h"
 #include "text/language.h"
+#include "platform/services.h"
 #include "profiles/profile_store.h"
 #include "ui/backdrop.h"
 
@@ -45,6 +47,37 @@ int32_t PlayAsSlot() {
   return -1;
 }
 
+constexpr size_t SHOWN_ADDRESSES = 3;
+constexpr int32_t PEER_TOP = 90;  // level with the local picker
+constexpr int32_t PEER_PICTURE_LEFT = 60;
+constexpr int32_t PEER_PICTURE_SIZE = 80;
+constexpr Colour PICTURE_TINT = {200, 200, 200};
+
+// The peer's picture and name where the local picker would show them; the avatar number came checked off the wire.
+void DrawPeerProfile(int32_t x, const ReadyPacket& peer) {
+  const int32_t image = AvatarImageId(peer.avatar);
+  glLoadIdentity();
+  SetColour(PICTURE_TINT);
+  if (image >= 0) {
+    glEnable(GL_BLEND);
+    DrawImageQuad(ImageTexture(image), x + PEER_PICTURE_LEFT, PEER_TOP, x + PEER_PICTURE_LEFT + PEER_PICTURE_SIZE,
+                  PEER_TOP + PEER_PICTURE_SIZE);
+    glDisable(GL_BLEND);
+  } else {
+    PrintCentered(x + PEER_PICTURE_LEFT, PEER_TOP + 45, PEER_PICTURE_SIZE, Tr(Text::VersusNoPicture), GLYPH_SET_SMALL);
+  }
+  PrintCentered(x, PEER_TOP + 110, PROFILE_PICKER_WIDTH, peer.nickname.c_str(), GLYPH_SET_LARGE);
+}
+
+std::string AddressesLine(const std::vector<std::string>& addresses) {
+  if (addresses.empty()) return Tr(Text::NetNoAddresses);
+  std::string joined;
+  for (const std::string& address : addresses) joined += (joined.empty() ? "" : ", ") + address;
+  char line[320];
+  std::snprintf(line, sizeof line, Tr(Text::NetAddresses), joined.c_str());
+  return line;
+}
+
 void InitButton(MenuButton& button, int32_t y) {
   InitWidget(button, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
   PlaceWidget(button, 440, y);
@@ -56,11 +89,18 @@ NetWaitScene::NetWaitScene() { InitButton(cancelButton, 400); }
 bool NetWaitScene::Enter() {
   SetCaption(cancelButton, Tr(Text::VersusCancel));
   ShowWidget(cancelButton, true, true, true);
+  addresses.clear();
+  if (gNetSession.isHost) {
+    addresses = LocalNetworkAddresses(SHOWN_ADDRESSES);
+    // Unique enough: two hosts on one machine open their ports at different ticks.
+    responder.Open(gNetLink.Port(), GameTickCount() ^ gNetLink.Port());
+  }
   return true;
 }
 
 void NetWaitScene::Update() {
   UpdateMusic(MUSIC_TITLE, gFrameClock.frameDelta);
+  responder.Poll();
   if (UpdateMenuButton(cancelButton)) LeaveNetSession();
 }
 
@@ -74,6 +114,7 @@ void NetWaitScene::Render() {
     PrintLine(150, Tr(Text::NetWaiting));
     std::snprintf(line, sizeof line, Tr(Text::NetPort), static_cast<unsigned>(gNetLink.Port()));
     PrintLine(190, line);
+    PrintLine(220, AddressesLine(addresses));
     if (!session.notice.empty()) PrintLine(260, session.notice);
   } else {
     std::snprintf(line, sizeof line, Tr(Text::NetConnecting), session.address.c_str());
@@ -82,7 +123,10 @@ void NetWaitScene::Render() {
   DrawCursor();
 }
 
-bool NetWaitScene::Leave() { return true; }
+bool NetWaitScene::Leave() {
+  responder.Close();
+  return true;
+}
 
 NetLobbyScene::NetLobbyScene() {
   InitProfilePicker(picker, SIDE_X[0], 90);
@@ -132,12 +176,13 @@ void NetLobbyScene::Render() {
   PrintText(110, 70, Tr(Text::VersusRedPlayer), GLYPH_SET_SMALL);
   SetColour(SEAT_COLOURS[1]);
   PrintText(425, 70, Tr(Text::VersusBluePlayer), GLYPH_SET_SMALL);
-  SetColour(SEAT_COLOURS[remote]);
   const int32_t x = SIDE_X[remote];
   if (session.remoteReady) {
-    PrintText(x, 130, session.remoteProfile.nickname.c_str(), GLYPH_SET_SMALL);
-    PrintText(x, 160, Tr(Text::NetPeerReady), GLYPH_SET_SMALL);
+    DrawPeerProfile(x, session.remoteProfile);
+    SetColour(SEAT_COLOURS[remote]);
+    PrintCentered(x, PEER_TOP + 140, PROFILE_PICKER_WIDTH, Tr(Text::NetPeerReady), GLYPH_SET_SMALL);
   } else {
+    SetColour(SEAT_COLOURS[remote]);
     PrintText(x, 130, Tr(Text::NetPeerChoosing), GLYPH_SET_SMALL);
   }
   SetColour(POINTER_GREEN);

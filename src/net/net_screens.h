@@ -1,11 +1,17 @@
 // The two screens before a network match: waiting for the other machine, and each machine's own profile choice.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "net/lan_discovery.h"
 #include "ui/profile_picker.h"
 #include "ui/widget.h"
 
 struct NetWaitScene {
   MenuButton cancelButton;
+  DiscoveryResponder responder;  // a host's answer to the joiners searching the local network
+  std::vector<std::string> addresses;  // this machine's, as a host shows them
 
   NetWaitScene();
   bool Enter();

@@ -27,9 +27,11 @@ std::string gLanguageOption;
 std::optional<int> gFrameCapOption;
 std::optional<int> gScalingOption;
 std::optional<int> gWindowScaleOption;
+bool gOwnViewOption = false;
 // What tests meet unless they say otherwise: the system the game was first made for.
 constexpr const char* TEST_SYSTEM_LANGUAGE = "sk";
-NetworkRequest gNetworkRequest;
+// Constant-initialised, as the Windows build presets it while the program's static objects are still being made.
+constinit NetworkRequest gNetworkRequest;
 
 bool IsQuestion(UINT type) { return (type & BUTTONS_MASK) == MB_YESNO; }
 
@@ -65,6 +67,9 @@ std::optional<int> GameFrameCapOption() { return gFrameCapOption; }
 std::optional<int> GameScalingOption() { return gScalingOption; }
 
 std::optional<int> GameWindowScaleOption() { return gWindowScaleOption; }
+
+bool GameOwnViewOption() { return gOwnViewOption; }
+
 NetworkRequest TakeNetworkRequest() {
   NetworkRequest taken = gNetworkRequest;
   gNetworkRequest.mode = NetworkRequest::Mode::None;
@@ -90,6 +95,7 @@ void ResetScriptedServices() {
   gFrameCapOption.reset();
   gScalingOption.reset();
   gWindowScaleOption.reset();
+  gOwnViewOption = false;
 }
 
 void PresetLanguageOption(const std::string& code) { gLanguageOption = code; }
@@ -100,6 +106,7 @@ void PresetPictureOptions(std::optional<int> scaling, std::optional<int> windowS
   gScalingOption = scaling;
   gWindowScaleOption = windowScale;
 }
+void PresetOwnViewOption(bool ownView) { gOwnViewOption = ownView; }
 
 void PresetNextQuestion(int answer) { gPresetQuestionAnswer = answer; }
 

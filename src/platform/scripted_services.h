@@ -25,6 +25,9 @@ std::string SystemLanguage();
 // The language the command line asked for, which GameLanguageOption reports.
 void PresetLanguageOption(const std::string& code);
 
+// The own view the command line asked for, which GameOwnViewOption reports.
+void PresetOwnViewOption(bool ownView);
+
 // The frame cap the command line asked for, which GameFrameCapOption reports.
 void PresetFrameCapOption(std::optional<int> framesPerSecond);
 

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/win32.h"
 
@@ -68,6 +69,9 @@ std::optional<int> GameFrameCapOption();
 std::optional<int> GameScalingOption();
 std::optional<int> GameWindowScaleOption();
 
+// True when the command line asked for the own view in network matches (which is then remembered).
+bool GameOwnViewOption();
+
 // Maps a Windows-style relative path ("data\\profiles.dat", "Data/Image/Star.tga") to the file it names on this system:
 // backslashes become slashes, a leading "data" names the game's data folder and "data\\profiles.dat" its profile file
 // (platform/sdl/game_location.h), and each existing component below is matched without regard to letter case.
@@ -112,6 +116,10 @@ struct NetworkRequest {
 };
 // The request once: later calls give Mode::None (the game takes it at its first window, not again after F1).
 NetworkRequest TakeNetworkRequest();
+
+// This machine's IPv4 addresses on its network interfaces, dotted, loopback left out, at most `most` of them; empty
+// when the system lists none. For a waiting host to show the addresses a joiner may type.
+std::vector<std::string> LocalNetworkAddresses(size_t most);
 
 // The game's entry point, which the game provides to the backend: the process's own on Windows; on Linux the process's
 // main only calls it.

@@ -1,8 +1,8 @@
 // The Win32 calls the game makes: windows, messages, GL contexts, message boxes, sound and the tick counter.
 //
-// On Windows this header simply includes the system's own declarations. Elsewhere it declares the small subset the game
-// uses, with the numeric values Windows uses, implemented over SDL2 in platform/sdl/. What a backend provides besides
-// these calls is in platform/services.h.
+// On Windows this header includes the system's own declarations and hands the two sound calls to the backend.
+// Elsewhere it declares the small subset the game uses, with the numeric values Windows uses, implemented over SDL2 in
+// platform/sdl/. What a backend provides besides these calls is in platform/services.h.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,15 @@
 #ifdef _WIN32
 #include <windows.h>
 #include <mmsystem.h>
+
+// The system's MCI wave device and PlaySoundA take no volume, so the Windows backend plays the game's sounds itself,
+// from the same commands (windows/wave_player.cpp).
+namespace platform {
+MCIERROR SendMciCommand(LPCSTR command, LPSTR returnBuffer, UINT returnLength, HWND callbackWindow);
+BOOL PlayWaveSound(LPCSTR sound, HMODULE module, DWORD flags);
+}  // namespace platform
+#define mciSendStringA platform::SendMciCommand
+#define PlaySoundA platform::PlayWaveSound
 #else
 
 #define WINAPI

@@ -1,4 +1,4 @@
-// The main menu: new game, settings, credits and quit (which saves the profiles first).
+// The main menu: network game, new game, settings, credits and quit (which saves the profiles first).
 #include "ui/main_menu_scene.h"
 
 #include <array>
@@ -52,8 +52,8 @@ constexpr CreditLine CREDIT_LINES[] = {
     {312, GLYPH_SET_LARGE, HEADING_GREEN, Text::CreditsEmoji},  // 316 would rest on the box's bottom edge
 };
 
-std::array<MenuButton*, 4> MenuButtons(MainMenuScene& scene) {
-  return {&scene.newGameButton, &scene.settingsButton, &scene.creditsButton, &scene.quitButton};
+std::array<MenuButton*, 5> MenuButtons(MainMenuScene& scene) {
+  return {&scene.networkButton, &scene.newGameButton, &scene.settingsButton, &scene.creditsButton, &scene.quitButton};
 }
 
 // The buttons stay drawn and keep their slide; only their reaction to the pointer changes.
@@ -70,6 +70,7 @@ void SaveAndQuit() {
 
 // In the current language: each visit takes up a language chosen since the last.
 void SetCaptions(MainMenuScene& scene) {
+  SetCaption(scene.networkButton, Tr(Text::MenuNetwork));
   SetCaption(scene.newGameButton, Tr(Text::MenuNewGame));
   SetCaption(scene.settingsButton, Tr(Text::MenuSettings));
   SetCaption(scene.creditsButton, Tr(Text::MenuCredits));
@@ -87,6 +88,8 @@ void DrawCredits(const Panel& panel) {
 }  // namespace
 
 MainMenuScene::MainMenuScene() {
+  InitWidget(networkButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
+  PlaceWidget(networkButton, BUTTON_COLUMN_X, 200);
   InitWidget(newGameButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
   PlaceWidget(newGameButton, BUTTON_COLUMN_X, 250);
   InitWidget(settingsButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
@@ -110,6 +113,7 @@ bool MainMenuScene::Enter() {
 // Every step runs even after a switch or quit request: the click latch keeps one press from acting twice.
 void MainMenuScene::Update() {
   UpdateMusic(MUSIC_TITLE, gFrameClock.frameDelta);
+  if (UpdateMenuButton(networkButton)) SwitchScene(SCENE_NET_MENU);
   if (UpdateMenuButton(newGameButton)) SwitchScene(SCENE_VERSUS);
   if (UpdateMenuButton(settingsButton)) SwitchScene(SCENE_SETTINGS);
   if (UpdateMenuButton(creditsButton)) {
@@ -125,7 +129,13 @@ void MainMenuScene::Update() {
 
 void MainMenuScene::Render() {
   DrawBackdrop(IMG_BACKGROUND_MENU);
-  for (MenuButton* button : MenuButtons(*this)) DrawMenuButton(*button);
+  for (MenuButton* button : MenuButtons(*this)) {
+    if (button == &networkButton) {
+      DrawMenuButtonWithFaces(*button, IMG_BUTTON_NETWORK, IMG_BUTTON_NETWORK_SELECT);
+    } else {
+      DrawMenuButton(*button);
+    }
+  }
   DrawPanel(creditsPanel);
   if (creditsPanel.visible) DrawCredits(creditsPanel);
   DrawCursor();

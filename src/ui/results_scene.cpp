@@ -60,6 +60,8 @@ constexpr int32_t TITLE_LEFT = 110;
 constexpr int32_t TITLE_TOP = 30;
 constexpr int32_t TITLE_RIGHT = 530;
 constexpr int32_t TITLE_BOTTOM = 130;
+// Beside "OK", below the ranking: the column above "OK" holds the ranking's last rows.
+constexpr int32_t REMATCH_BUTTON_X = BUTTON_COLUMN_X - MENU_BUTTON_WIDTH - 20;
 
 bool AllocateSnapshot(TgaImage& snapshot) {
   if (gFailSnapshotAllocation) {
@@ -207,7 +209,7 @@ ResultsScene::ResultsScene() {
   for (Profile& profile : ranking) ResetProfile(profile);
   PlaceWidget(okButton, BUTTON_COLUMN_X, LOWER_BUTTON_Y, Tr(Text::ResultsOk));
   InitWidget(rematchButton, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
-  PlaceWidget(rematchButton, BUTTON_COLUMN_X, UPPER_BUTTON_Y, Tr(Text::ResultsRematch));
+  PlaceWidget(rematchButton, REMATCH_BUTTON_X, LOWER_BUTTON_Y, Tr(Text::ResultsRematch));
 }
 
 bool ResultsScene::Enter() {

@@ -14,6 +14,7 @@
 #include "gfx/gl.h"
 #include "gfx/image_bank.h"
 #include "match/match.h"
+#include "match/match_view.h"
 #include "text/language.h"
 #include "ui/backdrop.h"
 #include "ui/profile_editor.h"
@@ -49,7 +50,8 @@ constexpr OptionText SOUND_TEXTS[] = {{60, 110, Text::SettingsSounds},
 constexpr OptionText GAME_TEXTS[] = {{60, 110, Text::SettingsMapDetail},
                                      {60, 135, Text::SettingsWinsNeeded},
                                      {60, 160, Text::SettingsForts},
-                                     {60, 185, Text::SettingsLanguage}};
+                                     {60, 185, Text::SettingsLanguage},
+                                     {60, 210, Text::SettingsNetworkView}};
 
 void InitButton(MenuButton& button, int32_t y) {
   InitWidget(button, MENU_BUTTON_WIDTH, MENU_BUTTON_HEIGHT);
@@ -86,6 +88,10 @@ void ShowFortsCaption(ClickLabel& label) {
   SetCaption(label, Tr(gMatch.destructibleForts ? Text::SettingsFortsOn : Text::SettingsFortsOff));
 }
 
+void ShowNetworkViewCaption(ClickLabel& label) {
+  SetCaption(label, Tr(gOwnNetworkView != 0 ? Text::SettingsNetworkViewOwn : Text::SettingsNetworkViewBoth));
+}
+
 // From the current language and option values, which may have been read from the settings file or changed since.
 void SetCaptions(SettingsScene& scene) {
   SetCaption(scene.okButton, Tr(Text::SettingsOk));
@@ -108,6 +114,7 @@ void SetCaptions(SettingsScene& scene) {
   ShowDetailCaption(scene.detailLabel);
   ShowWinsCaption(scene.winsLabel);
   ShowFortsCaption(scene.fortsLabel);
+  ShowNetworkViewCaption(scene.networkViewLabel);
   // Each language by its own name, so a player who cannot read the current one still finds theirs.
   SetCaption(scene.languageLabel, Tr(Text::SettingsLanguageName));
 }
@@ -116,8 +123,8 @@ std::array<ClickLabel*, 3> Tabs(SettingsScene& scene) { return {&scene.profilesT
 std::array<ClickLabel*, 4> SoundOptions(SettingsScene& scene) {
   return {&scene.soundToggle, &scene.musicToggle, &scene.effectsVolumeLabel, &scene.musicVolumeLabel};
 }
-std::array<ClickLabel*, 4> GameOptions(SettingsScene& scene) {
-  return {&scene.detailLabel, &scene.winsLabel, &scene.fortsLabel, &scene.languageLabel};
+std::array<ClickLabel*, 5> GameOptions(SettingsScene& scene) {
+  return {&scene.detailLabel, &scene.winsLabel, &scene.fortsLabel, &scene.languageLabel, &scene.networkViewLabel};
 }
 
 template <size_t N>
@@ -206,6 +213,10 @@ void UpdateGamePanel(SettingsScene& scene) {
   if (UpdateClickLabel(scene.winsLabel)) StepWins(scene.winsLabel);
   if (UpdateClickLabel(scene.fortsLabel)) ToggleForts(scene.fortsLabel);
   if (UpdateClickLabel(scene.languageLabel)) StepLanguage(scene);
+  if (UpdateClickLabel(scene.networkViewLabel)) {
+    gOwnNetworkView = gOwnNetworkView != 0 ? 0 : 1;
+    ShowNetworkViewCaption(scene.networkViewLabel);
+  }
 }
 
 // Hidden here always means hidden and disabled, with the slide armed for the next show.
@@ -293,6 +304,7 @@ SettingsScene::SettingsScene() {
   InitLabel(winsLabel, 170, 115);
   InitLabel(fortsLabel, 170, 140);
   InitLabel(languageLabel, 170, 165);
+  InitLabel(networkViewLabel, 170, 190);
   InitWidget(deleteYesButton, SMALL_BUTTON_WIDTH, SMALL_BUTTON_HEIGHT);
   PlaceWidget(deleteYesButton, 50, 390);
   InitWidget(deleteNoButton, SMALL_BUTTON_WIDTH, SMALL_BUTTON_HEIGHT);

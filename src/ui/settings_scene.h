@@ -28,6 +28,7 @@ struct SettingsScene {
   ClickLabel winsLabel;
   ClickLabel fortsLabel;
   ClickLabel languageLabel;
+  ClickLabel networkViewLabel;
   SmallButton deleteYesButton;
   SmallButton deleteNoButton;
   uint8_t editingExisting = 0;  // an existing profile is open in the form

@@ -369,10 +369,12 @@ bool UpdateTextField(TextField& field) {
   return clicked;
 }
 
-void DrawMenuButton(const MenuButton& button) {
+void DrawMenuButton(const MenuButton& button) { DrawMenuButtonWithFaces(button, IMG_BUTTON, IMG_BUTTON_SELECT); }
+
+void DrawMenuButtonWithFaces(const MenuButton& button, int32_t face, int32_t litFace) {
   if (!button.visible) return;
   const int32_t left = button.x + button.slide;
-  DrawWidgetFace(MenuButtonImage(button), LIST_QUAD_200X40, left, button.y);
+  DrawWidgetFace(MenuButtonImage(button) == IMG_BUTTON_SELECT ? litFace : face, LIST_QUAD_200X40, left, button.y);
   SetColour(CaptionStateColour(button));
   PrintText(left + 15, button.y + 27, button.caption, GLYPH_SET_SMALL);
 }

@@ -114,6 +114,8 @@ void DrawPanelFace(int32_t image, int32_t list, int32_t left, int32_t top, const
 
 bool UpdateMenuButton(MenuButton& button);
 void DrawMenuButton(const MenuButton& button);
+// A menu button with faces of its own instead of IMG_BUTTON and IMG_BUTTON_SELECT.
+void DrawMenuButtonWithFaces(const MenuButton& button, int32_t face, int32_t litFace);
 bool UpdateSmallButton(SmallButton& button);
 void DrawSmallButton(const SmallButton& button);
 bool UpdatePanel(Panel& panel);

@@ -13,6 +13,7 @@
 #include "audio/sound_player.h"
 #include "harness/harness.h"
 #include "match/match.h"
+#include "match/match_view.h"
 #include "platform/sdl/game_location.h"
 #include "platform/scripted_services.h"
 #include "platform/services.h"
@@ -55,12 +56,14 @@ TEST_F(SettingsFileTest, EverySettingComesBackFromTheFileTheGameWrote) {
   SetFrameCap(FRAME_CAP_NONE);
   ChooseScaling(2);
   ChooseWindowScale(LARGEST_WINDOW_SCALE);
+  gOwnNetworkView = 1;
   ASSERT_TRUE(SaveSettings());
   EXPECT_EQ(Read(), SettingsText());
   EXPECT_NE(Read().find("language = en\nsound = off\nmusic = off\neffects-volume = 0\nmusic-volume = 10\n"
                        "detail = high\nwins = 10\nforts = off\nfps = 0\nscaling = nearest\nscale = 8\n"),
             std::string::npos)
       << Read();
+  EXPECT_NE(Read().find("network-view = own\n"), std::string::npos) << Read();
 
   harness::ResetGlobals();
   EXPECT_EQ(Load(), "");
@@ -75,6 +78,14 @@ TEST_F(SettingsFileTest, EverySettingComesBackFromTheFileTheGameWrote) {
   EXPECT_EQ(FrameCap(), FRAME_CAP_NONE);
   EXPECT_EQ(CurrentScaling(), 2);
   EXPECT_EQ(CurrentWindowScale(), LARGEST_WINDOW_SCALE);
+  EXPECT_EQ(gOwnNetworkView, 1);
+
+  // --own-view turns it on whatever the file says.
+  harness::ResetGlobals();
+  Write("network-view = both\n");
+  platform::PresetOwnViewOption(true);
+  Load();
+  EXPECT_EQ(gOwnNetworkView, 1);
 }
 
 TEST_F(SettingsFileTest, TheFrameCapIsTheDefaultUntilTheFileOrTheCommandLineSaysOtherwise) {

@@ -12,6 +12,7 @@ struct Point {
 };
 
 namespace main_menu {
+constexpr Point NETWORK = {520, 215};
 constexpr Point NEW_GAME = {520, 265};
 constexpr Point SETTINGS = {520, 315};
 constexpr Point CREDITS = {520, 365};
@@ -42,6 +43,7 @@ constexpr Point DETAIL_OPTION = {265, 100};
 constexpr Point WINS_OPTION = {265, 125};
 constexpr Point FORTS_OPTION = {265, 150};
 constexpr Point LANGUAGE_OPTION = {265, 175};
+constexpr Point NETWORK_VIEW_OPTION = {265, 200};
 // Key field 1 (up) to 5 (fire).
 constexpr Point KeyField(int32_t field) { return {265, 166 + 32 * (field - 1)}; }
 // Row r of the profile list while it is not scrolled.
@@ -58,9 +60,24 @@ constexpr Point CANCEL = {520, 415};
 constexpr Point PROFILES_BUTTON = {130, 420};  // "Profil Set"
 }  // namespace versus
 
+namespace net_menu {
+constexpr Point HOST = {520, 265};
+constexpr Point JOIN = {520, 315};
+constexpr Point CANCEL = {520, 415};
+constexpr Point ADDRESS_FIELD = {210, 130};
+constexpr Point PORT_FIELD = {560, 220};
+// Row r of the hosts found on the local network.
+constexpr Point HostRow(int32_t row) { return {210, 200 + 25 * row}; }
+}  // namespace net_menu
+
+namespace net_lobby {
+constexpr Point PLAY = {520, 365};
+constexpr Point CANCEL = {520, 415};
+}  // namespace net_lobby
+
 namespace results {
 constexpr Point OK_BUTTON = {520, 420};
-constexpr Point REMATCH_BUTTON = {520, 370};
+constexpr Point REMATCH_BUTTON = {300, 420};
 constexpr Point RANKING_UP_ARROW = {580, 295};
 constexpr Point RANKING_DOWN_ARROW = {580, 335};
 }  // namespace results

@@ -172,7 +172,16 @@ void RealGame::HoldTogether(const std::vector<std::string>& keys, int millisecon
 }
 
 void RealGame::Type(const std::string& text) {
-  for (const char c : text) Press(c == ' ' ? "space" : std::string(1, c));
+  // xdotool knows punctuation keys by their names only.
+  const auto keyName = [](char c) -> std::string {
+    switch (c) {
+      case ' ': return "space";
+      case '.': return "period";
+      case ':': return "colon";
+      default: return std::string(1, c);
+    }
+  };
+  for (const char c : text) Press(keyName(c));
 }
 
 bool RealGame::AnswerBox(const std::string& title, const std::string& key) {
@@ -186,7 +195,7 @@ bool RealGame::AnswerBox(const std::string& title, const std::string& key) {
 
 void RealGame::Raise() {
   constexpr int A_FEW_FRAMES_MS = 200;
-  Xdotool("windowraise " + window_);
+  Xdotool("windowraise " + window_ + " windowfocus --sync " + window_);
   Sleep(A_FEW_FRAMES_MS);
 }
 

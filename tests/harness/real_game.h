@@ -74,8 +74,8 @@ class RealGame {
   // being mapped drops keys); false when no such box shows or it stays.
   bool AnswerBox(const std::string& title, const std::string& key);
   static void Sleep(int milliseconds);
-  // Puts the window above the others and lets the game draw what was covered: clicks and pictures reach only what
-  // no other window covers.
+  // Puts the window above the others, gives it the keyboard and lets the game draw what was covered: clicks and
+  // pictures reach only what no other window covers.
   void Raise();
 
   Screenshot Shoot(const std::string& name);

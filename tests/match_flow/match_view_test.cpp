@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "app/gl_window.h"
@@ -89,14 +90,14 @@ class MatchViewTest : public harness::GlSceneTest {
   }
 
   // The per-cell path draws its labels through the glyph lists, so it is the reference for the text too.
-  static Picture RenderWith(int32_t path, const int32_t noiseTimers[2]) {
+  static Picture RenderWith(int32_t path, const int32_t noiseTimers[2], void (*render)() = RenderMatch) {
     gViewCellsPath = path;
     gTextBatchPath = path == VIEW_CELLS_PER_CELL ? TEXT_BATCH_GLYPH_LISTS : TEXT_BATCH_ONE_DRAW;
     gMatch.noiseTimer[0] = noiseTimers[0];
     gMatch.noiseTimer[1] = noiseTimers[1];
     gShotSpin = 1.0f;
     SeedRandom(RENDER_SEED);
-    RenderMatch();
+    render();
     Picture picture;
     picture.randomAfter = RandomState();
     picture.state = CurrentGlState();
@@ -345,6 +346,31 @@ TEST_F(MatchViewTest, APausedPictureStandsStillDimmed) {
   const harness::Rgb dimmed = RgbAt(paused, 5, 5);
   EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, (desk.r + desk.g + desk.b) / 2) << desk << " under the veil";
   harness::SaveScreenshot("match_paused_low_energy");
+}
+
+// The own view shows this machine's view alone, enlarged 1.6 times to the picture's height and centred: each cell of
+// it lands 1.6 times as far from the view's corner, whichever seat is shown. Its bars lie over its foot.
+TEST_F(MatchViewTest, TheOwnViewEnlargesOnlyThatPlayersView) {
+  constexpr float SCALE = 1.6f;
+  constexpr int32_t SHOWN_LEFT = 112;
+  void (*const renders[2])() = {[] { RenderOwnView(0); }, [] { RenderOwnView(1); }};
+  StartScene(5);
+  const int32_t timers[2] = {0, 0};
+  for (int32_t view = 0; view < 2; ++view) {
+    SCOPED_TRACE(view);
+    const Picture picture = RenderWith(VIEW_CELLS_TEXTURED, timers, renders[view]);
+    if (view == 1) harness::SaveScreenshot("match_own_view_blue");
+    const Tank& own = gMatch.tanks[view];
+    // Cells of the top row and the left column, away from the tanks and shots.
+    for (const auto [col, row] : {std::pair{0, 0}, {7, 0}, {40, 0}, {51, 0}, {0, 20}, {0, 59}}) {
+      const Cell& cell = gMatch.cells[own.x - gMatch.viewCols / 2 + col][own.y - gMatch.viewRows / 2 + row];
+      const auto x = static_cast<int32_t>(SHOWN_LEFT + SCALE * (5.0f * static_cast<float>(col) + 2.5f));
+      const auto y = static_cast<int32_t>(SCALE * (5.0f * static_cast<float>(row) + 2.5f));
+      EXPECT_EQ(RgbAt(picture, x, y), (harness::Rgb{cell.red, cell.green, cell.blue})) << col << ", " << row;
+    }
+    EXPECT_EQ(RgbAt(picture, 210, 440), (harness::Rgb{0, 100, 0})) << "a full energy bar over the view's foot";
+    EXPECT_TRUE(picture.state == RenderWith(VIEW_CELLS_TEXTURED, timers).state) << "the GL state left behind";
+  }
 }
 
 }  // namespace

@@ -23,6 +23,11 @@ namespace {
 constexpr uint32_t SEED = 0x2468ACE1;
 constexpr int32_t CHECK_EVERY_STEPS = 64;
 constexpr int32_t STEP_LIMIT = 200000;
+// Where the linked match below ends, as the Linux build plays it. The Windows build runs this test under wine, so a
+// compiler, C library or floating-point difference between the builds that would split a Linux-Windows match fails
+// here first.
+constexpr size_t PINNED_STEPS = 44362;
+constexpr uint64_t PINNED_END_CHECKSUM = 0x28b435b81de25659;
 
 struct Played {
   std::vector<StepKeys> steps;
@@ -149,6 +154,8 @@ TEST_F(LockstepMatch, TheKeysAloneReplayTheWholeMatch) {
   EXPECT_EQ(replayed.winner, linked.winner);
   EXPECT_EQ(replayed.checksums, linked.checksums);
   EXPECT_STREQ(gMatch.result.winner.nickname, winner.nickname);
+  EXPECT_EQ(replayed.steps.size(), PINNED_STEPS);
+  EXPECT_EQ(StateChecksum(), PINNED_END_CHECKSUM) << std::hex << StateChecksum();
 }
 
 TEST_F(LockstepMatch, OneKeyForAFewStepsChangesTheChecksum) {

@@ -244,4 +244,15 @@ TEST_F(ApplyCommandLineTest, TheLanguageChoiceIsReportedToTheGame) {
   EXPECT_EQ(GameLanguageOption(), "en");
 }
 
+TEST_F(ApplyCommandLineTest, TheOwnViewChoiceIsReportedToTheGame) {
+  harness::Sandbox sandbox;
+  const std::string data = sandbox.Root().string() + "/Data";
+  std::ostringstream err;
+  platform::ApplyCommandLine(Parse({"--data", data}).commandLine, err);
+  EXPECT_FALSE(GameOwnViewOption());
+  platform::ApplyCommandLine(Parse({"--data", data, "--own-view"}).commandLine, err);
+  EXPECT_TRUE(GameOwnViewOption());
+  EXPECT_EQ(Parse({"--own-view=yes"}).commandLine.exitCode, platform::BAD_COMMAND_LINE_EXIT);
+}
+
 }  // namespace

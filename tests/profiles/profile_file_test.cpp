@@ -9,6 +9,10 @@
 #include "platform/test_hooks.h"
 #include "profile_test_support.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -198,3 +202,32 @@ TEST_F(ProfileFileTest, SaveFailsWhenTheFileCannotBeReplacedOrTheFolderIsMissing
   WriteBytes(DataDir(), {});  // a file where the folder should be
   EXPECT_FALSE(SaveProfiles());
 }
+
+#ifdef _WIN32
+// The Linux build's own test kills a save; here the question is whether Windows' process check tells a process that
+// has ended from one that runs. A child kept open after its end still owns its id, so no new process can take it.
+TEST_F(ProfileFileTest, AtTheStartANewFileOfAnEndedProcessGoesAndARunningOnesStays) {
+  char self[MAX_PATH] = {};
+  ASSERT_GT(GetModuleFileNameA(nullptr, self, MAX_PATH), 0u);
+  std::string commandLine = std::string("\"") + self + "\" --gtest_list_tests";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION child{};
+  ASSERT_TRUE(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                             &startup, &child));
+  ASSERT_EQ(WaitForSingleObject(child.hProcess, 60000), WAIT_OBJECT_0);
+
+  WriteBytes(ProfileFile(), PatternFile(2));
+  const fs::path ended = DataDir() / ("profiles.dat.new" + std::to_string(child.dwProcessId));
+  const fs::path running = DataDir() / ("profiles.dat.new" + std::to_string(GetCurrentProcessId()));
+  const fs::path noProcess = DataDir() / "profiles.dat.new999999";  // not a multiple of four, as every process id is
+  for (const fs::path& file : {ended, running, noProcess}) WriteBytes(file, {});
+  ASSERT_TRUE(LoadProfiles());
+  CloseHandle(child.hThread);
+  CloseHandle(child.hProcess);
+  EXPECT_FALSE(fs::exists(ended));
+  EXPECT_FALSE(fs::exists(noProcess));
+  EXPECT_TRUE(fs::exists(running));
+  EXPECT_EQ(gProfileStore.count, BUILTIN_PROFILES + 2);
+}
+#endif

@@ -57,13 +57,14 @@ TEST_F(MainMenuTest, FirstFrameBringsEveryButtonInAtOnce) {
   SetFrameDelta(3600000);
   menu().Enter();
   Frame();
-  EXPECT_EQ(CountEffect(SFX_SWISH_IN), 4);
+  EXPECT_EQ(CountEffect(SFX_SWISH_IN), 5);
   Frame();
   for (const MenuButton* button :
-       {&menu().newGameButton, &menu().settingsButton, &menu().creditsButton, &menu().quitButton}) {
+       {&menu().networkButton, &menu().newGameButton, &menu().settingsButton, &menu().creditsButton,
+        &menu().quitButton}) {
     EXPECT_EQ(button->slide, 0) << button->caption;
   }
-  EXPECT_EQ(CountEffect(SFX_SWISH_IN), 4);
+  EXPECT_EQ(CountEffect(SFX_SWISH_IN), 5);
   EXPECT_FALSE(menu().creditsPanel.visible);
 }
 
@@ -84,7 +85,8 @@ TEST_F(MainMenuTest, CreditsOpenGreyingTheButtonsAndSlideInWithASwish) {
   EXPECT_TRUE(menu().creditsPanel.visible);
   EXPECT_EQ(CountEffect(SFX_SWISH_IN), 1) << "the panel starts sliding in the frame it was revealed";
   for (const MenuButton* button :
-       {&menu().newGameButton, &menu().settingsButton, &menu().creditsButton, &menu().quitButton}) {
+       {&menu().networkButton, &menu().newGameButton, &menu().settingsButton, &menu().creditsButton,
+        &menu().quitButton}) {
     EXPECT_FALSE(button->enabled) << button->caption;
     EXPECT_EQ(button->slide, 0) << button->caption;
     EXPECT_TRUE(button->visible) << button->caption;

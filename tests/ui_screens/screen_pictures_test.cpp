@@ -15,12 +15,12 @@ TEST(ScreenPictures, EachScreenLooksAsPinned) {
   game.AnswerBox(IDYES)
       .MoveMouse(main_menu::NEW_GAME)
       .Wait(600)
-      .ExpectPicture("main_menu_new_game_hovered", 0x8fb6608b5ecb5193ull)
+      .ExpectPicture("main_menu_new_game_hovered", 0x6e3bdb6e1b9cad05ull)
       .Click(main_menu::CREDITS)
       .Frames(6)
-      .ExpectPicture("credits_sliding_in", 0x3369c8f4d1054840ull)
+      .ExpectPicture("credits_sliding_in", 0x17f2c5ca7a6de6b9ull)
       .Wait(800)
-      .ExpectPicture("credits", 0x2b4a9448a68a5b1dull)
+      .ExpectPicture("credits", 0x77a51f54c4bb8348ull)
       .Click(main_menu::CREDITS_PANEL)
       .Wait(800)
       .Click(main_menu::SETTINGS)
@@ -41,10 +41,10 @@ TEST(ScreenPictures, EachScreenLooksAsPinned) {
       .Wait(800)
       .Click(settings::GAME_TAB)
       .Wait(800)
-      .ExpectPicture("settings_game", 0x63c99d45be211cc3ull)
+      .ExpectPicture("settings_game", 0x1ae646c929d281caull)
       .Click(settings::OK_BUTTON)
       .Frames(6)
-      .ExpectPicture("main_menu_sliding_in", 0xb7204b6fcb89c6b6ull)
+      .ExpectPicture("main_menu_sliding_in", 0x202ec5d585c554aaull)
       .Wait(800)
       .Click(main_menu::NEW_GAME)
       .Frames(6)
@@ -72,10 +72,10 @@ TEST(ScreenPictures, EachScreenLooksAsPinned) {
       .Frames(1)
       .ExpectPicture("match_explosion", 0x6d2407d7150d31full)
       .Wait(3000)
-      .ExpectPicture("results_map", 0x634525dfc3a4db7bull)
+      .ExpectPicture("results_map", 0x96aecc3ad7a2a58eull)
       .Click(results::OK_BUTTON)
       .Wait(800)
-      .ExpectPicture("results_ranking", 0xc60a0fd30aa65d96ull);
+      .ExpectPicture("results_ranking", 0x13de201451c9df97ull);
   EXPECT_EQ(game.Run(), 0);
 }
 
@@ -109,11 +109,11 @@ TEST(ScreenPictures, ThePicturesWithWordsFollowTheLanguage) {
         .MoveMouse(10, 470)
         .Wait(800);
   };
-  game.AnswerBox(IDYES).MoveMouse(10, 470).Wait(800).ExpectPicture("main_menu_en", 0x6eac235f1cbf4facull);
+  game.AnswerBox(IDYES).MoveMouse(10, 470).Wait(800).ExpectPicture("main_menu_en", 0x3a984914f405d7a8ull);
   switchLanguage();
-  game.ExpectPicture("main_menu_sk", 0x93404af4434ca8c7ull);
+  game.ExpectPicture("main_menu_sk", 0xce1fb789a27f5f4dull);
   switchLanguage();
-  game.ExpectPicture("main_menu_en", 0x6eac235f1cbf4facull)
+  game.ExpectPicture("main_menu_en", 0x3a984914f405d7a8ull)
       .Click(main_menu::NEW_GAME)
       .Wait(800)
       .Click(versus::BLUE_RIGHT_ARROW)
@@ -129,7 +129,7 @@ TEST(ScreenPictures, ThePicturesWithWordsFollowTheLanguage) {
       .Click(results::OK_BUTTON)
       .MoveMouse(10, 470)
       .Wait(800)
-      .ExpectPicture("results_ranking_en", 0x4ce15de11f1b7e9dull);
+      .ExpectPicture("results_ranking_en", 0x35d5bf79e0b6508ull);
   platform_test::SetSystemLanguage("en");
   EXPECT_EQ(game.Run(), 0);
 }

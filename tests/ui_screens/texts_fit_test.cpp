@@ -1,6 +1,9 @@
 // Every screen in both languages, with each text measured by the bitmap font's widths: a caption stays inside its
-// button, label or panel, and no two texts run into each other. Screenshots of each screen are kept for review.
+// button, label or panel, and no two texts run into each other. Screenshots of each screen are kept for review. The
+// match's own labels are measured too, under the pause and the round's banner.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -10,6 +13,10 @@
 #include "gfx/bitmap_font.h"
 #include "gfx/virtual_screen.h"
 #include "harness/harness.h"
+#include "match/match.h"
+#include "net/net_menu_scene.h"
+#include "net/net_screens.h"
+#include "profiles/profile_store.h"
 #include "text/language.h"
 #include "ui/main_menu_scene.h"
 #include "ui/results_scene.h"
@@ -56,6 +63,7 @@ std::vector<const Widget*> ShownWidgets() {
            &s.menuPanel, &s.profilesTab, &s.soundTab, &s.gameTab, &s.soundToggle, &s.musicToggle,
            &s.effectsVolumeLabel, &s.musicVolumeLabel, &s.detailLabel, &s.winsLabel, &s.fortsLabel,
            &s.languageLabel, &s.deleteYesButton, &s.deleteNoButton});
+      add({&s.networkViewLabel});
       for (const ClickLabel& field : s.keyPanel.keyFields) add({&field});
       break;
     }
@@ -69,6 +77,15 @@ std::vector<const Widget*> ShownWidgets() {
       add({&s.okButton, &s.rematchButton});
       break;
     }
+    case SCENE_NET_MENU: {
+      const NetMenuScene& s = gNetMenuScene;
+      add({&s.hostButton, &s.joinButton, &s.cancelButton, &s.addressField, &s.portField});
+      for (const ClickLabel& row : s.hostRows) add({&row});
+      break;
+    }
+    case SCENE_NET_WAIT:
+      add({&gNetWaitScene.cancelButton});
+      break;
     default:
       break;
   }
@@ -128,6 +145,8 @@ TEST_P(TextsFitTest, EveryScreensTextsFitTheirPlaces) {
   game.AnswerBox(IDYES)
       .Do([&log] { bitmap_font_test::RecordTexts(&log); }, "record the texts")
       .Do([] { AddUserProfile("Zuzana Dlhomena", 3, 5); }, "a profile with a long name")
+      .Do([] { AddUserProfile("Maximilian Dlhy", 1, 2); }, "another, for the two sides of a match")
+      .Do([] { AddUserProfiles(3); }, "enough for a full ranking")
       .MoveMouse(10, 470);
   game.Wait(800);
   check("main_menu");
@@ -148,6 +167,40 @@ TEST_P(TextsFitTest, EveryScreensTextsFitTheirPlaces) {
   game.Click(settings::NO_BUTTON).Wait(800).Click(settings::OK_BUTTON).Wait(800).Click(main_menu::NEW_GAME).Wait(800);
   game.Click(versus::BLUE_RIGHT_ARROW).Wait(200).MoveMouse(10, 470);
   check("versus");
+  const std::string port = std::to_string(40000 + getpid() % 10000);
+  game.Click(versus::CANCEL).Wait(800).Click(main_menu::NETWORK).Wait(800).MoveMouse(10, 470);
+  check("net_menu");
+  game.Click(net_menu::PORT_FIELD);
+  for (int erased = 0; erased < 5; ++erased) game.Press(VK_BACK);
+  game.Type(port).Press(VK_RETURN).Click(net_menu::HOST).Wait(800).MoveMouse(10, 470);
+  check("net_waiting");
+  game.Click(net_menu::CANCEL).Wait(800);
+  game.Click(main_menu::NEW_GAME).Wait(800);
+  game.Do(
+      [] {
+        const int32_t keys[KEY_SLOT_COUNT] = {'W', 'S', 'A', 'D', VK_LCONTROL};
+        for (const int32_t slot : {2, 3}) std::copy(keys, keys + KEY_SLOT_COUNT, gProfileStore.profiles[slot].keys);
+        gVersusScene.redPicker.current = 2;
+        gVersusScene.bluePicker.current = 3;
+      },
+      "the two long names, with the same keys");
+  game.Wait(200);
+  check("versus_same_keys");
+  // Shot down in the frame that pauses, so the banner is under the pause's veil too.
+  game.Click(versus::PLAY).Wait(500).MoveMouse(10, 470).Do(
+      [] {
+        gMatch.winsNeeded = 1;
+        gMatch.tanks[1].hp = 0;
+      },
+      "blue's tank is shot down in the deciding round");
+  game.Press('P');
+  check("match_paused");
+  game.Press('P');
+  check("round_banner");
+  game.Wait(3000).MoveMouse(10, 470);
+  check("results_map");
+  game.Click(results::OK_BUTTON).Wait(800).MoveMouse(10, 470);
+  check("results_ranking");
   game.Do([] { bitmap_font_test::RecordTexts(nullptr); }, "stop recording");
   game.Do([] { gLanguage = Language::Slovak; }, "back to the start's language");
   platform_test::SetSystemLanguage(code);

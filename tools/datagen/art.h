@@ -26,6 +26,7 @@ Image MakeSpareDesk();
 Image MakeMatchDesk(const ArtFonts& fonts);
 
 Image MakeMenuButton(bool selected);
+Image MakeNetworkButton(bool selected);
 Image MakeSmallButton();
 Image MakeLargePanel();
 Image MakeMenuPanel();

@@ -53,6 +53,8 @@ std::vector<PictureArt> PictureArts(const ArtFonts& fonts) {
       {IMG_FONT, RGBA_BYTES, Wordless([&fonts] { return MakeFontSheet(fonts.bold); })},
       {IMG_BUTTON, RGBA_BYTES, Wordless([] { return MakeMenuButton(false); })},
       {IMG_BUTTON_SELECT, RGBA_BYTES, Wordless([] { return MakeMenuButton(true); })},
+      {IMG_BUTTON_NETWORK, RGBA_BYTES, Wordless([] { return MakeNetworkButton(false); })},
+      {IMG_BUTTON_NETWORK_SELECT, RGBA_BYTES, Wordless([] { return MakeNetworkButton(true); })},
       {IMG_BUTTON_SMALL, RGBA_BYTES, Wordless(MakeSmallButton)},
       {IMG_TITLE, RGBA_BYTES,
        [&fonts](const PictureWords& words) { return MakeTitleBanner(fonts, words(Text::PictureResultsTitle)); }},

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <iomanip>
 #include <utility>
 
+#include "platform/network_options.h"
 #include "platform/sdl/game_location.h"
 #include "platform/sdl/picture_options.h"
 #include "platform/scripted_services.h"
@@ -78,39 +78,6 @@ bool TakeFrameCap(CommandLine& commandLine, const std::string& value) {
   return true;
 }
 
-bool TakeHostPort(CommandLine& commandLine, const std::string& value) {
-  commandLine.network.mode = NetworkRequest::Mode::Host;
-  if (value.empty()) return true;
-  unsigned port = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), port);
-  if (error != std::errc{} || end != value.data() + value.size() || port == 0 || port > 65535) return false;
-  commandLine.network.port = static_cast<uint16_t>(port);
-  return true;
-}
-
-bool TakeJoinAddress(CommandLine& commandLine, const std::string& value) {
-  commandLine.network.mode = NetworkRequest::Mode::Join;
-  return TakeText(commandLine.network.address, value);
-}
-
-bool TakeWins(CommandLine& commandLine, const std::string& value) {
-  constexpr int32_t MOST_WINS = 10;
-  if (value.empty() || value.size() > 2 || value.find_first_not_of("0123456789") != std::string::npos) return false;
-  const int32_t wins = std::stoi(value);
-  commandLine.network.winsNeeded = wins;
-  return wins >= 1 && wins <= MOST_WINS;
-}
-
-bool TakeDetail(CommandLine& commandLine, const std::string& value) {
-  constexpr std::pair<const char*, int32_t> LEVELS[] = {{"low", 10}, {"medium", 5}, {"good", 2}, {"high", 1}};
-  for (const auto& [name, cellSize] : LEVELS) {
-    if (value != name) continue;
-    commandLine.network.cellSize = cellSize;
-    return true;
-  }
-  return false;
-}
-
 bool IsNumber(const std::string& text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
@@ -149,16 +116,22 @@ constexpr Option OPTIONS[] = {
      "or Czech locale, English for any other.",
      TakeLanguage},
     {"--host", nullptr, "[PORT]", "wait for a player to join over the network, on UDP port PORT (27960 unless given)",
-     "The waiting screen shows the port. Open it for UDP in a firewall between the two machines.", TakeHostPort,
-     true},
+     "The waiting screen shows the port. Open it for UDP in a firewall between the two machines.",
+     [](CommandLine& c, const std::string& value) { return TakeHostPort(c.network, value); }, true},
     {"--join", nullptr, "HOST[:PORT]", "join the network game waiting at HOST (on port 27960 unless given)",
-     "HOST is a name or an IPv4 address.", TakeJoinAddress},
+     "HOST is a name or an IPv4 address.",
+     [](CommandLine& c, const std::string& value) { return TakeJoinAddress(c.network, value); }},
     {"--play-as", nullptr, "NICKNAME", "in a network game, play with that profile, ready at once",
      "\"UI Predator\" or \"UI Robocop\" leaves the seat to a computer opponent, so a match can run unattended.",
-     [](CommandLine& c, const std::string& value) { return TakeText(c.network.playAs, value); }},
-    {"--wins", nullptr, "N", "the wins a match needs (1 to 10), instead of the settings screen's", "", TakeWins},
+     [](CommandLine& c, const std::string& value) { return TakePlayAs(c.network, value); }},
+    {"--wins", nullptr, "N", "the wins a match needs (1 to 10), instead of the settings screen's", "",
+     [](CommandLine& c, const std::string& value) { return TakeWins(c.network, value); }},
     {"--detail", nullptr, "LEVEL", "the map detail: low, medium, good or high, instead of the settings screen's",
-     "In a network game the host's wins and detail hold for both machines.", TakeDetail},
+     "In a network game the host's wins and detail hold for both machines.",
+     [](CommandLine& c, const std::string& value) { return TakeDetail(c.network, value); }},
+    {"--own-view", nullptr, nullptr, "in a network game, show only your own view, enlarged",
+     "It is remembered, as the settings screen's network view.",
+     [](CommandLine& c, const std::string&) { return Accept(c.ownView); }},
 };
 
 std::string Shown(const Option& option) {
@@ -289,6 +262,7 @@ std::optional<int> ApplyCommandLine(const CommandLine& commandLine, std::ostream
                        commandLine.windowScale);
   PresetFrameCapOption(commandLine.frameCap);
   PresetLanguageOption(commandLine.language);
+  PresetOwnViewOption(commandLine.ownView);
   return std::nullopt;
 }
 

@@ -21,6 +21,7 @@ struct CommandLine {
   std::optional<int> frameCap;  // frames a second, FRAME_CAP_NONE for no cap
   std::string language;  // "sk" or "en"; empty: the remembered or the system's
   NetworkRequest network;
+  bool ownView = false;  // a network match shows only this machine's view
   bool showHelp = false;
   bool showVersion = false;
 };

@@ -124,6 +124,12 @@ bool DrawSharp(SharpProgram& sharp, unsigned pictureTexture, Extent picture, int
   glPushAttrib(GL_ALL_ATTRIB_BITS);
   PrepareQuadState(x, y, width, height);
   glBindTexture(GL_TEXTURE_2D, pictureTexture);
+  // At a whole multiple every read lands on a pixel's centre, where a nearest read gives the same colour as a linear
+  // one; on a software renderer it costs a fraction as much.
+  const bool wholeMultiple = width == picture.width * factor && height == picture.height * factor;
+  const GLint filter = wholeMultiple ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   const platform::GlEntryPoints& gl = platform::Gl();
   gl.useProgram(sharp.program);
   gl.uniform2f(sharp.texelAt, 1.0f / static_cast<float>(picture.width), 1.0f / static_cast<float>(picture.height));

@@ -16,8 +16,9 @@ struct SharpProgram {
 };
 
 // Draws the picture texture (of the picture's size) into the bound framebuffer at the placement (GL's rectangle, from
-// the bottom), enlarged by `factor` without blending and linearly from there. The GL state is left as it was. False
-// when the context cannot run the program, with nothing drawn.
+// the bottom), enlarged by `factor` without blending and linearly from there. The GL state is left as it was, but for
+// the picture texture's filters, which each draw sets. False when the context cannot run the program, with nothing
+// drawn.
 bool DrawSharp(SharpProgram& sharp, unsigned pictureTexture, Extent picture, int factor, int x, int y, int width,
                int height);
 

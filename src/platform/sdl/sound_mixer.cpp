@@ -8,22 +8,23 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
 
+#include "platform/mci_command.h"
 #include "platform/sdl/game_location.h"
 #include "platform/sdl/silenced_stderr.h"
 #include "platform/services.h"
 #include "platform/test_hooks.h"
 
 namespace {
+
+using platform::MCI_FULL_VOLUME;
+using platform::MciKey;
 
 // The game's sound files are all 16-bit mono at 22050 Hz. The device is opened at exactly that format, so a file's
 // samples play as loaded: nothing is converted (which for the long music tracks would stall the frame that starts them
@@ -34,8 +35,6 @@ constexpr int BUFFER_SAMPLES = 256;  // about 12 ms, so a click and its sound fe
 constexpr int SHARED_CHANNEL = 0;
 constexpr int INITIAL_MIXER_CHANNELS = 16;
 
-// MCI's volume scale: 1000 plays a file as recorded.
-constexpr int FULL_VOLUME = 1000;
 // The channels are mixed this far below their files' level, so the music and three effects at their peaks still sum
 // below full scale before the limiter, which then makes the level up again.
 constexpr float MIX_HEADROOM = 0.5f;
@@ -59,7 +58,7 @@ AudioState gAudio = AudioState::Closed;
 std::map<std::string, Mix_Chunk*> gChunks;  // by resolved path; null when the file could not be decoded
 std::map<std::string, Device> gDevices;     // by lower-case name, as MCI names compare without case
 std::string gSharedSound;
-std::map<std::string, int> gVolumes;  // by lower-case name, 0 to FULL_VOLUME; a file never set plays at full volume
+std::map<std::string, int> gVolumes;  // by lower-case name, 0 to MCI_FULL_VOLUME; a file never set plays at full volume
 float gLimiterGain = 1.0f;            // the audio thread's only
 std::vector<std::string> gSoundLog;
 // The log serves the tests, but it also runs in the game, which plays a sound with every shot: past this many entries
@@ -136,17 +135,11 @@ Mix_Chunk* ChunkFor(const std::string& file) {
   return entry->second;
 }
 
-// Names compare without case, as in MCI.
-std::string LowerCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
-
 // The mixer's volume for a channel playing the named file.
 int MixerVolume(const std::string& name) {
-  const auto found = gVolumes.find(LowerCase(name));
-  const int volume = found != gVolumes.end() ? found->second : FULL_VOLUME;
-  return static_cast<int>(std::lround(MIX_MAX_VOLUME * MIX_HEADROOM * static_cast<float>(volume) / FULL_VOLUME));
+  const auto found = gVolumes.find(MciKey(name));
+  const int volume = found != gVolumes.end() ? found->second : MCI_FULL_VOLUME;
+  return static_cast<int>(std::lround(MIX_MAX_VOLUME * MIX_HEADROOM * static_cast<float>(volume) / MCI_FULL_VOLUME));
 }
 
 // From the beginning, at once, whatever the channel was playing.
@@ -157,15 +150,8 @@ bool PlayFromStart(int channel, const std::string& file) {
   return chunk != nullptr && Mix_PlayChannel(channel, chunk, 0) == channel;
 }
 
-std::string Trimmed(const std::string& text) {
-  const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
-  const auto first = std::find_if_not(text.begin(), text.end(), isSpace);
-  const auto last = std::find_if_not(text.rbegin(), text.rend(), isSpace).base();
-  return first < last ? std::string(first, last) : std::string();
-}
-
 Device& DeviceFor(const std::string& name) {
-  const auto [entry, added] = gDevices.try_emplace(LowerCase(name), Device{name, 0});
+  const auto [entry, added] = gDevices.try_emplace(MciKey(name), Device{name, 0});
   if (added) {
     entry->second.channel = SHARED_CHANNEL + static_cast<int>(gDevices.size());
     if (entry->second.channel >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(entry->second.channel + 1);
@@ -180,29 +166,21 @@ MCIERROR Play(const std::string& name) {
 
 // Stop, pause and resume: a device that never played is not open, as in MCI.
 MCIERROR OnOpenDevice(const std::string& name, void (*action)(int channel)) {
-  const auto found = gDevices.find(LowerCase(name));
+  const auto found = gDevices.find(MciKey(name));
   if (found == gDevices.end()) return MCIERR_INVALID_DEVICE_NAME;
   action(found->second.channel);
   return 0;
 }
 
-// "<name> volume to <n>": kept for the file whether it plays through MCI or PlaySoundA, and applied at once to a
-// channel playing it. Unlike MCI, a file need not be open yet: its volume waits for its first play.
-MCIERROR SetVolume(const std::string& arguments) {
-  constexpr const char* KEYWORDS = " volume to ";
-  const size_t keywords = LowerCase(arguments).rfind(KEYWORDS);
-  if (keywords == std::string::npos || keywords == 0) return MCIERR_UNRECOGNIZED_COMMAND;
-  const std::string name = arguments.substr(0, keywords);
-  const std::string number = Trimmed(arguments.substr(keywords + std::strlen(KEYWORDS)));
-  char* end = nullptr;
-  const long volume = std::strtol(number.c_str(), &end, 10);
-  if (number.empty() || *end != '\0') return MCIERR_UNRECOGNIZED_COMMAND;
-  gVolumes[LowerCase(name)] = static_cast<int>(std::clamp<long>(volume, 0, FULL_VOLUME));
+// Kept for the file whether it plays through MCI or PlaySoundA, and applied at once to a channel playing it. Unlike
+// MCI, a file need not be open yet: its volume waits for its first play.
+MCIERROR SetVolume(const std::string& name, int volume) {
+  gVolumes[MciKey(name)] = volume;
   if (gAudio != AudioState::Open) return 0;
-  if (const auto device = gDevices.find(LowerCase(name)); device != gDevices.end()) {
+  if (const auto device = gDevices.find(MciKey(name)); device != gDevices.end()) {
     Mix_Volume(device->second.channel, MixerVolume(name));
   }
-  if (LowerCase(gSharedSound) == LowerCase(name)) Mix_Volume(SHARED_CHANNEL, MixerVolume(name));
+  if (MciKey(gSharedSound) == MciKey(name)) Mix_Volume(SHARED_CHANNEL, MixerVolume(name));
   return 0;
 }
 
@@ -227,21 +205,24 @@ void ResetSound() {
 
 }  // namespace platform
 
-// Takes "play <file>", "stop <file>", "pause <file>", "resume <file>" and "setaudio <file> volume to <0-1000>"; any
-// other command is refused.
+// Takes the commands platform/mci_command.h reads; any other command is refused.
 MCIERROR mciSendStringA(LPCSTR command, LPSTR, UINT, HWND) {
   const std::string text = command != nullptr ? command : "";
   LogSound("mci:" + text);
-  const std::string trimmed = Trimmed(text);
-  const size_t verbEnd = trimmed.find_first_of(" \t");
-  if (verbEnd == std::string::npos) return MCIERR_UNRECOGNIZED_COMMAND;
-  const std::string verb = LowerCase(trimmed.substr(0, verbEnd));
-  const std::string name = Trimmed(trimmed.substr(verbEnd));
-  if (verb == "play") return Play(name);
-  if (verb == "stop") return OnOpenDevice(name, [](int channel) { Mix_HaltChannel(channel); });
-  if (verb == "pause") return OnOpenDevice(name, Mix_Pause);
-  if (verb == "resume") return OnOpenDevice(name, Mix_Resume);
-  if (verb == "setaudio") return SetVolume(name);
+  platform::MciCommand parsed;
+  if (!platform::ParseMciCommand(text, parsed)) return MCIERR_UNRECOGNIZED_COMMAND;
+  switch (parsed.verb) {
+    case platform::MciCommand::Verb::Play:
+      return Play(parsed.name);
+    case platform::MciCommand::Verb::Stop:
+      return OnOpenDevice(parsed.name, [](int channel) { Mix_HaltChannel(channel); });
+    case platform::MciCommand::Verb::Pause:
+      return OnOpenDevice(parsed.name, Mix_Pause);
+    case platform::MciCommand::Verb::Resume:
+      return OnOpenDevice(parsed.name, Mix_Resume);
+    case platform::MciCommand::Verb::SetVolume:
+      return SetVolume(parsed.name, parsed.volume);
+  }
   return MCIERR_UNRECOGNIZED_COMMAND;
 }
 
