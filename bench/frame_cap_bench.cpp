@@ -40,6 +40,7 @@ constexpr int DEFAULT_ROUNDS = 5;
 constexpr double SETTLE_MS = 1000;  // after a scene starts, before its measurement
 constexpr double WATCH_MS = 3000;
 constexpr double DRIVE_MS = 1500;
+constexpr double EVENT_LIMIT_MS = 30000;  // a shot or a round pause never takes this long
 constexpr int32_t CORRIDOR_CELLS = 150;
 constexpr int32_t CELL_SIZE = 2;
 constexpr const char* PROBE_FLAG = "--probe";
@@ -95,6 +96,13 @@ class Probe {
     if (inMatchEntry_) return;  // the loading frame
     ++stretch_.frames;
     const double elapsed = MsBetween(stageStart_, now);
+    if ((stage_ == Stage::Shot || stage_ == Stage::Pause) && elapsed > EVENT_LIMIT_MS) {
+      std::fprintf(stderr, "the probe waited %.0f s for the %s to end\n", elapsed / 1000,
+                   stage_ == Stage::Shot ? "shot" : "round pause");
+      platform_test::InjectMessage(WM_CLOSE, 0, 0);
+      Next(Stage::Stalled, now);
+      return;
+    }
     switch (stage_) {
       case Stage::MenuSettle:
         if (elapsed >= SETTLE_MS) Next(Stage::Menu, now);
@@ -136,6 +144,7 @@ class Probe {
         Next(Stage::Closing, now);
         return;
       case Stage::Closing:
+      case Stage::Stalled:
         return;
     }
   }
@@ -144,7 +153,7 @@ class Probe {
   const Figures& Result() const { return figures_; }
 
  private:
-  enum class Stage { MenuSettle, Menu, MatchSettle, Match, Drive, Shot, Pause, Closing };
+  enum class Stage { MenuSettle, Menu, MatchSettle, Match, Drive, Shot, Pause, Closing, Stalled };
 
   void Next(Stage stage, Clock::time_point at) {
     stage_ = stage;

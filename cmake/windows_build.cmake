@@ -58,7 +58,7 @@ add_library(durnavel_platform STATIC
   src/platform/windows/wave_file.cpp
   src/platform/windows/wave_player.cpp)
 target_include_directories(durnavel_platform PUBLIC src)
-target_link_libraries(durnavel_platform PUBLIC opengl32 glu32 gdi32 winmm ws2_32)
+target_link_libraries(durnavel_platform PUBLIC opengl32 glu32 gdi32 winmm iphlpapi)
 
 # Only system DLLs at run time: the C++ and threads run-times go into each executable.
 add_link_options(-static)

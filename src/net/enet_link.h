@@ -1,6 +1,7 @@
 // The one connection of a network match, over ENet: a host waits on a UDP port for one peer, a joiner connects to an
 // address. Channel RELIABLE carries the handshake, settings, profiles, checksums and leaving; channel INPUTS the key
-// packets, unreliable and sequenced (each repeats what was not acknowledged, so a lost one costs nothing).
+// packets, unreliable and sequenced (each repeats what was not acknowledged, so a lost one costs nothing), and the
+// lobby's round-trip echoes.
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/frame_clock.h"
 #include "app/scene_manager.h"
@@ -22,8 +23,8 @@ NetLink gNetLink;
 namespace {
 constexpr uint32_t ECHO_EVERY_MS = 100;
 // The start waits for this many echoes, so that the input delay follows the round trip also when both players are
-// ready at once (--play-as).
-constexpr int32_t ROUND_TRIPS_BEFORE_START = 5;
+// ready at once (--play-as). Their median counts, so that a few held up by a busy machine do not.
+constexpr size_t ROUND_TRIPS_BEFORE_START = 5;
 constexpr uint32_t INPUTS_EVERY_MS = 50;
 constexpr uint32_t START_LEAD_MS = 300;
 constexpr uint32_t SUMMARY_WAIT_MS = 1000;
@@ -136,7 +137,10 @@ void EnterNetMatch() {
 void BeginIfBothReady() {
   NetSession& session = S();
   if (!session.isHost || !session.localReady || !session.remoteReady || session.phase != NetPhase::Lobby) return;
-  if (session.roundTrips < ROUND_TRIPS_BEFORE_START) return;
+  if (session.roundTrips.size() < ROUND_TRIPS_BEFORE_START) return;
+  std::vector<uint32_t> sorted(session.roundTrips.begin(), session.roundTrips.end());
+  std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+  session.roundTripMs = sorted[sorted.size() / 2];
   session.start.settings = CurrentSettings();
   session.start.seed = Now();
   session.start.inputDelay = InputDelayForRoundTrip(session.roundTripMs);
@@ -149,7 +153,8 @@ void BeginIfBothReady() {
 
 void SendEcho() {
   S().lastEchoTick = Now();
-  Send(CHANNEL_RELIABLE, EchoPacket{false, gNetLink.ClockMs()});
+  // Unreliable: on the reliable channel one lost echo would hold back every later one until ENet resends it.
+  Send(CHANNEL_INPUTS, EchoPacket{false, gNetLink.ClockMs()});
 }
 
 void WriteDesyncReport(uint32_t step, const std::string& ours) {
@@ -261,14 +266,13 @@ bool OnPacket(const Packet& packet) {
     session.theirSummary = summary->text;
   } else if (const auto* echo = std::get_if<EchoPacket>(&packet)) {
     if (!echo->reply) {
-      Send(CHANNEL_RELIABLE, EchoPacket{true, echo->sentAt});
+      Send(CHANNEL_INPUTS, EchoPacket{true, echo->sentAt});
     } else if (session.isHost && session.phase == NetPhase::Lobby) {
       // Both ends read the link once a frame, so the sample holds a frame's wait at each end on top of the wire's
       // round trip, as the keys will.
-      session.roundTripTotalMs += gNetLink.ClockMs() - echo->sentAt;
-      ++session.roundTrips;
-      session.roundTripMs = session.roundTripTotalMs / static_cast<uint32_t>(session.roundTrips);
-      if (session.roundTrips < ROUND_TRIPS_BEFORE_START) SendEcho();
+      session.roundTrips.push_back(gNetLink.ClockMs() - echo->sentAt);
+      if (session.roundTrips.size() > ROUND_TRIPS_BEFORE_START) session.roundTrips.pop_front();
+      if (session.roundTrips.size() < ROUND_TRIPS_BEFORE_START) SendEcho();
       BeginIfBothReady();
     }
   }
@@ -328,8 +332,7 @@ void Open(bool isHost) {
   session.helloReceived = false;
   session.notice.clear();
   session.roundTripMs = 0;
-  session.roundTripTotalMs = 0;
-  session.roundTrips = 0;
+  session.roundTrips.clear();
   session.lastHeardTick = Now();
   session.phase = isHost ? NetPhase::Waiting : NetPhase::Connecting;
   SwitchScene(SCENE_NET_WAIT);

@@ -57,9 +57,8 @@ struct NetSession {
   uint32_t lastHeardTick = 0;
   uint32_t lastSentTick = 0;
   uint32_t lastEchoTick = 0;
-  uint32_t roundTripMs = 0;  // the mean of the host's echoes in the lobby
-  uint32_t roundTripTotalMs = 0;
-  int32_t roundTrips = 0;
+  uint32_t roundTripMs = 0;       // the median of roundTrips as the match starts
+  std::deque<uint32_t> roundTrips;  // the host's latest echo samples in the lobby
   Lockstep lockstep;
   LocalSeat localSeat;
   uint32_t renderRandom = 1;

@@ -173,13 +173,14 @@ TEST_F(NetworkMatchTest, ADesyncGivesBothSidesTheBoxAndBothSummaries) {
     EXPECT_NE(theirSummary.find("fort 0: at"), std::string::npos) << "no summary from the other machine: " << report;
     EXPECT_NE(oursSummary, theirSummary) << report;
   }
-  for (RealGame* game : {host.get(), joiner.get()}) {
-    EXPECT_TRUE(game->AnswerBox(NET_BOX, "Return"));
+  // Both boxes first: one still open would cover the other game's window.
+  for (RealGame* game : {host.get(), joiner.get()}) EXPECT_TRUE(game->AnswerBox(NET_BOX, "Return"));
+  for (const auto& [game, name] : {std::pair{host.get(), "host"}, std::pair{joiner.get(), "joiner"}}) {
     game->Raise();
-    const harness::Screenshot menu = game->ShootWhen("desync_menu", [](const harness::Screenshot& shot) {
+    const harness::Screenshot menu = game->ShootWhen(std::string("desync_menu_") + name, [](const harness::Screenshot& shot) {
       return shot.Near(60, 100, {232, 158, 68}) && shot.Near(560, 285, {40, 42, 36});
     });
-    EXPECT_TRUE(menu.Near(60, 100, {232, 158, 68})) << "not back at the main menu: " << menu.File();
+    EXPECT_TRUE(menu.Near(60, 100, {232, 158, 68})) << name << " not back at the main menu: " << menu.File();
   }
 }
 

@@ -1,29 +1,42 @@
-// The interface addresses as the system resolves this machine's own name.
+// The interface addresses from the system's list of network adapters.
 #include <winsock2.h>
-#include <ws2tcpip.h>
+#include <iphlpapi.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <vector>
 
 #include "platform/services.h"
 
+namespace {
+// The list grows between asking its size and reading it when an adapter comes up; a few tries are plenty.
+constexpr int TRIES = 3;
+constexpr ULONG FIRST_GUESS_BYTES = 16 * 1024;
+}  // namespace
+
 std::vector<std::string> LocalNetworkAddresses(size_t most) {
   std::vector<std::string> addresses;
-  WSADATA data;
-  if (WSAStartup(MAKEWORD(2, 2), &data) != 0) return addresses;
-  char name[256] = {};
-  addrinfo hints{};
-  hints.ai_family = AF_INET;
-  addrinfo* list = nullptr;
-  if (gethostname(name, sizeof name - 1) == 0 && getaddrinfo(name, nullptr, &hints, &list) == 0) {
-    for (const addrinfo* entry = list; entry != nullptr && addresses.size() < most; entry = entry->ai_next) {
-      const auto* address = reinterpret_cast<const sockaddr_in*>(entry->ai_addr);
-      if (address->sin_addr.S_un.S_un_b.s_b1 == 127) continue;
-      char text[INET_ADDRSTRLEN] = {};
-      if (inet_ntop(AF_INET, &address->sin_addr, text, sizeof text) == nullptr) continue;
+  constexpr ULONG FLAGS = GAA_FLAG_SKIP_ANYCAST | GAA_FLAG_SKIP_MULTICAST | GAA_FLAG_SKIP_DNS_SERVER;
+  ULONG size = FIRST_GUESS_BYTES;
+  std::vector<unsigned char> buffer;
+  ULONG result = ERROR_BUFFER_OVERFLOW;
+  for (int attempt = 0; attempt < TRIES && result == ERROR_BUFFER_OVERFLOW; ++attempt) {
+    buffer.resize(size);
+    result = GetAdaptersAddresses(AF_INET, FLAGS, nullptr, reinterpret_cast<IP_ADAPTER_ADDRESSES*>(buffer.data()), &size);
+  }
+  if (result != NO_ERROR) return addresses;
+  for (auto* adapter = reinterpret_cast<const IP_ADAPTER_ADDRESSES*>(buffer.data()); adapter != nullptr;
+       adapter = adapter->Next) {
+    if (adapter->IfType == IF_TYPE_SOFTWARE_LOOPBACK || adapter->OperStatus != IfOperStatusUp) continue;
+    for (const IP_ADAPTER_UNICAST_ADDRESS* unicast = adapter->FirstUnicastAddress;
+         unicast != nullptr && addresses.size() < most; unicast = unicast->Next) {
+      const SOCKADDR* address = unicast->Address.lpSockaddr;
+      if (address == nullptr || address->sa_family != AF_INET) continue;
+      const auto* bytes = reinterpret_cast<const unsigned char*>(&reinterpret_cast<const sockaddr_in*>(address)->sin_addr);
+      char text[16];
+      std::snprintf(text, sizeof text, "%u.%u.%u.%u", bytes[0], bytes[1], bytes[2], bytes[3]);
       if (std::find(addresses.begin(), addresses.end(), text) == addresses.end()) addresses.emplace_back(text);
     }
-    freeaddrinfo(list);
   }
-  WSACleanup();
   return addresses;
 }
