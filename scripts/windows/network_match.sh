@@ -1,7 +1,7 @@
 # Sourced by smoke.sh: the Linux game hosts and the released Windows game joins it over loopback, each seat a
-# computer opponent, for one whole first-to-1 match. Both must end it at the same step with the same state checksum
-# and winner, as each says on standard error ("net: over ..."), and neither may lose the other on the way. Uses
-# smoke.sh's answer_box, window_id, fail and $game, $linux_build, $work.
+# computer opponent, for one whole first-to-1 match, the joiner showing its own view only. Both must end it at the
+# same step with the same state checksum and winner, as each says on standard error ("net: over ..."), and neither
+# may lose the other on the way. Uses smoke.sh's answer_box, window_id, fail and $game, $linux_build, $work.
 
 NETWORK_MATCH_BOUND_S=900  # a whole match takes two to five minutes of real time; this only stops a hang
 
@@ -16,7 +16,7 @@ play_network_match() {
     --profiles "$work/network-host/profiles.dat" --host "$port" --play-as "UI Predator" --wins 1 --detail low \
     > "$work/network-host.log" 2>&1 &
   host_pid=$!
-  (cd "$game" && exec wine durnavel.exe --join "127.0.0.1:$port" --play-as "UI Robocop") > "$work/network-joiner.log" 2>&1 &
+  (cd "$game" && exec wine durnavel.exe --join "127.0.0.1:$port" --play-as "UI Robocop" --own-view) > "$work/network-joiner.log" 2>&1 &
   joiner_pid=$!
   answer_box "Start FullScreen?" Return
   while (( SECONDS - started < NETWORK_MATCH_BOUND_S )); do

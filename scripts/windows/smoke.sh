@@ -161,7 +161,7 @@ exe=$game/durnavel.exe
 imports=$(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ {print tolower($3)}' | sort | tr '\n' ' ')
 for dll in $imports; do
   case $dll in
-    kernel32.dll | user32.dll | gdi32.dll | opengl32.dll | glu32.dll | winmm.dll | msvcrt.dll | ws2_32.dll) ;;
+    kernel32.dll | user32.dll | gdi32.dll | opengl32.dll | glu32.dll | winmm.dll | msvcrt.dll | ws2_32.dll | iphlpapi.dll) ;;
     *) fail "durnavel.exe imports $dll, which not every Windows has (imports: $imports)" ;;
   esac
 done

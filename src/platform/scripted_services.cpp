@@ -30,8 +30,11 @@ std::optional<int> gWindowScaleOption;
 bool gOwnViewOption = false;
 // What tests meet unless they say otherwise: the system the game was first made for.
 constexpr const char* TEST_SYSTEM_LANGUAGE = "sk";
-// Constant-initialised, as the Windows build presets it while the program's static objects are still being made.
-constinit NetworkRequest gNetworkRequest;
+// Made at its first use, as the Windows build presets it while the program's static objects are still being made.
+NetworkRequest& PresetRequest() {
+  static NetworkRequest request;
+  return request;
+}
 
 bool IsQuestion(UINT type) { return (type & BUTTONS_MASK) == MB_YESNO; }
 
@@ -71,8 +74,8 @@ std::optional<int> GameWindowScaleOption() { return gWindowScaleOption; }
 bool GameOwnViewOption() { return gOwnViewOption; }
 
 NetworkRequest TakeNetworkRequest() {
-  NetworkRequest taken = gNetworkRequest;
-  gNetworkRequest.mode = NetworkRequest::Mode::None;
+  NetworkRequest taken = PresetRequest();
+  PresetRequest().mode = NetworkRequest::Mode::None;
   return taken;
 }
 
@@ -80,10 +83,10 @@ namespace platform {
 
 bool TicksAreManual() { return gManualTicks; }
 
-void PresetNetworkRequest(const NetworkRequest& request) { gNetworkRequest = request; }
+void PresetNetworkRequest(const NetworkRequest& request) { PresetRequest() = request; }
 
 void ResetScriptedServices() {
-  gNetworkRequest = NetworkRequest{};
+  PresetRequest() = NetworkRequest{};
   platform_test::UseSystemTicks();
   SetFrameCap(FRAME_CAP_TICKS);
   gScriptedAnswers.reset();

@@ -26,8 +26,7 @@ namespace main_menu = harness::main_menu;
 namespace settings = harness::settings;
 namespace versus = harness::versus;
 namespace results = harness::results;
-constexpr int SLIDE_MS = 1200;  // a screen's widgets slide in before they take clicks
-constexpr int AUDIBLE = 1000;   // a sample this loud is sound, not silence
+constexpr int AUDIBLE = 1000;  // a sample this loud is sound, not silence
 
 // A screen is known by colours at a few points that no other screen has there.
 struct Probe {
@@ -53,14 +52,51 @@ bool Shows(const Screenshot& shot, const Signature& signature) {
   return true;
 }
 
+// [left, right) x [top, bottom) of the window's picture.
+struct Area {
+  int left, top, right, bottom;
+};
+// The versus screen's two rings turn for as long as it shows.
+const std::vector<Area> VERSUS_RINGS = {{100, 220, 240, 266}, {420, 222, 560, 268}};
+
+// Pixels that differ between the two pictures outside the areas that are never still.
+int Moved(const Screenshot& shot, const Screenshot& other, const std::vector<Area>& turning) {
+  int moved = shot.DifferingPixels(other, 0, 0, 640, 480);
+  for (const Area& area : turning) moved -= shot.DifferingPixels(other, area.left, area.top, area.right, area.bottom);
+  return moved;
+}
+
+// A screen's widgets slide in when it opens and take clicks only once they are in place: the screen is ready when two
+// pictures in a row are the same. The last picture.
+Screenshot AwaitStill(RealGame& game, const std::string& name, const std::vector<Area>& turning = {}) {
+  Screenshot previous = game.Shoot(name);
+  bool still = false;
+  game.ShootWhen(name, [&](const Screenshot& shot) {
+    still = Moved(shot, previous, turning) == 0;
+    previous = shot;
+    return still;
+  });
+  EXPECT_TRUE(still) << "the screen never holds still: " << previous.File();
+  return previous;
+}
+
+// Clicks once the screen is still and waits until the click shows. The pointer is there first, so that the click is
+// all that changes the picture.
+void ClickAndAwaitChange(RealGame& game, harness::Point at, const std::string& name) {
+  game.MoveMouse(at);
+  const Screenshot before = AwaitStill(game, name);
+  game.Click(at);
+  const Screenshot after = game.ShootWhen(name, [&](const Screenshot& shot) { return Moved(shot, before, {}) > 0; });
+  EXPECT_GT(Moved(after, before, {}), 0) << "the click at " << at.x << ", " << at.y << " shows nothing";
+}
+
 // Clicks an option's value until what is drawn beside it changes: on a busy machine a frame can miss a click, and
 // the options step through their values, so a lost click would leave the wrong one.
 void ClickUntilChanged(RealGame& game, int x, int y) {
   constexpr int ATTEMPTS = 4;
   const auto shoot = [&game](const char* name) {
     game.MoveMouse(330, 300);  // the pointer, which the game draws, out of the compared rows
-    RealGame::Sleep(150);
-    return game.Shoot(name);
+    return AwaitStill(game, name);
   };
   Screenshot before = shoot("option_before");
   for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
@@ -114,19 +150,21 @@ TEST_F(JourneyTest, TheQuestionTheCreditsAndEveryOptionThenKoniec) {
   ASSERT_TRUE(game->AnswerBox("Start FullScreen?", "Return")) << "no start-up question";  // Yes: a window
   ASSERT_TRUE(game->WaitForWindow()) << game->StandardError();
   ASSERT_TRUE(AwaitScreen(*game, "journey_menu", MAIN_MENU));
-  RealGame::Sleep(SLIDE_MS);
-  EXPECT_GT(game->LoudestSample(0, game->AudioBytes()), AUDIBLE) << "the title music plays in the menu";
+  EXPECT_TRUE(harness::WaitUntil([&] { return game->LoudestSample(0, game->AudioBytes()) > AUDIBLE; },
+                                 std::chrono::milliseconds(100)))
+      << "the title music plays in the menu";
+  AwaitStill(*game, "journey_menu");
 
   game->Click(main_menu::CREDITS);
   EXPECT_TRUE(AwaitScreen(*game, "journey_credits", CREDITS));
-  RealGame::Sleep(SLIDE_MS);
+  AwaitStill(*game, "journey_credits");
   game->Click(main_menu::CREDITS_PANEL);
   EXPECT_TRUE(AwaitScreen(*game, "journey_credits_closed", MAIN_MENU));
-  RealGame::Sleep(SLIDE_MS);
+  AwaitStill(*game, "journey_credits_closed");
 
   game->Click(main_menu::SETTINGS);
   EXPECT_TRUE(AwaitScreen(*game, "journey_settings", SETTINGS));
-  RealGame::Sleep(SLIDE_MS);
+  AwaitStill(*game, "journey_settings");
   // Each option's value is drawn beside its name; a click changes what is drawn there.
   struct Option {
     harness::Point tab, value;
@@ -140,17 +178,18 @@ TEST_F(JourneyTest, TheQuestionTheCreditsAndEveryOptionThenKoniec) {
   int shownTab = 0;
   for (const Option& option : options) {
     if (option.tab.y != shownTab) {
-      game->Click(option.tab);
+      // Every tab shows the tab signature, so the change is what tells that the new one opens.
+      ClickAndAwaitChange(*game, option.tab, std::string("journey_tab_") + option.name);
       shownTab = option.tab.y;
       EXPECT_TRUE(AwaitScreen(*game, std::string("journey_tab_") + option.name, SETTINGS_TAB));
-      RealGame::Sleep(SLIDE_MS);
+      AwaitStill(*game, std::string("journey_tab_") + option.name);
     }
     SCOPED_TRACE(option.name);
     ClickUntilChanged(*game, option.value.x, option.value.y);
   }
   game->Click(settings::OK_BUTTON);
   EXPECT_TRUE(AwaitScreen(*game, "journey_menu_again", MAIN_MENU));
-  RealGame::Sleep(SLIDE_MS);
+  AwaitStill(*game, "journey_menu_again");
   Quit(*game);
   EXPECT_EQ(ReadBytes(sandbox_.ProfilePath()).size(), 0u);
 }
@@ -159,16 +198,17 @@ TEST_F(JourneyTest, TheQuestionTheCreditsAndEveryOptionThenKoniec) {
 // fires its energy away, which loses the round and the match.
 TEST_F(JourneyTest, ANewProfileWithCapturedKeysPlaysUiRobocopToTheRanking) {
   auto game = StartInWindow();
-  RealGame::Sleep(SLIDE_MS);
+  AwaitStill(*game, "profile_menu");
   game->Click(main_menu::SETTINGS);
-  RealGame::Sleep(SLIDE_MS);
+  EXPECT_TRUE(AwaitScreen(*game, "profile_settings", SETTINGS));
+  AwaitStill(*game, "profile_settings");
   game->Click(settings::GAME_TAB);
-  RealGame::Sleep(SLIDE_MS);
+  EXPECT_TRUE(AwaitScreen(*game, "profile_game_tab", SETTINGS_TAB));
+  AwaitStill(*game, "profile_game_tab");
   for (int click = 0; click < 8; ++click) ClickUntilChanged(*game, 265, 125);  // wins 3 -> ... -> 10 -> 1
-  game->Click(settings::PROFILES_TAB);
-  RealGame::Sleep(SLIDE_MS);
-  game->Click(settings::NEW_LABEL);
-  RealGame::Sleep(SLIDE_MS);
+  ClickAndAwaitChange(*game, settings::PROFILES_TAB, "profiles_tab");
+  ClickAndAwaitChange(*game, settings::NEW_LABEL, "profile_new");
+  AwaitStill(*game, "profile_new");
   game->Click(settings::NAME_FIELD);
   game->Type("jano");
   game->Press("Return");
@@ -179,23 +219,20 @@ TEST_F(JourneyTest, ANewProfileWithCapturedKeysPlaysUiRobocopToTheRanking) {
   }
   for (int step = 0; step < 3; ++step) game->Click(settings::PICKER_LEFT_ARROW);
   game->MoveMouse(settings::NAME_FIELD);
-  RealGame::Sleep(300);
-  game->Shoot("profile_form");
-  game->Click(settings::CHANGE_BUTTON);  // "Uloz profil"
-  RealGame::Sleep(SLIDE_MS);
-  game->Shoot("profile_list");
+  AwaitStill(*game, "profile_form");
+  ClickAndAwaitChange(*game, settings::CHANGE_BUTTON, "profile_list");  // "Uloz profil"
+  AwaitStill(*game, "profile_list");
   game->Click(settings::OK_BUTTON);
   EXPECT_TRUE(AwaitScreen(*game, "profile_back_in_menu", MAIN_MENU));
-  RealGame::Sleep(SLIDE_MS);
+  AwaitStill(*game, "profile_back_in_menu");
 
   game->Click(main_menu::NEW_GAME);
   EXPECT_TRUE(AwaitScreen(*game, "versus_start", VERSUS));
-  RealGame::Sleep(SLIDE_MS);
+  AwaitStill(*game, "versus_start", VERSUS_RINGS);
   game->Click(versus::RED_RIGHT_ARROW);
   game->Click(versus::RED_RIGHT_ARROW);  // red: jano
   game->Click(versus::BLUE_RIGHT_ARROW);  // blue: UI Robocop
-  RealGame::Sleep(300);
-  game->Shoot("versus_jano_robocop");
+  AwaitStill(*game, "versus_jano_robocop", VERSUS_RINGS);
   game->Click(versus::PLAY);
   ASSERT_TRUE(AwaitScreen(*game, "match_start", MATCH));
   RealGame::Sleep(500);
@@ -217,12 +254,12 @@ TEST_F(JourneyTest, ANewProfileWithCapturedKeysPlaysUiRobocopToTheRanking) {
   }
   ASSERT_FALSE(Shows(shot, MATCH)) << "the match did not end: " << shot.File();
   EXPECT_TRUE(AwaitScreen(*game, "results", RESULTS));
-  RealGame::Sleep(SLIDE_MS);
+  AwaitStill(*game, "results");
   game->Click(results::OK_BUTTON);  // the ranking
   EXPECT_TRUE(AwaitScreen(*game, "ranking", RANKING));
   game->Press("Escape");
   EXPECT_TRUE(AwaitScreen(*game, "ranking_left", MAIN_MENU));
-  RealGame::Sleep(SLIDE_MS);
+  AwaitStill(*game, "ranking_left");
   Quit(*game);
 
   const std::vector<uint8_t> file = ReadBytes(sandbox_.ProfilePath());
@@ -241,22 +278,24 @@ TEST_F(JourneyTest, ANewProfileWithCapturedKeysPlaysUiRobocopToTheRanking) {
 // Both seats to the computer opponents: both tanks set out on their own, and Escape leaves the match.
 TEST_F(JourneyTest, TheTwoComputerOpponentsPlayEachOtherUntilEscape) {
   auto game = StartInWindow();
-  RealGame::Sleep(SLIDE_MS);
+  AwaitStill(*game, "computers_menu");
   game->Click(main_menu::NEW_GAME);
   EXPECT_TRUE(AwaitScreen(*game, "computers_versus", VERSUS));
-  RealGame::Sleep(SLIDE_MS);
+  AwaitStill(*game, "computers_versus", VERSUS_RINGS);
   game->Click(versus::BLUE_RIGHT_ARROW);  // UI Predator against UI Robocop
-  RealGame::Sleep(300);
+  AwaitStill(*game, "computers_chosen", VERSUS_RINGS);
   game->Click(versus::PLAY);
   ASSERT_TRUE(AwaitScreen(*game, "computers_match", MATCH));
   const Screenshot start = game->Shoot("computers_match_start");
-  RealGame::Sleep(8000);
-  const Screenshot later = game->Shoot("computers_match_later");
+  // Each view follows its own tank, so a view changes as its tank moves.
+  const Screenshot later = game->ShootWhen("computers_match_later", [&](const Screenshot& shot) {
+    return shot.DifferingPixels(start, 20, 20, 300, 300) > 2000 && shot.DifferingPixels(start, 340, 20, 620, 300) > 2000;
+  });
   EXPECT_GT(later.DifferingPixels(start, 20, 20, 300, 300), 2000) << "red moves";
   EXPECT_GT(later.DifferingPixels(start, 340, 20, 620, 300), 2000) << "blue moves";
   game->Press("Escape");
   EXPECT_TRUE(AwaitScreen(*game, "computers_left", MAIN_MENU));
-  RealGame::Sleep(SLIDE_MS);
+  AwaitStill(*game, "computers_left");
   Quit(*game);
 }
 
@@ -291,7 +330,8 @@ TEST(BadStartTest, AReadOnlyProfileFolderAtKoniecShowsTheSaveFailureAndKeepsTheO
 
   auto game = StartGame(sandbox, {"--window", "--profiles", (folder / "profiles.dat").string()}, true);
   ASSERT_TRUE(game->WaitForWindow()) << game->StandardError();
-  RealGame::Sleep(SLIDE_MS);
+  game->ShootWhen("read_only_menu", [](const Screenshot& shot) { return Shows(shot, MAIN_MENU); });
+  AwaitStill(*game, "read_only_menu");
   game->Click(main_menu::QUIT);
   EXPECT_TRUE(game->AnswerBox("Chyba", "Return")) << "no box for the failed save";
   EXPECT_EQ(game->WaitForExit(), 0) << game->StandardError();

@@ -93,7 +93,7 @@ class NetworkMatchTest : public testing::Test {
   harness::Sandbox sandbox_;
 };
 
-// Minutes of real time, which a loaded machine stretches: run on its own by scripts/ci/56-network-match.sh, not in
+// Minutes of real time, which a loaded machine stretches: run on its own by scripts/ci/25-network-match.sh, not in
 // the suite beside everything else.
 TEST_F(NetworkMatchTest, DISABLED_TwoComputerSeatsPlayAWholeMatchToTheSameEnd) {
   auto host = Start("host", {"--host", Port(0), "--play-as", "UI Predator", "--wins", "1", "--detail", "high"});

@@ -1,5 +1,6 @@
 // The Windows game's command line takes the network options only, so that two machines can be started into one
-// match unattended; its other choices (files, window) the Windows game makes from where it is installed.
+// match unattended (and `--own-view` for how it is shown); its other choices (files, window) the Windows game makes
+// from where it is installed.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,8 @@ struct NetworkOption {
   bool (*take)(NetworkRequest& request, const std::string& value);
   bool valueOptional = false;  // then only a number that follows is its value
 };
+
+constexpr const char* OWN_VIEW_OPTION = "--own-view";
 
 constexpr NetworkOption OPTIONS[] = {{"--host", platform::TakeHostPort, true},
                                      {"--join", platform::TakeJoinAddress},
@@ -33,6 +36,10 @@ const NetworkOption* FindOption(const std::string& name) {
 bool ReadNetworkOptions(int count, char** arguments) {
   NetworkRequest request;
   for (int index = 1; index < count; ++index) {
+    if (std::string(arguments[index]) == OWN_VIEW_OPTION) {
+      platform::PresetOwnViewOption(true);
+      continue;
+    }
     const NetworkOption* option = FindOption(arguments[index]);
     if (option == nullptr) continue;  // a test program's own flags
     const bool next = index + 1 < count;

@@ -2,7 +2,7 @@
 # Two real games over loopback, each seat a computer opponent, play a whole first-to-1 match at high detail: both must
 # reach the results screen with the same step, checksum and winner. Minutes of real time, so it runs here on its own
 # instead of in the suite.
-# Usage: scripts/ci/56-network-match.sh [build folder]
+# Usage: scripts/ci/25-network-match.sh [build folder]
 set -euo pipefail
 build_dir=$(cd "${1:-build}" && pwd)
 start=$(date +%s)
