@@ -110,7 +110,6 @@ void NetLink::Close() {
   host_ = nullptr;
 }
 
-uint32_t NetLink::RoundTripMs() const { return peer_ != nullptr ? peer_->roundTripTime : 0; }
 
 uint32_t NetLink::ClockMs() const { return enet_time_get(); }
 

@@ -47,7 +47,6 @@ class NetLink {
   void DropPeer();
   // Sends what is queued, lets the peer go and closes the port.
   void Close();
-  uint32_t RoundTripMs() const;
   // Milliseconds on a clock finer than the game's tick counter, for timing the link.
   uint32_t ClockMs() const;
   // Everything ENet put on and took off the wire since the port was opened, its headers included.

@@ -183,10 +183,13 @@ void NetLobbyScene::Render() {
     PrintCentered(x, PEER_TOP + 140, PROFILE_PICKER_WIDTH, Tr(Text::NetPeerReady), GLYPH_SET_SMALL);
   } else {
     SetColour(SEAT_COLOURS[remote]);
-    PrintText(x, 130, Tr(Text::NetPeerChoosing), GLYPH_SET_SMALL);
+    PrintCentered(x, 130, PROFILE_PICKER_WIDTH, Tr(Text::NetPeerChoosing), GLYPH_SET_SMALL);
   }
   SetColour(POINTER_GREEN);
-  if (session.localReady) PrintText(SIDE_X[1 - remote], 240, Tr(Text::NetWaitingForPeer), GLYPH_SET_SMALL);
+  // Centred on its side: the English lines are wider than a picker and would run off the blue side's edge.
+  if (session.localReady) {
+    PrintCentered(SIDE_X[1 - remote], 240, PROFILE_PICKER_WIDTH, Tr(Text::NetWaitingForPeer), GLYPH_SET_SMALL);
+  }
   char line[160];
   std::snprintf(line, sizeof line, Tr(Text::NetSettings), DetailName(session.settings.cellSize), session.settings.winsNeeded,
                 session.settings.destructibleForts ? Tr(Text::SettingsFortsOn) : Tr(Text::SettingsFortsOff));

@@ -145,7 +145,7 @@ TEST_F(NetworkMatchTest, AHostTurnsAwayStrangersAndEitherSideLeavingGivesTheOthe
 
 // The joiner is a build of the game whose match parts from the host's early on (one fort loses a point on its machine
 // alone): both find it at the next checksum, show the desync box, go back to the main menu, and each writes both
-// machines' summaries to the file that box names, in its own data folder.
+// machines' summaries to the file that box names, beside its own profiles.
 TEST_F(NetworkMatchTest, ADesyncGivesBothSidesTheBoxAndBothSummaries) {
   const harness::Sandbox joinerFiles;
   auto host = Start("host", {"--host", Port(2), "--play-as", "UI Predator", "--detail", "low"});
@@ -157,12 +157,13 @@ TEST_F(NetworkMatchTest, ADesyncGivesBothSidesTheBoxAndBothSummaries) {
   }
   const struct {
     const harness::Sandbox& files;
+    const char* name;
     const char* ours;
     const char* theirs;
-  } sides[] = {{sandbox_, "This machine (host, red):", "The other machine (joiner, blue):"},
-               {joinerFiles, "This machine (joiner, blue):", "The other machine (host, red):"}};
+  } sides[] = {{sandbox_, "host", "This machine (host, red):", "The other machine (joiner, blue):"},
+               {joinerFiles, "joiner", "This machine (joiner, blue):", "The other machine (host, red):"}};
   for (const auto& side : sides) {
-    const harness::Bytes bytes = harness::ReadBytes(side.files.Root() / "Data" / "desync.txt");
+    const harness::Bytes bytes = harness::ReadBytes(side.files.Root() / side.name / "desync.txt");
     const std::string report(bytes.begin(), bytes.end());
     const size_t ours = report.find(side.ours);
     const size_t theirs = report.find(side.theirs);

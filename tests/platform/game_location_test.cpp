@@ -124,8 +124,10 @@ TEST_F(GameLocationTest, InstalledGamePathsReachTheDataAndTheUsersProfileFile) {
   EXPECT_EQ(ResolveGamePath("data\\settings.ini"), (root() / "config" / "durnavel" / "settings.ini").string());
   EXPECT_EQ(ResolveGamePath("data\\settings.ini.new7"),
             (root() / "config" / "durnavel" / "settings.ini.new7").string());
+  EXPECT_EQ(ResolveGamePath("data\\desync.txt.new7"), (root() / "xdg" / "durnavel" / "desync.txt.new7").string());
   EXPECT_TRUE(GameFileIsReadOnly("Data/Image/STAR.TGA"));
   EXPECT_FALSE(GameFileIsReadOnly("data\\profiles.dat"));
+  EXPECT_FALSE(GameFileIsReadOnly("data\\desync.txt"));
 }
 
 // The first start reads the shipped empty file without complaint; the first save makes the user's private folder and

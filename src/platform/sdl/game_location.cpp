@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 constexpr const char* DATA_COMPONENT = "data";
 constexpr const char* PROFILE_NAME = "profiles.dat";
 constexpr const char* SETTINGS_NAME = "settings.ini";
+constexpr const char* DESYNC_NAME = "desync.txt";
 constexpr const char* IMAGE_FOLDER = "Image";
 constexpr const char* INSTALLED_DATA = "../share/durnavel";
 constexpr const char* USER_DATA_FOLDER = ".local/share";
@@ -126,6 +127,11 @@ MappedGamePath MapGamePath(const std::string& path) {
     if (file->empty() || !inDataFolder || !StartsWithNoCase(below, name)) continue;
     const std::string suffix = below.substr(std::string(name).size());
     return {file->parent_path(), file->filename().string() + suffix};
+  }
+  // A network match's desync report is the player's to send, so it goes beside their profiles, where the game may
+  // write, and not into an installed data folder.
+  if (!gLocation.profileFile.empty() && inDataFolder && StartsWithNoCase(below, DESYNC_NAME)) {
+    return {gLocation.profileFile.parent_path(), below};
   }
   if (!gLocation.dataFolder.empty()) return {gLocation.dataFolder, below};
   return {"", path};
