@@ -222,7 +222,9 @@ bool ResultsScene::Enter() {
     return false;
   }
   ShowWidget(okButton, true, true, true);
-  ShowWidget(rematchButton, true, true, true);
+  // A network match's two players are on two machines; a rematch here would start a local match with the other's
+  // profile.
+  ShowWidget(rematchButton, gSceneManager.previous == SCENE_MATCH, true, true);
   StopMusic(MUSIC_BACKGROUND);
   RankProfiles();
   scroll = 0;

@@ -80,4 +80,13 @@ TEST_F(RematchTest, OkStillTurnsToTheRankingAndThenLeaves) {
   EXPECT_EQ(gSceneManager.current, SCENE_MAIN_MENU);
 }
 
+TEST_F(RematchTest, IsNotOfferedAfterANetworkMatch) {
+  gSceneManager.current = SCENE_NET_MATCH;
+  SwitchScene(SCENE_RESULTS);
+  SettleSlides();
+  EXPECT_FALSE(gResultsScene.rematchButton.visible);
+  Click(results::REMATCH_BUTTON);
+  EXPECT_EQ(gSceneManager.current, SCENE_RESULTS);
+}
+
 }  // namespace
