@@ -24,7 +24,9 @@ under_wine() {
   rm -rf "$home"
   return $status
 }
-run_tests='wineboot -i >/dev/null 2>&1; ctest --test-dir "$1" --output-on-failure -j"$(nproc)"; status=$?; wineserver -k; exit $status'
+# One at a time: on a shared display another test's window takes the focus, and a match that loses the focus pauses,
+# as a player's does, and so never ends.
+run_tests='wineboot -i >/dev/null 2>&1; ctest --test-dir "$1" --output-on-failure -j1; status=$?; wineserver -k; exit $status'
 under_wine bash -c "$run_tests" _ "$windows_build"
 echo "windows: unit tests done at $((SECONDS - started)) s"
 under_wine bash scripts/windows/smoke.sh "$windows_build" "$linux_build"

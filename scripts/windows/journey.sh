@@ -39,6 +39,28 @@ MATCH=("320,10=50,51,38" "100,350=65,71,43")
 RESULTS=("10,10=24,18,12" "30,30=84,84,84/16" "25,200=84,84,84/16" "530,410=26,30,22")
 RANKING=("10,10=24,18,12" "130,30=120,124,97" "300,112=18,20,16")
 
+# Waits for the screen a click set sliding to come to rest: the slide takes SLIDE_S on a machine that keeps up, and
+# rest is two shots in a row alike where every screen's buttons slide in (the lower right; the versus screen's rings
+# turn above it). A screen that never rests is let be after STILL_BOUND_S, as the probes and clicks that follow
+# still check what it shows.
+STILL_BOUND_S=20
+STILL_AREA=240x230+400+250
+STILL_PIXELS=200  # the pointer's hover and a blinking lamp, not a slide
+settle() {
+  local started=$SECONDS changed
+  sleep "$SLIDE_S"
+  shoot settle-before
+  while (( SECONDS - started < STILL_BOUND_S )); do
+    sleep 0.3
+    shoot settle-after
+    # compare's status says the two differ, which is no failure here
+    changed=$(compare -metric AE -fuzz 5% -extract "$STILL_AREA" "$shots/settle-before.png" "$shots/settle-after.png" null: 2>&1 | cut -d' ' -f1 || true)
+    (( ${changed%.*} < STILL_PIXELS )) && return 0
+    mv "$shots/settle-after.png" "$shots/settle-before.png"
+  done
+  echo "windows smoke: the screen still moved after $STILL_BOUND_S s; going on" >&2
+}
+
 # Shoots as $1 until it shows the screen whose probes follow.
 await() {
   local name=$1 started=$SECONDS
@@ -60,8 +82,9 @@ hold() {  # keys (space-separated) and seconds
 
 # Clicks an option's value until what is drawn beside it changes (a busy machine can miss a frame's click).
 click_until_changed() {
+  local started=$SECONDS
   shoot option-before
-  for _ in 1 2 3 4; do
+  while (( SECONDS - started < HANG_S )); do
     click_in Durnavel "$1" "$2"
     xdotool mousemove --window "$(window_id Durnavel)" 330 300 sleep 0.3 2>/dev/null
     shoot option-after
@@ -71,12 +94,12 @@ click_until_changed() {
 }
 
 play_journey() {
-  sleep "$SLIDE_S"
-  click_in Durnavel 520 315 && sleep "$SLIDE_S"    # "Nastavenie"
-  click_in Durnavel 500 130 && sleep "$SLIDE_S"    # "Hra a grafika"
+  settle
+  click_in Durnavel 520 315 && settle    # "Nastavenie"
+  click_in Durnavel 500 130 && settle    # "Hra a grafika"
   for _ in $(seq 8); do click_until_changed 265 125; done  # wins needed 3 -> ... -> 10 -> 1
-  click_in Durnavel 500 90 && sleep "$SLIDE_S"     # "Profily"
-  click_in Durnavel 120 336 && sleep "$SLIDE_S"    # "Novy"
+  click_in Durnavel 500 90 && settle     # "Profily"
+  click_in Durnavel 120 336 && settle    # "Novy"
   click_in Durnavel 265 134
   for key in j a n o Return; do hold "$key" "$PRESS_S"; done
   local slot=0
@@ -85,13 +108,13 @@ play_journey() {
     hold "$key" "$PRESS_S"
     slot=$((slot + 1))
   done
-  click_in Durnavel 520 370 && sleep "$SLIDE_S"    # "Uloz profil"
+  click_in Durnavel 520 370 && settle    # "Uloz profil"
   click_in Durnavel 520 420                        # "OK"
   await journey-menu "${MAIN_MENU[@]}"
-  sleep "$SLIDE_S"
+  settle
   click_in Durnavel 520 265                        # "Nova Hra"
   await journey-versus "${VERSUS[@]}"
-  sleep "$SLIDE_S"
+  settle
   for _ in 1 2 3 4; do click_in Durnavel 240 160; done  # red: past the computers and the two people to jano
   click_in Durnavel 560 160                        # blue: UI Robocop
   sleep 0.3
@@ -110,7 +133,7 @@ play_journey() {
     if [ $((fired % 10)) = 0 ]; then shoot journey-results; fi
   done
   # "OK" turns the results to the ranking; a click that a slow machine's sliding screen missed is given again.
-  sleep "$SLIDE_S"
+  settle
   click_in Durnavel 520 420
   started=$SECONDS clicked=$SECONDS
   until shoot journey-ranking && shows journey-ranking "${RANKING[@]}"; do
@@ -123,5 +146,5 @@ play_journey() {
   done
   hold Escape "$PRESS_S"
   await journey-back "${MAIN_MENU[@]}"
-  sleep "$SLIDE_S"
+  settle
 }
