@@ -3,9 +3,10 @@
 
 #include <algorithm>
 
-int32_t InputDelayForRoundTrip(uint32_t roundTripMs) {
-  const uint32_t halfSteps = (roundTripMs / 2 + NET_STEP_MS - 1) / NET_STEP_MS;
-  return static_cast<int32_t>(std::min<uint32_t>(halfSteps + 1, MAX_INPUT_DELAY_STEPS));
+int32_t InputDelayForRoundTrips(const std::vector<uint32_t>& sortedRoundTripsMs) {
+  const uint32_t median = sortedRoundTripsMs[sortedRoundTripsMs.size() / 2];
+  const uint32_t steps = median / 2 / NET_STEP_MS + 1;
+  return static_cast<int32_t>(std::min<uint32_t>(steps, MAX_INPUT_DELAY_STEPS));
 }
 
 void Lockstep::Start(int32_t localSeat, int32_t inputDelay) {

@@ -19,8 +19,9 @@ constexpr uint32_t NET_STEP_MS = 16;
 constexpr int32_t MAX_UNACKED_INPUTS = 64;
 constexpr int32_t MAX_INPUT_DELAY_STEPS = 16;
 
-// The input delay for a measured round trip: half of it, rounded up to whole steps, plus one step.
-int32_t InputDelayForRoundTrip(uint32_t roundTripMs);
+// The input delay for the round trips measured before the start (sorted, at least one): half the median, rounded
+// down to whole steps, plus one step, so that it never exceeds half the round trip and one step.
+int32_t InputDelayForRoundTrips(const std::vector<uint32_t>& sortedRoundTripsMs);
 
 // A run of one seat's keys for consecutive steps.
 struct InputRun {

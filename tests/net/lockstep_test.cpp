@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "net/lockstep.h"
 
@@ -9,10 +10,12 @@ namespace {
 
 TEST(LockstepTest, TheDelayIsHalfTheRoundTripPlusOneStep) {
   const struct {
-    uint32_t roundTripMs;
+    std::vector<uint32_t> roundTripsMs;
     int32_t steps;
-  } cases[] = {{0, 1}, {1, 1}, {32, 2}, {34, 3}, {100, 5}, {200, 8}, {60000, MAX_INPUT_DELAY_STEPS}};
-  for (const auto& c : cases) EXPECT_EQ(InputDelayForRoundTrip(c.roundTripMs), c.steps) << c.roundTripMs;
+  } cases[] = {{{0}, 1}, {{31}, 1}, {{32}, 2}, {{50}, 2}, {{100}, 4}, {{200}, 7}, {{60000}, MAX_INPUT_DELAY_STEPS},
+               // the median, so that one echo a busy machine held up does not count
+               {{1, 1, 400}, 1}};
+  for (const auto& c : cases) EXPECT_EQ(InputDelayForRoundTrips(c.roundTripsMs), c.steps) << c.roundTripsMs.back();
 }
 
 TEST(LockstepTest, StepsWaitForBothSeatsAndTheFirstDelayedStepsHoldNothing) {
