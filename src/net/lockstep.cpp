@@ -4,8 +4,11 @@
 #include <algorithm>
 
 int32_t InputDelayForRoundTrips(const std::vector<uint32_t>& sortedRoundTripsMs) {
-  const uint32_t median = sortedRoundTripsMs[sortedRoundTripsMs.size() / 2];
-  const uint32_t steps = median / 2 / NET_STEP_MS + 1;
+  const size_t count = sortedRoundTripsMs.size();
+  const uint32_t median = sortedRoundTripsMs[count / 2];
+  uint32_t steps = median / 2 / NET_STEP_MS + 1;
+  const uint32_t spread = count >= 4 ? sortedRoundTripsMs[count - 2] - sortedRoundTripsMs[1] : 0;
+  if (spread > NET_STEP_MS / 2) steps += (spread / 2 + NET_STEP_MS - 1) / NET_STEP_MS + 1;
   return static_cast<int32_t>(std::min<uint32_t>(steps, MAX_INPUT_DELAY_STEPS));
 }
 

@@ -20,7 +20,10 @@ constexpr int32_t MAX_UNACKED_INPUTS = 64;
 constexpr int32_t MAX_INPUT_DELAY_STEPS = 16;
 
 // The input delay for the round trips measured before the start (sorted, at least one): half the median, rounded
-// down to whole steps, plus one step, so that it never exceeds half the round trip and one step.
+// down to whole steps, plus one step, so that on a steady link it never exceeds half the round trip and one step. A
+// link whose trips vary by more than half a step (the fastest and the slowest left out, so that one echo a busy
+// machine held up does not count) gets spare steps: half the spread, rounded up, for its late packets, and one for a
+// lost packet, whose keys come again in the next frame's.
 int32_t InputDelayForRoundTrips(const std::vector<uint32_t>& sortedRoundTripsMs);
 
 // A run of one seat's keys for consecutive steps.
