@@ -3,11 +3,15 @@
 
 #include <algorithm>
 
-int32_t InputDelayForRoundTrips(const std::vector<uint32_t>& sortedRoundTripsMs) {
+uint32_t RoundTripSpread(const std::vector<uint32_t>& sortedRoundTripsMs) {
   const size_t count = sortedRoundTripsMs.size();
-  const uint32_t median = sortedRoundTripsMs[count / 2];
+  return count >= 4 ? sortedRoundTripsMs[count - 2] - sortedRoundTripsMs[1] : 0;
+}
+
+int32_t InputDelayForRoundTrips(const std::vector<uint32_t>& sortedRoundTripsMs) {
+  const uint32_t median = sortedRoundTripsMs[sortedRoundTripsMs.size() / 2];
   uint32_t steps = median / 2 / NET_STEP_MS + 1;
-  const uint32_t spread = count >= 4 ? sortedRoundTripsMs[count - 2] - sortedRoundTripsMs[1] : 0;
+  const uint32_t spread = RoundTripSpread(sortedRoundTripsMs);
   if (spread > NET_STEP_MS / 2) steps += (spread / 2 + NET_STEP_MS - 1) / NET_STEP_MS + 1;
   return static_cast<int32_t>(std::min<uint32_t>(steps, MAX_INPUT_DELAY_STEPS));
 }

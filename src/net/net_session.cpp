@@ -130,7 +130,9 @@ void EnterNetMatch() {
   session.keyDelayMaxMs = 0;
   session.keyDelays = 0;
   const uint32_t roundTrip = 2 * (START_LEAD_MS - session.start.leadMs);
-  std::fprintf(stderr, "net: started delay=%d step_ms=%u rtt=%u\n", session.start.inputDelay, NET_STEP_MS, roundTrip);
+  std::fprintf(stderr, "net: started delay=%d step_ms=%u rtt=%u", session.start.inputDelay, NET_STEP_MS, roundTrip);
+  if (session.isHost) std::fprintf(stderr, " spread=%u", session.roundTripSpreadMs);
+  std::fprintf(stderr, "\n");
   std::fflush(stderr);
   SwitchScene(SCENE_NET_MATCH);
 }
@@ -142,6 +144,7 @@ void BeginIfBothReady() {
   std::vector<uint32_t> sorted(session.roundTrips.begin(), session.roundTrips.end());
   std::sort(sorted.begin(), sorted.end());
   session.roundTripMs = sorted[sorted.size() / 2];
+  session.roundTripSpreadMs = RoundTripSpread(sorted);
   session.start.settings = CurrentSettings();
   session.start.seed = Now();
   session.start.inputDelay = InputDelayForRoundTrips(sorted);

@@ -59,6 +59,7 @@ struct NetSession {
   uint32_t lastSentTick = 0;
   uint32_t lastEchoTick = 0;
   uint32_t roundTripMs = 0;       // the median of roundTrips as the match starts
+  uint32_t roundTripSpreadMs = 0;  // and how much they varied
   std::deque<uint32_t> roundTrips;  // the host's latest echo samples in the lobby
   std::vector<LinkEvent> arrived;  // read between frames, for the next frame
   Lockstep lockstep;

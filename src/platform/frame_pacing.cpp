@@ -32,9 +32,9 @@ void WaitAtOwnRate(int framesPerSecond, BetweenFramesWork work) {
   const Clock::time_point due = gLastFrameDue + period;
   const Clock::time_point now = Clock::now();
   if (due > now) {
-    for (Clock::duration left = due - Clock::now(); work != nullptr && left >= std::chrono::milliseconds(1);
-         left = due - Clock::now()) {
-      work(static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
+    using std::chrono::milliseconds;
+    while (work != nullptr && due - Clock::now() >= milliseconds(1)) {
+      work(static_cast<uint32_t>(std::chrono::duration_cast<milliseconds>(due - Clock::now()).count()));
     }
     std::this_thread::sleep_until(due);
     gLastFrameDue = due;

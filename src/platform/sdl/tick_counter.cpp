@@ -42,7 +42,8 @@ void SleepUntilTickAfter(DWORD tick, BetweenFramesWork work) {
       timespec now{};
       clock_gettime(CLOCK_MONOTONIC, &now);
       const uint64_t nowNanoseconds = static_cast<uint64_t>(now.tv_sec) * NANOSECONDS_PER_SECOND + now.tv_nsec;
-      const uint64_t left = nanoseconds > nowNanoseconds ? (nanoseconds - nowNanoseconds) / NANOSECONDS_PER_MILLISECOND : 0;
+      const uint64_t left =
+          nanoseconds > nowNanoseconds ? (nanoseconds - nowNanoseconds) / NANOSECONDS_PER_MILLISECOND : 0;
       if (left > 0) {
         work(static_cast<uint32_t>(left));
         continue;
