@@ -13,6 +13,13 @@ constexpr size_t PEER_SLOTS = 2;
 constexpr uint32_t TIMEOUT_MINIMUM_MS = 3000;
 
 void SetTimeouts(ENetPeer* peer) { enet_peer_timeout(peer, 0, TIMEOUT_MINIMUM_MS, NET_LOST_AFTER_MS); }
+
+// ENet's throttle drops unreliable packets while round trips rise above their usual spread, as on a jittery link or
+// a busy machine: for a few dozen bytes of keys a frame it saves nothing and makes steps wait. A connected peer is
+// told too, for its own sending.
+void KeepEveryInputsPacket(ENetPeer* peer) {
+  enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
+}
 }  // namespace
 
 bool EnsureEnet() {
@@ -64,6 +71,7 @@ std::vector<LinkEvent> NetLink::Poll(uint32_t waitMs) {
         }
         peer_ = event.peer;
         SetTimeouts(peer_);
+        KeepEveryInputsPacket(peer_);
         events.push_back({LinkEvent::Kind::Connected, 0, {}, ClockMs()});
         break;
       case ENET_EVENT_TYPE_RECEIVE:
