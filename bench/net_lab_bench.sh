@@ -72,7 +72,11 @@ for ((round = 0; round < rounds; round++)); do
     echo "${links[i]} $(cat "$results/match$i.line")" >>"$results/all"
   done
   pids=()
-  echo "net bench: round $((round + 1)) done; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+  echo "net bench: round $((round + 1)) done; load average $(cut -d' ' -f1-3 /proc/loadavg); per link D, rtt, spread," \
+    "waited (both sides) of steps:"
+  tail -n ${#links[@]} "$results/all" | awk '{ printf "  %s/%s/%s%%: D %s, rtt %s, spread %s, waited %d of %d\n", $1, $2, $3,
+    $4, $6, $18, $8 + $9, 2 * $7 }'
+
 done
 
 # Per link, medians over the rounds: the agreed delay (steps, and ms) and its goal (half the link's round trip plus
