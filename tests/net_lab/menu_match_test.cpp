@@ -1,8 +1,9 @@
-// A network match as two people start it from the menus, each game in its own test host of scripts/net-lab.sh,
-// where the joiner's broadcast reaches the host and nothing else: the host hosts from the network menu, the joiner
-// picks it from the list of games found on the network (it types nothing), each picks its own profile in its lobby,
-// and the two play to the results. Both profiles are computer opponents kept in each game's own profile file, so
-// the players play themselves and each file shows whom its game recorded.
+// A network match as two people start it from the menus, each game in its own test host of scripts/net-lab.sh, where
+// the joiner's broadcast reaches the host and nothing else. The lab's hosts have no route out, as on a network
+// without a router, so only the broadcast to the network's own address finds it. The host hosts from the network
+// menu, the joiner picks it from the list of games found on the network (it types nothing), each picks its own
+// profile in its lobby, and the two play to the results. Both profiles are computer opponents kept in each game's own
+// profile file, so the players play themselves and each file shows whom its game recorded.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -52,14 +53,15 @@ Screenshot Changed(RealGame& game, const std::string& name, const Screenshot& be
   return game.ShootWhen(name, [&](const Screenshot& shot) { return Differing(shot, before, area) > pixels; });
 }
 
-// Two computer opponents as the profile editor keeps records, with pictures of their own.
+// Two computer opponents as the profile editor keeps records. Their pictures are the built-in two's, which make the
+// red one seek the other out (two that only dig may take half an hour to meet).
 Bytes TwoComputerProfiles() {
   Bytes file;
   for (int slot = 0; slot < 2; ++slot) {
     Profile profile{};
     ResetProfile(profile);
     CopyProfileText(profile.nickname, NICKNAME_FIELD, NAMES[slot]);
-    profile.avatar = 4 + slot;
+    profile.avatar = slot;
     profile.isComputer = 1;
     const auto* bytes = reinterpret_cast<const uint8_t*>(&profile);
     file.insert(file.end(), bytes, bytes + sizeof profile);
