@@ -177,7 +177,6 @@ TEST_F(NetworkMatchTest, ADesyncGivesBothSidesTheBoxAndBothSummaries) {
   // Both boxes first: one still open would cover the other game's window.
   for (RealGame* game : {host.get(), joiner.get()}) EXPECT_TRUE(game->AnswerBox(NET_BOX, "Return"));
   for (const auto& [game, name] : {std::pair{host.get(), "host"}, std::pair{joiner.get(), "joiner"}}) {
-    game->Raise();
     const harness::Screenshot menu = game->ShootWhen(std::string("desync_menu_") + name, [](const harness::Screenshot& shot) {
       return shot.Near(60, 100, {232, 158, 68}) && shot.Near(560, 285, {40, 42, 36});
     });

@@ -79,8 +79,10 @@ class RealGame {
   void Raise();
 
   Screenshot Shoot(const std::string& name);
-  // Shoots until `ready` holds for a picture; the last picture either way. The waits here follow what they wait for
-  // (harness::WaitUntil), so a busy machine makes them longer, never a failure.
+  // Raises the window and shoots until `ready` holds for a picture; the last picture either way. Raised before every
+  // picture, because another game's window may come over it at any time (SDL raises a window once its message box
+  // is gone, which on a busy machine can be seconds after the box left the screen). The waits here follow what they
+  // wait for (harness::WaitUntil), so a busy machine makes them longer, never a failure.
   template <class Predicate>
   Screenshot ShootWhen(const std::string& name, Predicate ready);
   // A screen's buttons slide in before they take clicks: waits until two pictures in a row are the same in the
@@ -108,6 +110,7 @@ template <class Predicate>
 Screenshot RealGame::ShootWhen(const std::string& name, Predicate ready) {
   Screenshot shot;
   harness::WaitUntil([&] {
+    Raise();
     shot = Shoot(name);
     return ready(shot);
   }, std::chrono::milliseconds(250));
