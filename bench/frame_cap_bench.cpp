@@ -97,8 +97,14 @@ class Probe {
     ++stretch_.frames;
     const double elapsed = MsBetween(stageStart_, now);
     if ((stage_ == Stage::Shot || stage_ == Stage::Pause) && elapsed > EVENT_LIMIT_MS) {
-      std::fprintf(stderr, "the probe waited %.0f s for the %s to end\n", elapsed / 1000,
-                   stage_ == Stage::Shot ? "shot" : "round pause");
+      std::fprintf(stderr,
+                   "the probe waited %.0f s for the %s to end (scene %d, paused %d, wins %d:%d, round timer %d, "
+                   "hp %d:%d, energy %d:%d, forts %d:%d, shots %d)\n",
+                   elapsed / 1000, stage_ == Stage::Shot ? "shot" : "round pause",
+                   static_cast<int>(gSceneManager.current), gMatch.paused ? 1 : 0, gMatch.wins[0], gMatch.wins[1],
+                   gMatch.roundTimer, gMatch.tanks[0].hp, gMatch.tanks[1].hp, gMatch.tanks[0].energy,
+                   gMatch.tanks[1].energy, gMatch.forts[0].hp, gMatch.forts[1].hp,
+                   static_cast<int>(gMatch.projectiles.flying.Count()));
       platform_test::InjectMessage(WM_CLOSE, 0, 0);
       Next(Stage::Stalled, now);
       return;
@@ -134,7 +140,8 @@ class Probe {
       case Stage::Shot:
         if (gMatch.projectiles.flying.Count() > 0) return;
         figures_[SHOT_FLIGHT_MS] = elapsed;
-        gMatch.tanks[1].hp = 0;
+        // Far below zero: blue sits in its fort, whose recharge can add to its hp before the round's check looks.
+        gMatch.tanks[1].hp = -TANK_FULL_HP;
         Next(Stage::Pause, now);
         return;
       case Stage::Pause:

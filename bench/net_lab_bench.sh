@@ -13,7 +13,8 @@ links=("0 0 0" "50 0 0" "100 0 0" "200 0 0" "100 20 2")
 readonly MATCH_WAIT_S=600  # a first-to-one match of the two computer opponents ends well within this
 
 # One match across a lab; prints "delay step_ms rtt steps host_waited join_waited host_sent host_received
-# host_key_ms join_key_ms host_key_max join_key_max", or fails when the match did not end alike on both sides.
+# host_key_ms join_key_ms host_key_max join_key_max host_datagrams_sent host_datagrams_received rtt_spread", or fails
+# when the match did not end alike on both sides.
 play_one() {
   local work=$1
   rm -rf "$work" && mkdir -p "$work"
@@ -25,7 +26,7 @@ play_one() {
     --join "$NETLAB_HOST_ADDR" >"$work/join.txt" 2>&1 &
   local join=$! second
   for ((second = 0; second < MATCH_WAIT_S; second++)); do
-    grep -q '^net: \(over\|ended\)' "$work/host.txt" && grep -q '^net: \(over\|ended\)' "$work/join.txt" && break
+    grep -qs '^net: \(over\|ended\)' "$work/host.txt" && grep -qs '^net: \(over\|ended\)' "$work/join.txt" && break
     sleep 1
   done
   kill "$host" "$join" 2>/dev/null || true
@@ -41,7 +42,8 @@ play_one() {
   value() { sed -n "s/.* $1=\([0-9]*\).*/\1/p" <<<"$2"; }
   echo "$(value delay "$started") $(value step_ms "$started") $(value rtt "$started") $(value step "$over")" \
     "$(value waited "$over") $(value waited "$joined") $(value sent "$over") $(value received "$over")" \
-    "$(value key_ms "$over") $(value key_ms "$joined") $(value key_max_ms "$over") $(value key_max_ms "$joined")"
+    "$(value key_ms "$over") $(value key_ms "$joined") $(value key_max_ms "$over") $(value key_max_ms "$joined")" \
+    "$(value datagrams_sent "$over") $(value datagrams_received "$over") $(value spread "$started")"
 }
 export -f play_one
 export build_dir MATCH_WAIT_S
@@ -70,14 +72,19 @@ for ((round = 0; round < rounds; round++)); do
     echo "${links[i]} $(cat "$results/match$i.line")" >>"$results/all"
   done
   pids=()
-  echo "net bench: round $((round + 1)) done; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+  echo "net bench: round $((round + 1)) done; load average $(cut -d' ' -f1-3 /proc/loadavg); per link D, rtt, spread," \
+    "waited (both sides) of steps:"
+  tail -n ${#links[@]} "$results/all" | awk '{ printf "  %s/%s/%s%%: D %s, rtt %s, spread %s, waited %d of %d\n", $1, $2, $3,
+    $4, $6, $18, $8 + $9, 2 * $7 }'
+
 done
 
-# Per link, medians over the rounds: the agreed delay (steps, and ms), the round trip the host measured, the time
-# from a change of keys to the step that applies it (mean over both sides, and the longest), bytes a second each way
-# over the match's steps, and the steps that waited on either side.
-printf '%-18s %6s %6s %7s %7s %8s %9s %9s %8s\n' "link rtt/jit/loss" "D" "D ms" "rtt ms" "key ms" "key max" \
-  "out B/s" "in B/s" "waited"
+# Per link, medians over the rounds: the agreed delay (steps, and ms) and its goal (half the link's round trip plus
+# one step), the round trip the host measured and how much it varied, the time from a change of keys to the step that applies it (mean over
+# both sides, and the longest), bytes a second each way over the match's steps as ENet counts them and with each
+# datagram's 28 bytes of IP and UDP headers, and the steps that waited on either side.
+printf '%-16s %3s %5s %5s %5s %6s %6s %7s %7s %7s %7s %7s %6s\n' "link rtt/jit/loss" "D" "D ms" "goal" "rtt" \
+  "spread" "key ms" "key max" "out B/s" "in B/s" "out+IP" "in+IP" "waited"
 for link in "${links[@]}"; do
   awk -v l="$link" '
     function median(a, n,   i, j, t) {
@@ -85,14 +92,16 @@ for link in "${links[@]}"; do
       return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
     }
     $1 " " $2 " " $3 == l {
-      n++; d[n] = $4; dm[n] = $4 * $5; rtt[n] = $6; seconds = $7 * $5 / 1000
+      n++; step = $5; d[n] = $4; dm[n] = $4 * step; rtt[n] = $6; seconds = $7 * step / 1000
       w[n] = $8 + $9; o[n] = $10 / seconds; r[n] = $11 / seconds
       k[n] = ($12 + $13) / 2; km[n] = $14 > $15 ? $14 : $15
+      oi[n] = ($10 + 28 * $16) / seconds; ri[n] = ($11 + 28 * $17) / seconds; sp[n] = $18
     }
     END {
       split(l, p, " ")
-      printf "%-18s %6s %6s %7s %7s %8s %9.0f %9.0f %8s\n", p[1] "/" p[2] "/" p[3] "%", median(d, n), median(dm, n),
-        median(rtt, n), median(k, n), median(km, n), median(o, n), median(r, n), median(w, n)
+      printf "%-16s %3s %5s %5s %5s %6s %6s %7s %7.0f %7.0f %7.0f %7.0f %6s\n", p[1] "/" p[2] "/" p[3] "%",
+        median(d, n), median(dm, n), p[1] / 2 + step, median(rtt, n), median(sp, n), median(k, n), median(km, n),
+        median(o, n), median(r, n), median(oi, n), median(ri, n), median(w, n)
     }' "$results/all"
 done
 echo "net bench: load average $(cut -d' ' -f1-3 /proc/loadavg) at the end"

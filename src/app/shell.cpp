@@ -5,6 +5,7 @@
 #include "app/gl_window.h"
 #include "app/random.h"
 #include "app/scene_manager.h"
+#include "net/net_session.h"
 #include "platform/services.h"
 #include "platform/win32.h"
 #include "text/language.h"
@@ -38,7 +39,8 @@ void RunMessageLoop() {
       TranslateMessage(&message);
       DispatchMessageA(&message);
     } else if (gGlWindow.active) {
-      WaitForNextFrame(gFrameClock.frameStart);
+      // A network session reads the link while it waits, so that the lobby's round trips are the link's own.
+      WaitForNextFrame(gFrameClock.frameStart, NetSessionActive() ? ServeNetBetweenFrames : nullptr);
       RunFrame();
     } else {
       WaitMessage();  // minimised: the frame clock stands still until a message arrives

@@ -3,6 +3,7 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -12,6 +13,13 @@ constexpr size_t PEER_SLOTS = 2;
 constexpr uint32_t TIMEOUT_MINIMUM_MS = 3000;
 
 void SetTimeouts(ENetPeer* peer) { enet_peer_timeout(peer, 0, TIMEOUT_MINIMUM_MS, NET_LOST_AFTER_MS); }
+
+// ENet's throttle drops unreliable packets while round trips rise above their usual spread, as on a jittery link or
+// a busy machine: for a few dozen bytes of keys a frame it saves nothing and makes steps wait. A connected peer is
+// told too, for its own sending.
+void KeepEveryInputsPacket(ENetPeer* peer) {
+  enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
+}
 }  // namespace
 
 bool EnsureEnet() {
@@ -52,7 +60,9 @@ std::vector<LinkEvent> NetLink::Poll(uint32_t waitMs) {
   std::vector<LinkEvent> events;
   if (host_ == nullptr) return events;
   ENetEvent event;
-  while (host_ != nullptr && enet_host_service(host_, &event, events.empty() ? waitMs : 0) > 0) {
+  const uint32_t until = ClockMs() + waitMs;
+  const auto left = [&] { return events.empty() ? std::max<int32_t>(static_cast<int32_t>(until - ClockMs()), 0) : 0; };
+  while (host_ != nullptr && enet_host_service(host_, &event, static_cast<uint32_t>(left())) > 0) {
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT:
         if (peer_ != nullptr && event.peer != peer_) {
@@ -61,19 +71,21 @@ std::vector<LinkEvent> NetLink::Poll(uint32_t waitMs) {
         }
         peer_ = event.peer;
         SetTimeouts(peer_);
-        events.push_back({LinkEvent::Kind::Connected, 0, {}});
+        KeepEveryInputsPacket(peer_);
+        events.push_back({LinkEvent::Kind::Connected, 0, {}, ClockMs()});
         break;
       case ENET_EVENT_TYPE_RECEIVE:
         if (event.peer == peer_) {
           const uint8_t* data = event.packet->data;
-          events.push_back({LinkEvent::Kind::Received, event.channelID, {data, data + event.packet->dataLength}});
+          events.push_back(
+              {LinkEvent::Kind::Received, event.channelID, {data, data + event.packet->dataLength}, ClockMs()});
         }
         enet_packet_destroy(event.packet);
         break;
       case ENET_EVENT_TYPE_DISCONNECT:
         if (event.peer != peer_) break;
         peer_ = nullptr;
-        events.push_back({LinkEvent::Kind::Disconnected, 0, {}});
+        events.push_back({LinkEvent::Kind::Disconnected, 0, {}, ClockMs()});
         break;
       case ENET_EVENT_TYPE_NONE:
         break;
@@ -110,12 +122,15 @@ void NetLink::Close() {
   host_ = nullptr;
 }
 
-
 uint32_t NetLink::ClockMs() const { return enet_time_get(); }
 
 uint32_t NetLink::BytesSent() const { return host_ != nullptr ? host_->totalSentData : 0; }
 
 uint32_t NetLink::BytesReceived() const { return host_ != nullptr ? host_->totalReceivedData : 0; }
+
+uint32_t NetLink::DatagramsSent() const { return host_ != nullptr ? host_->totalSentPackets : 0; }
+
+uint32_t NetLink::DatagramsReceived() const { return host_ != nullptr ? host_->totalReceivedPackets : 0; }
 
 uint16_t NetLink::Port() const { return host_ != nullptr ? host_->address.port : 0; }
 

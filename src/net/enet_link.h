@@ -19,6 +19,7 @@ struct LinkEvent {
   Kind kind = Kind::Received;
   uint8_t channel = 0;
   std::vector<uint8_t> bytes;
+  uint32_t atMs = 0;  // when it was taken off the socket, on NetLink::ClockMs
 };
 
 struct _ENetHost;
@@ -38,8 +39,8 @@ class NetLink {
   bool IsOpen() const { return host_ != nullptr; }
   bool HasPeer() const { return peer_ != nullptr; }
 
-  // Everything that happened since the last poll, oldest first; waits up to waitMs for the first. A second peer
-  // knocking while one is connected is turned away here and never reported.
+  // Everything that happened since the last poll, oldest first; waits up to waitMs in all for the first. A second
+  // peer knocking while one is connected is turned away here and never reported.
   std::vector<LinkEvent> Poll(uint32_t waitMs = 0);
   // Dropped without a peer; goes on the wire at once.
   void Send(uint8_t channel, const std::vector<uint8_t>& bytes);
@@ -52,6 +53,9 @@ class NetLink {
   // Everything ENet put on and took off the wire since the port was opened, its headers included.
   uint32_t BytesSent() const;
   uint32_t BytesReceived() const;
+  // The UDP datagrams that carried them, each with 28 bytes of IP and UDP headers besides.
+  uint32_t DatagramsSent() const;
+  uint32_t DatagramsReceived() const;
   // The port really bound (for a host asked for port 0).
   uint16_t Port() const;
 

@@ -3,9 +3,17 @@
 
 #include <algorithm>
 
-int32_t InputDelayForRoundTrip(uint32_t roundTripMs) {
-  const uint32_t halfSteps = (roundTripMs / 2 + NET_STEP_MS - 1) / NET_STEP_MS;
-  return static_cast<int32_t>(std::min<uint32_t>(halfSteps + 1, MAX_INPUT_DELAY_STEPS));
+uint32_t RoundTripSpread(const std::vector<uint32_t>& sortedRoundTripsMs) {
+  const size_t count = sortedRoundTripsMs.size();
+  return count >= 4 ? sortedRoundTripsMs[count - 2] - sortedRoundTripsMs[1] : 0;
+}
+
+int32_t InputDelayForRoundTrips(const std::vector<uint32_t>& sortedRoundTripsMs) {
+  const uint32_t median = sortedRoundTripsMs[sortedRoundTripsMs.size() / 2];
+  uint32_t steps = median / 2 / NET_STEP_MS + 1;
+  const uint32_t spread = RoundTripSpread(sortedRoundTripsMs);
+  if (spread > NET_STEP_MS / 2) steps += (spread / 2 + NET_STEP_MS - 1) / NET_STEP_MS + 1;
+  return static_cast<int32_t>(std::min<uint32_t>(steps, MAX_INPUT_DELAY_STEPS));
 }
 
 void Lockstep::Start(int32_t localSeat, int32_t inputDelay) {

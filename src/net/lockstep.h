@@ -1,8 +1,8 @@
 // The lockstep schedule of a network match: which step runs next, both seats' keys per step, and what is still
 // unacknowledged. It knows nothing of the network; whoever carries its inputs calls it with what arrived.
 //
-// Each machine schedules its own seat's keys for step N + inputDelay as it comes to run step N, and runs a step only
-// once both seats' keys for it are known. Steps below inputDelay run with no keys held on either seat. So neither
+// Each machine schedules its own seat's keys for step N + inputDelay as its clock makes step N due, and runs a step
+// only once both seats' keys for it are known. Steps below inputDelay run with no keys held on either seat. So neither
 // machine gets more than one input delay ahead of the other, and neither holds more than a few dozen steps of keys
 // that have not run.
 #pragma once
@@ -19,8 +19,14 @@ constexpr uint32_t NET_STEP_MS = 16;
 constexpr int32_t MAX_UNACKED_INPUTS = 64;
 constexpr int32_t MAX_INPUT_DELAY_STEPS = 16;
 
-// The input delay for a measured round trip: half of it, rounded up to whole steps, plus one step.
-int32_t InputDelayForRoundTrip(uint32_t roundTripMs);
+// The input delay for the round trips measured before the start (sorted, at least one): half the median, rounded
+// down to whole steps, plus one step, so that on a steady link it never exceeds half the round trip and one step. A
+// link whose trips vary by more than half a step (the fastest and the slowest left out, so that one echo a busy
+// machine held up does not count) gets spare steps: half the spread, rounded up, for its late packets, and one for a
+// lost packet, whose keys come again in the next frame's.
+int32_t InputDelayForRoundTrips(const std::vector<uint32_t>& sortedRoundTripsMs);
+// How much those round trips vary, the fastest and the slowest left out (0 for fewer than four).
+uint32_t RoundTripSpread(const std::vector<uint32_t>& sortedRoundTripsMs);
 
 // A run of one seat's keys for consecutive steps.
 struct InputRun {

@@ -42,17 +42,18 @@ void NetMatchScene::Update() {
   if (TakePauseKeyPress() || TakeFocusLossPause()) session.pauseAsked = true;
   Lockstep& lockstep = session.lockstep;
   const uint32_t due = StepsDue();
+  // Our keys for each step due go out on the clock's time, also while a step here waits for the peer's: held back
+  // with it, they would make the peer's steps wait in turn, and each wait would beget another.
   bool scheduled = false;
+  while (due > 0 && lockstep.NextLocalStep() < due + static_cast<uint32_t>(lockstep.InputDelay())) {
+    const uint32_t step = lockstep.NextLocalStep();
+    const uint8_t keys = SampleLocalSeat(session.localSeat) | (session.pauseAsked ? STEP_PAUSE_BIT : 0);
+    if (!lockstep.PushLocal(keys)) break;
+    scheduled = true;
+    session.pauseAsked = false;
+    NoteNetKeysScheduled(step, keys);
+  }
   for (int32_t run = 0; run < MAX_STEPS_PER_FRAME && lockstep.NextStep() < due; ++run) {
-    if (lockstep.NextLocalStep() <= lockstep.NextStep() + static_cast<uint32_t>(lockstep.InputDelay())) {
-      const uint32_t step = lockstep.NextLocalStep();
-      const uint8_t keys = SampleLocalSeat(session.localSeat) | (session.pauseAsked ? STEP_PAUSE_BIT : 0);
-      if (lockstep.PushLocal(keys)) {
-        scheduled = true;
-        session.pauseAsked = false;
-        NoteNetKeysScheduled(step, keys);
-      }
-    }
     if (!lockstep.CanStep()) {
       if (std::exchange(session.lastWaitedStep, lockstep.NextStep()) != lockstep.NextStep()) ++session.waitedSteps;
       break;

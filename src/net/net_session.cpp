@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/frame_clock.h"
@@ -23,8 +24,8 @@ NetLink gNetLink;
 namespace {
 constexpr uint32_t ECHO_EVERY_MS = 100;
 // The start waits for this many echoes, so that the input delay follows the round trip also when both players are
-// ready at once (--play-as). Their median counts, so that a few held up by a busy machine do not.
-constexpr size_t ROUND_TRIPS_BEFORE_START = 5;
+// ready at once (--play-as), and how much it varies.
+constexpr size_t ROUND_TRIPS_BEFORE_START = 9;
 constexpr uint32_t INPUTS_EVERY_MS = 50;
 constexpr uint32_t START_LEAD_MS = 300;
 constexpr uint32_t SUMMARY_WAIT_MS = 1000;
@@ -129,7 +130,9 @@ void EnterNetMatch() {
   session.keyDelayMaxMs = 0;
   session.keyDelays = 0;
   const uint32_t roundTrip = 2 * (START_LEAD_MS - session.start.leadMs);
-  std::fprintf(stderr, "net: started delay=%d step_ms=%u rtt=%u\n", session.start.inputDelay, NET_STEP_MS, roundTrip);
+  std::fprintf(stderr, "net: started delay=%d step_ms=%u rtt=%u", session.start.inputDelay, NET_STEP_MS, roundTrip);
+  if (session.isHost) std::fprintf(stderr, " spread=%u", session.roundTripSpreadMs);
+  std::fprintf(stderr, "\n");
   std::fflush(stderr);
   SwitchScene(SCENE_NET_MATCH);
 }
@@ -139,11 +142,12 @@ void BeginIfBothReady() {
   if (!session.isHost || !session.localReady || !session.remoteReady || session.phase != NetPhase::Lobby) return;
   if (session.roundTrips.size() < ROUND_TRIPS_BEFORE_START) return;
   std::vector<uint32_t> sorted(session.roundTrips.begin(), session.roundTrips.end());
-  std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+  std::sort(sorted.begin(), sorted.end());
   session.roundTripMs = sorted[sorted.size() / 2];
+  session.roundTripSpreadMs = RoundTripSpread(sorted);
   session.start.settings = CurrentSettings();
   session.start.seed = Now();
-  session.start.inputDelay = InputDelayForRoundTrip(session.roundTripMs);
+  session.start.inputDelay = InputDelayForRoundTrips(sorted);
   // The joiner hears of the start half a round trip later and waits that much less.
   session.start.leadMs = START_LEAD_MS - std::min(session.roundTripMs / 2, START_LEAD_MS);
   Send(CHANNEL_RELIABLE, session.start);
@@ -229,8 +233,21 @@ void OnHello(const HelloPacket& hello) {
   SwitchScene(SCENE_NET_LOBBY);
 }
 
+// Answered, or timed, as it arrives (also between frames), so that the round trip is the link's and not the frames'.
+// The start waits for the next frame.
+void OnEcho(const EchoPacket& echo, uint32_t arrivedMs) {
+  NetSession& session = S();
+  if (!echo.reply) {
+    Send(CHANNEL_INPUTS, EchoPacket{true, echo.sentAt});
+  } else if (session.isHost && session.phase == NetPhase::Lobby) {
+    session.roundTrips.push_back(arrivedMs - echo.sentAt);
+    if (session.roundTrips.size() > ROUND_TRIPS_BEFORE_START) session.roundTrips.pop_front();
+    if (session.roundTrips.size() < ROUND_TRIPS_BEFORE_START) SendEcho();
+  }
+}
+
 // True when the packet was one this phase may get.
-bool OnPacket(const Packet& packet) {
+bool OnPacket(const Packet& packet, uint32_t arrivedMs) {
   NetSession& session = S();
   const bool inMatch = session.phase == NetPhase::Playing || session.phase == NetPhase::Over;
   if (const auto* hello = std::get_if<HelloPacket>(&packet)) {
@@ -250,7 +267,8 @@ bool OnPacket(const Packet& packet) {
   } else if (const auto* start = std::get_if<StartPacket>(&packet)) {
     if (session.isHost || session.phase != NetPhase::Lobby || !session.localReady || !session.remoteReady) return false;
     session.start = *start;
-    session.startTick = Now() + start->leadMs;
+    // From its arrival, not from this frame: the host's clock started as it sent, and the two must run together.
+    session.startTick = Now() + start->leadMs - (gNetLink.ClockMs() - arrivedMs);
     EnterNetMatch();
   } else if (const auto* inputs = std::get_if<InputsPacket>(&packet)) {
     if (!inMatch) return true;  // keys sent before our start arrived; they come again
@@ -265,16 +283,7 @@ bool OnPacket(const Packet& packet) {
   } else if (const auto* summary = std::get_if<SummaryPacket>(&packet)) {
     session.theirSummary = summary->text;
   } else if (const auto* echo = std::get_if<EchoPacket>(&packet)) {
-    if (!echo->reply) {
-      Send(CHANNEL_INPUTS, EchoPacket{true, echo->sentAt});
-    } else if (session.isHost && session.phase == NetPhase::Lobby) {
-      // Both ends read the link once a frame, so the sample holds a frame's wait at each end on top of the wire's
-      // round trip, as the keys will.
-      session.roundTrips.push_back(gNetLink.ClockMs() - echo->sentAt);
-      if (session.roundTrips.size() > ROUND_TRIPS_BEFORE_START) session.roundTrips.pop_front();
-      if (session.roundTrips.size() < ROUND_TRIPS_BEFORE_START) SendEcho();
-      BeginIfBothReady();
-    }
+    OnEcho(*echo, arrivedMs);
   }
   return true;
 }
@@ -283,7 +292,7 @@ void OnReceived(const LinkEvent& event) {
   NetSession& session = S();
   session.lastHeardTick = Now();
   Packet packet;
-  if (DecodePacket(event.bytes.data(), event.bytes.size(), packet) && OnPacket(packet)) return;
+  if (DecodePacket(event.bytes.data(), event.bytes.size(), packet) && OnPacket(packet, event.atMs)) return;
   if (Quiet()) return;
   if (!session.helloReceived) {
     Refuse({Format(Tr(Text::BoxNetNotOurGame), session.address), Tr(Text::NetBriefNotOurGame)});
@@ -333,6 +342,7 @@ void Open(bool isHost) {
   session.notice.clear();
   session.roundTripMs = 0;
   session.roundTrips.clear();
+  session.arrived.clear();
   session.lastHeardTick = Now();
   session.phase = isHost ? NetPhase::Waiting : NetPhase::Connecting;
   SwitchScene(SCENE_NET_WAIT);
@@ -382,7 +392,9 @@ void UpdateNetSession() {
     LeaveNetSession();
     return;
   }
-  for (const LinkEvent& event : gNetLink.Poll()) {
+  std::vector<LinkEvent> events = std::exchange(session.arrived, {});
+  for (LinkEvent& event : gNetLink.Poll()) events.push_back(std::move(event));
+  for (const LinkEvent& event : events) {
     switch (event.kind) {
       case LinkEvent::Kind::Connected:
         session.lastHeardTick = Now();
@@ -395,6 +407,8 @@ void UpdateNetSession() {
   }
   EndOnDesync();
   if (session.phase == NetPhase::Off) return;
+  BeginIfBothReady();
+  if (session.phase == NetPhase::Off) return;
   // The peer may end the match steps after us and still lack our last keys: keep repeating what it has not
   // acknowledged until the results screen is left, or it waits for them until it calls the connection lost.
   if (session.phase == NetPhase::Over) SendNetInputs(false);
@@ -404,6 +418,22 @@ void UpdateNetSession() {
     return;
   }
   if (session.phase == NetPhase::Lobby && session.isHost && Now() - session.lastEchoTick >= ECHO_EVERY_MS) SendEcho();
+}
+
+void ServeNetBetweenFrames(uint32_t waitMs) {
+  NetSession& session = S();
+  for (LinkEvent& event : gNetLink.Poll(waitMs)) {
+    Packet packet;
+    const bool echo = event.kind == LinkEvent::Kind::Received && session.helloReceived &&
+                      DecodePacket(event.bytes.data(), event.bytes.size(), packet) &&
+                      std::holds_alternative<EchoPacket>(packet);
+    if (echo) {
+      session.lastHeardTick = Now();
+      OnEcho(std::get<EchoPacket>(packet), event.atMs);
+    } else {
+      session.arrived.push_back(std::move(event));
+    }
+  }
 }
 
 void MarkNetReady(int32_t slot) {
@@ -482,9 +512,11 @@ void NoteNetMatchOver(uint32_t step) {
   const NetSession& session = S();
   const uint32_t keyDelay = session.keyDelays == 0 ? 0 : session.keyDelayTotalMs / session.keyDelays;
   std::fprintf(stderr, "net: over step=%" PRIu32 " checksum=%016" PRIx64 " winner=%s waited=%d sent=%" PRIu32
-               " received=%" PRIu32 " key_ms=%" PRIu32 " key_max_ms=%" PRIu32 "\n",
+               " received=%" PRIu32 " datagrams_sent=%" PRIu32 " datagrams_received=%" PRIu32 " key_ms=%" PRIu32
+               " key_max_ms=%" PRIu32 "\n",
                step, last.value, gMatch.wins[0] > gMatch.wins[1] ? "red" : "blue", session.waitedSteps,
-               gNetLink.BytesSent(), gNetLink.BytesReceived(), keyDelay, session.keyDelayMaxMs);
+               gNetLink.BytesSent(), gNetLink.BytesReceived(), gNetLink.DatagramsSent(), gNetLink.DatagramsReceived(),
+               keyDelay, session.keyDelayMaxMs);
   std::fflush(stderr);
 }
 

@@ -14,6 +14,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "net/enet_link.h"
 #include "net/lockstep.h"
@@ -58,7 +59,9 @@ struct NetSession {
   uint32_t lastSentTick = 0;
   uint32_t lastEchoTick = 0;
   uint32_t roundTripMs = 0;       // the median of roundTrips as the match starts
+  uint32_t roundTripSpreadMs = 0;  // and how much they varied
   std::deque<uint32_t> roundTrips;  // the host's latest echo samples in the lobby
+  std::vector<LinkEvent> arrived;  // read between frames, for the next frame
   Lockstep lockstep;
   LocalSeat localSeat;
   uint32_t renderRandom = 1;
@@ -94,6 +97,9 @@ int32_t LocalNetSeat();
 
 // Once a frame, before the scene's own update: the network's news, the time-outs and the keep-alive.
 void UpdateNetSession();
+// While the frame waits for its time (BetweenFramesWork): reads the link for up to waitMs, answers and times the
+// lobby's echoes at once and keeps everything else for the next frame's UpdateNetSession.
+void ServeNetBetweenFrames(uint32_t waitMs);
 // The local player chose this profile slot and is ready to play.
 void MarkNetReady(int32_t slot);
 // Escape or Cancel: tells the peer, closes, back to the main menu.

@@ -27,11 +27,15 @@ DWORD NextTimerStep(DWORD tick) {
   return static_cast<DWORD>(step * MILLISECONDS_PER_SECOND / TIMER_TICKS_PER_SECOND);
 }
 
-void WaitAtOwnRate(int framesPerSecond) {
+void WaitAtOwnRate(int framesPerSecond, BetweenFramesWork work) {
   const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / framesPerSecond;
   const Clock::time_point due = gLastFrameDue + period;
   const Clock::time_point now = Clock::now();
   if (due > now) {
+    using std::chrono::milliseconds;
+    while (work != nullptr && due - Clock::now() >= milliseconds(1)) {
+      work(static_cast<uint32_t>(std::chrono::duration_cast<milliseconds>(due - Clock::now()).count()));
+    }
     std::this_thread::sleep_until(due);
     gLastFrameDue = due;
   } else {
@@ -45,15 +49,15 @@ void SetFrameCap(int framesPerSecond) { gFrameCap = std::clamp(framesPerSecond, 
 
 int FrameCap() { return gFrameCap; }
 
-void WaitForNextFrame(DWORD frameStart) {
+void WaitForNextFrame(DWORD frameStart, BetweenFramesWork work) {
   if (gFrameCap == FRAME_CAP_NONE) return;
   if (platform::TicksAreManual()) {
     if (gFrameCap == FRAME_CAP_TICKS && GameTickCount() == frameStart) platform_test::SetTicks(NextTimerStep(frameStart));
     return;
   }
   if (gFrameCap == FRAME_CAP_TICKS) {
-    platform::SleepUntilTickAfter(frameStart);
+    platform::SleepUntilTickAfter(frameStart, work);
   } else {
-    WaitAtOwnRate(gFrameCap);
+    WaitAtOwnRate(gFrameCap, work);
   }
 }

@@ -43,9 +43,14 @@ int CurrentScaling();
 void ChooseWindowScale(int factor);
 int CurrentWindowScale();
 
+// What a frame's wait may do with its time instead of sleeping: waits at most `milliseconds` for something to handle,
+// handles it and returns (early when it came early).
+using BetweenFramesWork = void (*)(uint32_t milliseconds);
+
 // Sleeps until the next frame is due after one that began at `frameStart` (a GameTickCount value). At the tick
 // counter's rate that is its next step; under manual ticks the wait takes no time and moves the count to that step.
-void WaitForNextFrame(DWORD frameStart);
+// Given `work`, the wait hands it each whole millisecond left and sleeps only what remains.
+void WaitForNextFrame(DWORD frameStart, BetweenFramesWork work = nullptr);
 
 // Hands the heap's free memory back to the system. The game keeps freed memory for its next frames, so a scene change
 // that freed much of it calls this.

@@ -91,11 +91,17 @@ struct WindowInfo {
   bool resizable = false;
   int clientWidth = 0;  // the client area the game draws in
   int clientHeight = 0;
-  int windowWidth = 0;  // the window's size on the display, in points
+  int windowX = 0;  // where the window stands on the desktop and its size there, in points
+  int windowY = 0;
+  int windowWidth = 0;
   int windowHeight = 0;
   std::string title;
 };
 WindowInfo CurrentWindow();
+
+// Moves and sizes the game window as a player does with the window manager's frame; the game hears of it through the
+// display's events, as it would then.
+void PlaceWindow(int x, int y, int width, int height);
 
 // The game window's drawable as the next swap would show it: the picture scaled in, with its bars. RGB rows from the
 // top; empty when the window draws no offscreen picture.

@@ -76,6 +76,53 @@ TEST(DesktopSizes, NoGivesFullScreenAtTheDisplaysResolutionWithoutTheFallbackBox
   EXPECT_EQ(platform_test::MessageBoxLog().size(), 1u) << "only the display question";
 }
 
+// Two monitors side by side, the right one larger and not the primary. Wherever the player leaves the window, F1 makes
+// it cover that monitor at its own size, and F1 again brings the window back at the player's place and size.
+TEST(DesktopSizes, FullScreenCoversTheMonitorTheWindowIsOnAndF1BringsTheWindowBackWhereThePlayerLeftIt) {
+  struct Case {
+    const char* what;
+    int x, y;
+    Size window;
+    int monitorX;
+    Size monitor;
+  };
+  const Case cases[] = {
+      {"left on the primary monitor", 40, 30, {900, 700}, 0, {1024, 768}},
+      {"dragged to the right monitor", 1024 + 100, 50, {1000, 760}, 1024, {1280, 1024}},
+  };
+  harness::OwnDisplay display({{1024, 768}, {1280, 1024}});
+  ASSERT_TRUE(display.Running()) << display.Problem();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto placed = [](bool fullScreen, int x, int y, Size size) {
+      return [=] {
+        const platform_test::WindowInfo window = platform_test::CurrentWindow();
+        return window.visible && window.fullScreen == fullScreen && window.windowX == x && window.windowY == y &&
+               window.windowWidth == size.width && window.windowHeight == size.height;
+      };
+    };
+    harness::Game game;
+    game.AnswerBox(IDYES)
+        .Frames(2)
+        .Expect(placed(false, (1024 - 640) / 2, (768 - 480) / 2, {640, 480}), "at 1x, centred on the primary")
+        .Do([&] { platform_test::PlaceWindow(c.x, c.y, c.window.width, c.window.height); }, "the player's place")
+        .Frames(2)
+        .Press(VK_F1)
+        .Expect(placed(true, c.monitorX, 0, c.monitor), "full screen over the window's monitor")
+        .Expect(
+            [&] {
+              const platform_test::WindowPicture picture = platform_test::PresentedPicture();
+              return picture.width == c.monitor.width && picture.height == c.monitor.height;
+            },
+            "the picture drawn at the monitor's size")
+        .Press(VK_F1)
+        .Expect(placed(false, c.x, c.y, c.window), "the window back where the player left it")
+        .Press(VK_F1)
+        .Expect(placed(true, c.monitorX, 0, c.monitor), "the same monitor again");
+    EXPECT_EQ(game.Run(), 0);
+  }
+}
+
 // The main menu's quit button, "Koniec", at (500, 420) of the picture, pressed through the window's own coordinates.
 TEST(DesktopSizes, ClicksLandOnTheSameWidgetAtEverySize) {
   struct Case {

@@ -2,17 +2,38 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "net/lockstep.h"
 
 namespace {
 
-TEST(LockstepTest, TheDelayIsHalfTheRoundTripPlusOneStep) {
+// Half the round trip in whole steps rounded down, plus one, on a steady link; spare steps on one whose trips vary.
+TEST(LockstepTest, TheDelayIsHalfTheRoundTripPlusOneStepAndSpareStepsForAVaryingLink) {
   const struct {
-    uint32_t roundTripMs;
+    std::vector<uint32_t> sortedRoundTripsMs;
     int32_t steps;
-  } cases[] = {{0, 1}, {1, 1}, {32, 2}, {34, 3}, {100, 5}, {200, 8}, {60000, MAX_INPUT_DELAY_STEPS}};
-  for (const auto& c : cases) EXPECT_EQ(InputDelayForRoundTrip(c.roundTripMs), c.steps) << c.roundTripMs;
+  } cases[] = {
+      {{0}, 1},
+      {{31}, 1},
+      {{32}, 2},
+      {{50, 50, 50, 50, 51}, 2},
+      {{100}, 4},
+      {{200}, 7},
+      {{60000}, MAX_INPUT_DELAY_STEPS},
+      // one echo a busy machine held up at either end moves neither the median nor the spread
+      {{1, 1, 1, 1, 400}, 1},
+      {{0, 100, 100, 100, 100, 100, 100, 100, 400}, 4},
+      // within half a step the link counts as steady
+      {{96, 98, 100, 102, 104, 104}, 4},
+      // 100 ms varying by 20 ms each way: one step for the spread, one for a lost packet
+      {{80, 88, 94, 99, 100, 104, 109, 113, 120}, 6},
+      {{60, 64, 80, 100, 100, 120, 140, 140}, 8},
+      {{60000, 60000, 61000, 62000}, MAX_INPUT_DELAY_STEPS},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(InputDelayForRoundTrips(c.sortedRoundTripsMs), c.steps) << c.sortedRoundTripsMs.back();
+  }
 }
 
 TEST(LockstepTest, StepsWaitForBothSeatsAndTheFirstDelayedStepsHoldNothing) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <time.h>
 
+#include <vector>
+
 #include "platform/services.h"
 #include "platform_fixture.h"
 
@@ -39,6 +41,40 @@ TEST_F(TicksAndCursorTest, SystemTicksAreTheUpTimeInStepsOfTheSystemTimer) {
   EXPECT_EQ(offTheGrid, 0);
   // Read after the loop: the loop's last read may come from before the process was paused on a busy machine.
   EXPECT_GE(GetTickCount() - first, 250u - 16u);
+}
+
+std::vector<uint32_t> gWorkGiven;
+
+// Returns early, as a network read does when a packet comes.
+void RecordAndWaitHalf(uint32_t milliseconds) {
+  gWorkGiven.push_back(milliseconds);
+  const timespec half{0, static_cast<long>(milliseconds) * 500000};
+  nanosleep(&half, nullptr);
+}
+
+// The frame cap's wait hands the work only whole milliseconds that are left before the next frame, and still ends
+// when that frame is due, at the tick counter's rate and at a rate of its own.
+TEST_F(TicksAndCursorTest, TheFrameWaitHandsItsTimeToTheWorkAndStillEndsWhenTheFrameIsDue) {
+  const struct {
+    int frameCap;
+    uint32_t longestMs;
+  } cases[] = {{FRAME_CAP_TICKS, 15}, {100, 9}};
+  for (const auto& c : cases) {
+    SetFrameCap(c.frameCap);
+    gWorkGiven.clear();
+    for (int frame = 0; frame < 8; ++frame) {
+      const uint32_t frameStart = GetTickCount();
+      WaitForNextFrame(frameStart, RecordAndWaitHalf);
+      if (c.frameCap == FRAME_CAP_TICKS) EXPECT_NE(GetTickCount(), frameStart);
+    }
+    // A busy machine may wake a wait only after its frame was due, but not eight times in a row.
+    EXPECT_FALSE(gWorkGiven.empty()) << c.frameCap;
+    for (const uint32_t given : gWorkGiven) {
+      EXPECT_GE(given, 1u) << c.frameCap;
+      EXPECT_LE(given, c.longestMs) << c.frameCap;
+    }
+  }
+  SetFrameCap(FRAME_CAP_TICKS);
 }
 
 TEST_F(TicksAndCursorTest, ManualTicksWrapAtTwoToTheThirtyTwo) {

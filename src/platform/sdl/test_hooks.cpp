@@ -42,10 +42,18 @@ WindowInfo CurrentWindow() {
     const Uint32 flags = SDL_GetWindowFlags(window->sdlWindow);
     info.visible = (flags & SDL_WINDOW_SHOWN) != 0;
     info.resizable = (flags & SDL_WINDOW_RESIZABLE) != 0;
+    SDL_GetWindowPosition(window->sdlWindow, &info.windowX, &info.windowY);
     SDL_GetWindowSize(window->sdlWindow, &info.windowWidth, &info.windowHeight);
     info.title = SDL_GetWindowTitle(window->sdlWindow);
   }
   return info;
+}
+
+void PlaceWindow(int x, int y, int width, int height) {
+  const HWND__* window = platform::GameWindow();
+  if (window == nullptr || window->sdlWindow == nullptr) return;
+  SDL_SetWindowPosition(window->sdlWindow, x, y);
+  SDL_SetWindowSize(window->sdlWindow, width, height);
 }
 
 void ResetPlatform() {

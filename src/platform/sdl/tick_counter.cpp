@@ -18,6 +18,7 @@ namespace {
 constexpr uint64_t TICKS_PER_SECOND = TIMER_TICKS_PER_SECOND;
 constexpr uint64_t MILLISECONDS_PER_SECOND = 1000;
 constexpr uint64_t NANOSECONDS_PER_SECOND = 1000000000;
+constexpr uint64_t NANOSECONDS_PER_MILLISECOND = NANOSECONDS_PER_SECOND / MILLISECONDS_PER_SECOND;
 
 uint64_t TimerTicksNow() {
   timespec now{};
@@ -32,11 +33,22 @@ DWORD GetTickCount() { return static_cast<DWORD>(TimerTicksNow() * MILLISECONDS_
 
 namespace platform {
 
-void SleepUntilTickAfter(DWORD tick) {
+void SleepUntilTickAfter(DWORD tick, BetweenFramesWork work) {
   while (GetTickCount() == tick) {
     const uint64_t next = TimerTicksNow() + 1;
     // Rounded up, so the wake-up is never a nanosecond before the step.
     const uint64_t nanoseconds = (next * NANOSECONDS_PER_SECOND + TICKS_PER_SECOND - 1) / TICKS_PER_SECOND;
+    if (work != nullptr) {
+      timespec now{};
+      clock_gettime(CLOCK_MONOTONIC, &now);
+      const uint64_t nowNanoseconds = static_cast<uint64_t>(now.tv_sec) * NANOSECONDS_PER_SECOND + now.tv_nsec;
+      const uint64_t left =
+          nanoseconds > nowNanoseconds ? (nanoseconds - nowNanoseconds) / NANOSECONDS_PER_MILLISECOND : 0;
+      if (left > 0) {
+        work(static_cast<uint32_t>(left));
+        continue;
+      }
+    }
     const timespec wake{static_cast<time_t>(nanoseconds / NANOSECONDS_PER_SECOND),
                         static_cast<long>(nanoseconds % NANOSECONDS_PER_SECOND)};
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wake, nullptr) == EINTR) {

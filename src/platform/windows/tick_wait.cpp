@@ -3,8 +3,14 @@
 
 namespace platform {
 
-void SleepUntilTickAfter(DWORD tick) {
-  while (GetTickCount() == tick) Sleep(1);
+void SleepUntilTickAfter(DWORD tick, BetweenFramesWork work) {
+  while (GetTickCount() == tick) {
+    if (work != nullptr) {
+      work(1);
+    } else {
+      Sleep(1);
+    }
+  }
 }
 
 }  // namespace platform
