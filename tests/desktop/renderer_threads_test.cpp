@@ -31,12 +31,13 @@ TEST(RendererThreads, ACappedGameAsksForThreadsByItsLargestDisplayAndLeavesAnUnc
     std::optional<std::string> after;
   };
   const Case cases[] = {
-      {1920, 1080, FRAME_CAP_TICKS, {}, OnTheseCores(4)},
-      {1280, 1024, FRAME_CAP_TICKS, {}, OnTheseCores(3)},
-      {1280, 1024, 30, {}, OnTheseCores(3)},
+      {1920, 1080, FRAME_CAP_TICKS, {}, OnTheseCores(3)},
+      {1280, 1024, FRAME_CAP_TICKS, {}, OnTheseCores(2)},
+      {1280, 1024, 30, {}, OnTheseCores(2)},
       {800, 600, FRAME_CAP_TICKS, {}, "0"},  // one helper would only wait beside the game's thread
       {1920, 1080, FRAME_CAP_NONE, {}, {}},
       {1920, 1080, FRAME_CAP_TICKS, "7", "7"},
+      {3840, 2160, FRAME_CAP_TICKS, {}, OnTheseCores(12)},
   };
   const char* const suites = std::getenv(THREADS);
   const std::optional<std::string> suiteCount = suites ? std::optional<std::string>(suites) : std::nullopt;
