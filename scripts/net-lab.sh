@@ -12,7 +12,8 @@
 # The delay comes from vde_switch and wirefilter on the host's link, because this kernel has no netem: the host's
 # veth sits on its own bridge with tap A, which vde_switch serves; wirefilter carries that switch's frames to tap B,
 # which is on the wire's bridge. One wirefilter delays both directions, so it holds half the round trip each way.
-# Loss and partitions are nftables rules inside the two hosts.
+# Loss and partitions are nftables rules inside the two hosts. The hosts have no default route, as on a network without
+# a router (the menu match's LAN discovery relies on that).
 set -euo pipefail
 
 readonly HOST_ADDR=10.213.0.1

@@ -6,9 +6,11 @@
 #include <algorithm>
 
 #include "net/enet_link.h"
+#include "platform/services.h"
 
 namespace {
 constexpr uint8_t LOOPBACK[] = {127, 0, 0, 1};
+constexpr size_t MAX_ASKED_NETWORKS = 8;
 // Room for one byte more than the longest datagram of each side, so a longer one is seen as such and refused.
 constexpr size_t REQUEST_ROOM = DISCOVERY_REQUEST_BYTES + 1;
 constexpr size_t ANSWER_ROOM = LARGEST_DISCOVERY_ANSWER + 1;
@@ -112,6 +114,13 @@ void DiscoverySearch::Ask(uint16_t discoveryPort) {
   to.port = discoveryPort;
   to.host = ENET_HOST_BROADCAST;
   SendTo(socket_, to, request);
+  // Each network's own broadcast address too: without a route out (two machines on one cable, a network without a
+  // router), the system has nowhere to send the one above.
+  for (const LocalAddress& local : LocalNetworkAddresses(MAX_ASKED_NETWORKS)) {
+    if (!local.broadcast.empty() && enet_address_set_host_ip(&to, local.broadcast.c_str()) == 0) {
+      SendTo(socket_, to, request);
+    }
+  }
   // A host on this machine, which a broadcast on a machine without a network may not reach.
   std::copy(std::begin(LOOPBACK), std::end(LOOPBACK), reinterpret_cast<uint8_t*>(&to.host));
   SendTo(socket_, to, request);

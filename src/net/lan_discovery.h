@@ -55,7 +55,7 @@ class DiscoverySearch {
 
   bool Open();
   void Close();
-  // The request to the local network's broadcast address and to this machine, on that port; the hosts found so far
+  // The request to the local network's broadcast addresses and to this machine, on that port; the hosts found so far
   // are forgotten, so one that stopped waiting drops off the list.
   void Ask(uint16_t discoveryPort = NET_DISCOVERY_PORT);
   // Takes in the answers that arrived, one row per host however many routes its answers took; never waits.

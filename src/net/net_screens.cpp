@@ -69,10 +69,10 @@ void DrawPeerProfile(int32_t x, const ReadyPacket& peer) {
   PrintCentered(x, PEER_TOP + 110, PROFILE_PICKER_WIDTH, peer.nickname.c_str(), GLYPH_SET_LARGE);
 }
 
-std::string AddressesLine(const std::vector<std::string>& addresses) {
+std::string AddressesLine(const std::vector<LocalAddress>& addresses) {
   if (addresses.empty()) return Tr(Text::NetNoAddresses);
   std::string joined;
-  for (const std::string& address : addresses) joined += (joined.empty() ? "" : ", ") + address;
+  for (const LocalAddress& local : addresses) joined += (joined.empty() ? "" : ", ") + local.address;
   char line[320];
   std::snprintf(line, sizeof line, Tr(Text::NetAddresses), joined.c_str());
   return line;

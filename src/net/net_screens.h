@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "net/lan_discovery.h"
+#include "platform/services.h"
 #include "ui/profile_picker.h"
 #include "ui/widget.h"
 
 struct NetWaitScene {
   MenuButton cancelButton;
   DiscoveryResponder responder;  // a host's answer to the joiners searching the local network
-  std::vector<std::string> addresses;  // this machine's, as a host shows them
+  std::vector<LocalAddress> addresses;  // this machine's, as a host shows them
 
   NetWaitScene();
   bool Enter();

@@ -122,9 +122,15 @@ struct NetworkRequest {
 // The request once: later calls give Mode::None (the game takes it at its first window, not again after F1).
 NetworkRequest TakeNetworkRequest();
 
-// This machine's IPv4 addresses on its network interfaces, dotted, loopback left out, at most `most` of them; empty
-// when the system lists none. For a waiting host to show the addresses a joiner may type.
-std::vector<std::string> LocalNetworkAddresses(size_t most);
+// One of this machine's IPv4 addresses on a network interface and that network's broadcast address, both dotted; the
+// broadcast is "" on a link that has none.
+struct LocalAddress {
+  std::string address;
+  std::string broadcast;
+};
+// This machine's addresses, loopback left out, at most `most` of them; empty when the system lists none. For a
+// waiting host to show the addresses a joiner may type, and for a search to ask each network.
+std::vector<LocalAddress> LocalNetworkAddresses(size_t most);
 
 // The game's entry point, which the game provides to the backend: the process's own on Windows; on Linux the process's
 // main only calls it.

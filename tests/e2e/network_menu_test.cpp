@@ -33,17 +33,8 @@ class NetworkMenuTest : public testing::Test {
     return game;
   }
 
-  // The buttons of a screen slide in before they take clicks: waits until two pictures of the button column in a row
-  // are the same, however long a busy machine makes the slide.
-  static void Settle(RealGame& game) {
-    constexpr int COLUMN_LEFT = 430;
-    harness::Screenshot last = game.Shoot("settling");
-    game.ShootWhen("settling", [&](const harness::Screenshot& shot) {
-      const bool still = shot.DifferingPixels(last, COLUMN_LEFT, 190, 640, 460) == 0;
-      last = shot;
-      return still;
-    });
-  }
+  // Until the button column has come to rest.
+  static void Settle(RealGame& game) { game.ShootWhenStill("settling", 430, 190, 640, 460); }
 
   // Clicks into a field, clears what it holds and types the text, finished with Enter.
   static void Fill(RealGame& game, harness::Point field, const std::string& text, int oldLength) {

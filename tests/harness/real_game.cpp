@@ -215,6 +215,15 @@ Screenshot RealGame::Shoot(const std::string& name) {
   return shot;
 }
 
+Screenshot RealGame::ShootWhenStill(const std::string& name, int left, int top, int right, int bottom) {
+  Screenshot last = Shoot(name);
+  return ShootWhen(name, [&](const Screenshot& shot) {
+    const bool still = shot.DifferingPixels(last, left, top, right, bottom) == 0;
+    last = shot;
+    return still;
+  });
+}
+
 bool RealGame::Running() {
   if (pid_ <= 0 || status_ != -1) return false;
   int status = 0;

@@ -85,6 +85,9 @@ class RealGame {
   // wait for (harness::WaitUntil), so a busy machine makes them longer, never a failure.
   template <class Predicate>
   Screenshot ShootWhen(const std::string& name, Predicate ready);
+  // A screen's buttons slide in before they take clicks: waits until two pictures in a row are the same in the
+  // rectangle [left, right) x [top, bottom), however long a busy machine makes the slide; the last picture.
+  Screenshot ShootWhenStill(const std::string& name, int left, int top, int right, int bottom);
 
   // Exit status once the process ends, or -1 when it never does.
   int WaitForExit();

@@ -15,36 +15,36 @@ TEST(ScreenPictures, EachScreenLooksAsPinned) {
   game.AnswerBox(IDYES)
       .MoveMouse(main_menu::NEW_GAME)
       .Wait(600)
-      .ExpectPicture("main_menu_new_game_hovered", 0x6e3bdb6e1b9cad05ull)
+      .ExpectPicture("main_menu_new_game_hovered", 0x67f585200936bc40ull)
       .Click(main_menu::CREDITS)
       .Frames(6)
-      .ExpectPicture("credits_sliding_in", 0x17f2c5ca7a6de6b9ull)
+      .ExpectPicture("credits_sliding_in", 0x75f9cef1d25a5246ull)
       .Wait(800)
-      .ExpectPicture("credits", 0x77a51f54c4bb8348ull)
+      .ExpectPicture("credits", 0x9e9656ffcd5350a3ull)
       .Click(main_menu::CREDITS_PANEL)
       .Wait(800)
       .Click(main_menu::SETTINGS)
       .Frames(6)
-      .ExpectPicture("settings_sliding_in", 0x957ec671b2f09ab2ull)
+      .ExpectPicture("settings_sliding_in", 0xeb58fba429b9e818ull)
       .Wait(800)
-      .ExpectPicture("settings_sound", 0xe689a68335ae605full)
+      .ExpectPicture("settings_sound", 0x1afa6cacd0fe9791ull)
       .Click(settings::PROFILES_TAB)
       .Wait(800)
-      .ExpectPicture("settings_profiles", 0x527d1507123d8d0eull)
+      .ExpectPicture("settings_profiles", 0x5d9aa50a4a2c85f2ull)
       .Click(settings::NEW_LABEL)
       .MoveMouse(settings::NAME_FIELD)  // the key fields slide in only while the pointer is over the form
       .Frames(6)
       .ExpectPicture("profile_form_sliding_in", 0xc875030e5eeb9a99ull)
       .Wait(800)
-      .ExpectPicture("profile_form", 0x8b13a679149baf5cull)
+      .ExpectPicture("profile_form", 0xdbbfc986d4044638ull)
       .Click(settings::OK_BUTTON)  // "Zrusit"
       .Wait(800)
       .Click(settings::GAME_TAB)
       .Wait(800)
-      .ExpectPicture("settings_game", 0x1ae646c929d281caull)
+      .ExpectPicture("settings_game", 0x6babad1278531b82ull)
       .Click(settings::OK_BUTTON)
       .Frames(6)
-      .ExpectPicture("main_menu_sliding_in", 0x202ec5d585c554aaull)
+      .ExpectPicture("main_menu_sliding_in", 0x100a8e80503ce08cull)
       .Wait(800)
       .Click(main_menu::NEW_GAME)
       .Frames(6)
@@ -91,7 +91,7 @@ TEST(ScreenPictures, TheSoundTabShowsTheSwitchesAndBothVolumes) {
       .Click(settings::MUSIC_VOLUME_OPTION)
       .MoveMouse(320, 300)
       .Frames(1)
-      .ExpectPicture("settings_sound_tab", 0x17bb58e5f9cbde8ull);
+      .ExpectPicture("settings_sound_tab", 0x67eb06278e47d7b8ull);
   EXPECT_EQ(game.Run(), 0);
 }
 
@@ -109,11 +109,11 @@ TEST(ScreenPictures, ThePicturesWithWordsFollowTheLanguage) {
         .MoveMouse(10, 470)
         .Wait(800);
   };
-  game.AnswerBox(IDYES).MoveMouse(10, 470).Wait(800).ExpectPicture("main_menu_en", 0x3a984914f405d7a8ull);
+  game.AnswerBox(IDYES).MoveMouse(10, 470).Wait(800).ExpectPicture("main_menu_en", 0x6c8686c451cf8f9ull);
   switchLanguage();
-  game.ExpectPicture("main_menu_sk", 0xce1fb789a27f5f4dull);
+  game.ExpectPicture("main_menu_sk", 0xa1cecf13e7b999b8ull);
   switchLanguage();
-  game.ExpectPicture("main_menu_en", 0x3a984914f405d7a8ull)
+  game.ExpectPicture("main_menu_en", 0x6c8686c451cf8f9ull)
       .Click(main_menu::NEW_GAME)
       .Wait(800)
       .Click(versus::BLUE_RIGHT_ARROW)

@@ -138,11 +138,11 @@ Image MakeMenuBackground(const ArtFonts& fonts, const std::string& tagline) {
   DrawShot(image, 262, 399, Rgb8(200, 250, 60));
   Darken(image, 0.9f, 0.55f);
 
-  // Console behind the four menu buttons at the right edge.
-  const auto console = RoundedBox(426, 236, 700, 452, 14);
+  // Console behind the five menu buttons at the right edge.
+  const auto console = RoundedBox(426, 186, 700, 452, 14);
   DrawConsole(image, console, 3);
-  for (int k = 0; k < 4; ++k) {
-    const float top = 250 + 50.0f * k;
+  for (int k = 0; k < 5; ++k) {
+    const float top = 200 + 50.0f * k;
     DrawRecess(image, RoundedBox(438, top - 2, 634, top + 36, 8), Rgb8(22, 24, 18), 3);
   }
   // The title stays inside the area the sliding panels cover, so none of it peeks past them.

@@ -1,6 +1,6 @@
 // The executable's folder as the game's working folder, so that a command prompt elsewhere or a shortcut with another
-// "Start in" finds Data\ all the same; and the user's application data for the profiles when Data\ is read-only
-// (Program Files).
+// "Start in" finds Data\ all the same; and the user's application data for the player's own files when Data\ is
+// read-only (Program Files).
 #include "platform/windows/game_folder.h"
 
 #include <cstring>
@@ -11,7 +11,8 @@
 namespace {
 
 constexpr const char* DATA_PREFIX = "data\\";
-constexpr const char* PROFILE_NAME = "profiles.dat";
+constexpr const char* PROFILE_NAME = "profiles.dat";  // and its companions, named by a suffix
+constexpr const char* DESYNC_NAME = "desync.txt";
 constexpr const char* USER_FOLDER = "\\Durnavel";
 
 std::string ExecutableFolder() {
@@ -59,18 +60,24 @@ std::string UserProfileFolder() {
 
 namespace platform {
 
-std::string MovedProfilePath(const std::string& windowsPath) {
+std::string UserFilePath(const std::string& windowsPath, const std::string& userFolder) {
   const size_t prefix = std::strlen(DATA_PREFIX);
   if (windowsPath.size() <= prefix || _strnicmp(windowsPath.c_str(), DATA_PREFIX, prefix) != 0) return "";
   const std::string name = windowsPath.substr(prefix);
-  if (_strnicmp(name.c_str(), PROFILE_NAME, std::strlen(PROFILE_NAME)) != 0 || name.find('\\') != std::string::npos) {
-    return "";
-  }
+  const bool profiles = _strnicmp(name.c_str(), PROFILE_NAME, std::strlen(PROFILE_NAME)) == 0;
+  // The desync report is the player's to send with a bug report, so it goes where the player may write.
+  const bool desyncReport = _stricmp(name.c_str(), DESYNC_NAME) == 0;
+  if (!(profiles || desyncReport) || name.find('\\') != std::string::npos) return "";
+  return userFolder + "\\" + name;
+}
+
+std::string MovedUserFilePath(const std::string& windowsPath) {
+  if (UserFilePath(windowsPath, "").empty()) return "";
   if (!IsFolder("Data") || DataFolderTakesFiles()) return "";
   const std::string folder = UserProfileFolder();
   if (folder.empty()) return "";
   CreateDirectoryA(folder.c_str(), nullptr);  // made at the first need; an existing one is kept
-  return folder + "\\" + name;
+  return UserFilePath(windowsPath, folder);
 }
 
 }  // namespace platform

@@ -6,8 +6,13 @@
 
 namespace platform {
 
-// The profile file's path (or that of a companion, "profiles.dat.bak" and the like) for the game path "data\<name>"
-// when the data folder refuses writes; empty when it lives in Data\ as the game names it.
-std::string MovedProfilePath(const std::string& windowsPath);
+// Where the game path "data\<name>" of one of the player's own files (the profile file, a companion such as
+// "profiles.dat.bak", the desync report) goes when Data\ cannot take it: that name in `userFolder`; empty for every
+// other path, which stays where the game names it.
+std::string UserFilePath(const std::string& windowsPath, const std::string& userFolder);
+
+// UserFilePath in the user's application data when the data folder refuses writes; empty when the file lives in
+// Data\ as the game names it.
+std::string MovedUserFilePath(const std::string& windowsPath);
 
 }  // namespace platform

@@ -83,7 +83,7 @@ FILE* OpenRegularFile(const std::string& path, const char* mode) {
 
 std::string ResolveGamePath(const char* windowsPath) {
   if (windowsPath == nullptr) return "";
-  const std::string moved = platform::MovedProfilePath(windowsPath);
+  const std::string moved = platform::MovedUserFilePath(windowsPath);
   return moved.empty() ? windowsPath : moved;
 }
 
