@@ -119,7 +119,10 @@ std::unique_ptr<RealGame> StartGame(const harness::Sandbox& sandbox, std::vector
   fs::create_directories(home);
   // One game pixel to one screen pixel, whatever the display's size, so the probes' positions hold.
   arguments.insert(arguments.begin(), {"--data", (sandbox.Root() / "Data").string(), "--scale", "1"});
-  return std::make_unique<RealGame>(home, harness::LaunchOptions{arguments, "/", asUnprivilegedUser});
+  harness::LaunchOptions options;
+  options.arguments = arguments;
+  options.asUnprivilegedUser = asUnprivilegedUser;
+  return std::make_unique<RealGame>(home, options);
 }
 
 class JourneyTest : public testing::Test {

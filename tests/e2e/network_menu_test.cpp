@@ -28,7 +28,9 @@ class NetworkMenuTest : public testing::Test {
     fs::create_directories(home);
     arguments.insert(arguments.begin(), {"--data", (sandbox_.Root() / "Data").string(), "--profiles",
                                          (home / "profiles.dat").string(), "--scale", "1", "--window", "--language", "sk"});
-    auto game = std::make_unique<RealGame>(home, harness::LaunchOptions{arguments, "/", false, {}});
+    harness::LaunchOptions options;
+    options.arguments = arguments;
+    auto game = std::make_unique<RealGame>(home, options);
     EXPECT_TRUE(game->WaitForWindow()) << game->StandardError();
     return game;
   }

@@ -18,7 +18,9 @@ void CheckRead(const Bytes& file) {
   FILE* stream = std::tmpfile();
   ASSERT_NE(stream, nullptr);
   // An empty vector's data() may be null, which fwrite must not be given even for no bytes.
-  if (!file.empty()) ASSERT_EQ(std::fwrite(file.data(), 1, file.size(), stream), file.size());
+  if (!file.empty()) {
+    ASSERT_EQ(std::fwrite(file.data(), 1, file.size(), stream), file.size());
+  }
   std::rewind(stream);
   TgaImage image;
   const bool loaded = ReadTga(image, stream);

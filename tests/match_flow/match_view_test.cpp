@@ -362,7 +362,7 @@ TEST_F(MatchViewTest, TheOwnViewEnlargesOnlyThatPlayersView) {
     if (view == 1) harness::SaveScreenshot("match_own_view_blue");
     const Tank& own = gMatch.tanks[view];
     // Cells of the top row and the left column, away from the tanks and shots.
-    for (const auto [col, row] : {std::pair{0, 0}, {7, 0}, {40, 0}, {51, 0}, {0, 20}, {0, 59}}) {
+    for (const auto& [col, row] : {std::pair{0, 0}, {7, 0}, {40, 0}, {51, 0}, {0, 20}, {0, 59}}) {
       const Cell& cell = gMatch.cells[own.x - gMatch.viewCols / 2 + col][own.y - gMatch.viewRows / 2 + row];
       const auto x = static_cast<int32_t>(SHOWN_LEFT + SCALE * (5.0f * static_cast<float>(col) + 2.5f));
       const auto y = static_cast<int32_t>(SCALE * (5.0f * static_cast<float>(row) + 2.5f));

@@ -68,14 +68,14 @@ TEST_F(GameLocationTest, DataBesideTheExecutableComesFirstThenTheInstalledLayout
   const fs::path build = root() / "build" / "Data";
   const fs::path bin = root() / "prefix" / "bin";
   const Case cases[] = {
-      {"build folder", {root() / "build", "", "", "/xdg", "/home/player"}, build, build / "profiles.dat"},
-      {"installed", {bin, "", "", "/xdg", "/home/player"}, installedData(), "/xdg/durnavel/profiles.dat"},
-      {"installed, no XDG_DATA_HOME", {bin, "", "", "", "/home/player"}, installedData(),
+      {"build folder", {root() / "build", "", "", "/xdg", "/home/player", ""}, build, build / "profiles.dat"},
+      {"installed", {bin, "", "", "/xdg", "/home/player", ""}, installedData(), "/xdg/durnavel/profiles.dat"},
+      {"installed, no XDG_DATA_HOME", {bin, "", "", "", "/home/player", ""}, installedData(),
        "/home/player/.local/share/durnavel/profiles.dat"},
-      {"installed, relative XDG_DATA_HOME", {bin, "", "", "xdg", "/home/player"}, installedData(),
+      {"installed, relative XDG_DATA_HOME", {bin, "", "", "xdg", "/home/player", ""}, installedData(),
        "/home/player/.local/share/durnavel/profiles.dat"},
-      {"data given", {bin, build.string(), "", "/xdg", "/home/player"}, build, build / "profiles.dat"},
-      {"profiles given", {bin, "", "/tmp/mine.dat", "/xdg", ""}, installedData(), "/tmp/mine.dat"},
+      {"data given", {bin, build.string(), "", "/xdg", "/home/player", ""}, build, build / "profiles.dat"},
+      {"profiles given", {bin, "", "/tmp/mine.dat", "/xdg", "", ""}, installedData(), "/tmp/mine.dat"},
   };
   for (const Case& c : cases) {
     const platform::GameLocation location = Choose(c.inputs);
@@ -106,12 +106,12 @@ TEST_F(GameLocationTest, TheSettingsFileLiesBesideTheProfilesOrInTheUsersConfigu
 }
 
 TEST_F(GameLocationTest, WithoutDataAnywhereTheWorkingDirectoryIsUsedAndTheLackReported) {
-  const platform::GameLocation location = Choose({root() / "bare", "", "", "/xdg", "/home/player"}, false);
+  const platform::GameLocation location = Choose({root() / "bare", "", "", "/xdg", "/home/player", ""}, false);
   EXPECT_TRUE(location.dataFolder.empty());
   EXPECT_TRUE(location.profileFile.empty());
 
   fs::create_directories(root() / "bare" / "Data" / "Image");
-  Choose({root() / "bare", "", "", "", ""}, true);
+  Choose({root() / "bare", "", "", "", "", ""}, true);
 }
 
 TEST_F(GameLocationTest, InstalledGamePathsReachTheDataAndTheUsersProfileFile) {
@@ -171,7 +171,7 @@ TEST_F(GameLocationTest, ADamagedShippedFileDoesNotStopTheUsersSave) {
 TEST_F(GameLocationTest, WithoutAUserFolderAnInstalledGameWritesNothingIntoItsTree) {
   const std::string seed(sizeof(Profile), 'x');
   WriteAll(installedData() / "profiles.dat", seed);
-  const platform::GameLocation location = Choose({root() / "prefix" / "bin", "", "", "", ""});
+  const platform::GameLocation location = Choose({root() / "prefix" / "bin", "", "", "", "", ""});
   EXPECT_TRUE(location.noProfileFolder);
   platform::UseGameLocation(location);
 

@@ -65,7 +65,9 @@ TEST_F(TicksAndCursorTest, TheFrameWaitHandsItsTimeToTheWorkAndStillEndsWhenTheF
     for (int frame = 0; frame < 8; ++frame) {
       const uint32_t frameStart = GetTickCount();
       WaitForNextFrame(frameStart, RecordAndWaitHalf);
-      if (c.frameCap == FRAME_CAP_TICKS) EXPECT_NE(GetTickCount(), frameStart);
+      if (c.frameCap == FRAME_CAP_TICKS) {
+        EXPECT_NE(GetTickCount(), frameStart);
+      }
     }
     // A busy machine may wake a wait only after its frame was due, but not eight times in a row.
     EXPECT_FALSE(gWorkGiven.empty()) << c.frameCap;

@@ -278,7 +278,6 @@ int main(int argc, char** argv) {
   const uint64_t gameMs = static_cast<uint64_t>(minutes * GAME_MS_PER_MINUTE);
   std::mt19937 lengths(20261230);
   bool memoryFlat = true;
-  int32_t standOffs = 0;
   for (const int32_t cellSize : cellSizes) {
     for (const bool destructible : {true, false}) {
       if (oneMatch && !destructible) continue;

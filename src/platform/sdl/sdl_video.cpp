@@ -10,6 +10,7 @@
 
 #include "platform/sdl/cursor.h"
 #include "platform/sdl/game_pads.h"
+#include "platform/sdl/renderer_threads.h"
 #include "platform/sdl/silenced_stderr.h"
 #include "platform/services.h"
 #include "platform/win32.h"
@@ -67,6 +68,8 @@ namespace platform {
 
 bool StartDisplay() {
   if (!EnsureVideo()) return false;
+  // The settings file, read later, may still turn the cap off; the renderer keeps the capped count then.
+  SizeSoftwareRenderer(GameFrameCapOption().value_or(FrameCap()));
   SDL_GL_LoadLibrary(nullptr);
   return true;
 }
