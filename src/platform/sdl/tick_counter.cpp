@@ -20,11 +20,16 @@ constexpr uint64_t MILLISECONDS_PER_SECOND = 1000;
 constexpr uint64_t NANOSECONDS_PER_SECOND = 1000000000;
 constexpr uint64_t NANOSECONDS_PER_MILLISECOND = NANOSECONDS_PER_SECOND / MILLISECONDS_PER_SECOND;
 
-uint64_t TimerTicksNow() {
+uint64_t NanosecondsNow() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<uint64_t>(now.tv_sec) * TICKS_PER_SECOND +
-         static_cast<uint64_t>(now.tv_nsec) * TICKS_PER_SECOND / NANOSECONDS_PER_SECOND;
+  return static_cast<uint64_t>(now.tv_sec) * NANOSECONDS_PER_SECOND + static_cast<uint64_t>(now.tv_nsec);
+}
+
+uint64_t TimerTicksNow() {
+  const uint64_t nanoseconds = NanosecondsNow();
+  return nanoseconds / NANOSECONDS_PER_SECOND * TICKS_PER_SECOND +
+         nanoseconds % NANOSECONDS_PER_SECOND * TICKS_PER_SECOND / NANOSECONDS_PER_SECOND;
 }
 
 }  // namespace
@@ -39,13 +44,9 @@ void SleepUntilTickAfter(DWORD tick, BetweenFramesWork work) {
     // Rounded up, so the wake-up is never a nanosecond before the step.
     const uint64_t nanoseconds = (next * NANOSECONDS_PER_SECOND + TICKS_PER_SECOND - 1) / TICKS_PER_SECOND;
     if (work != nullptr) {
-      timespec now{};
-      clock_gettime(CLOCK_MONOTONIC, &now);
-      const uint64_t nowNanoseconds = static_cast<uint64_t>(now.tv_sec) * NANOSECONDS_PER_SECOND + now.tv_nsec;
-      const uint64_t left =
-          nanoseconds > nowNanoseconds ? (nanoseconds - nowNanoseconds) / NANOSECONDS_PER_MILLISECOND : 0;
-      if (left > 0) {
-        work(static_cast<uint32_t>(left));
+      const uint64_t now = NanosecondsNow();
+      if (nanoseconds >= now + NANOSECONDS_PER_MILLISECOND) {
+        work(static_cast<uint32_t>((nanoseconds - now) / NANOSECONDS_PER_MILLISECOND));
         continue;
       }
     }
