@@ -91,18 +91,20 @@ void ClickAndAwaitChange(RealGame& game, harness::Point at, const std::string& n
 }
 
 // Clicks an option's value until what is drawn beside it changes: on a busy machine a frame can miss a click, and
-// the options step through their values, so a lost click would leave the wrong one.
+// the options step through their values, so a lost click would leave the wrong one. Each click's change is waited
+// for before the next click: a click that came late, clicked again, would turn a switch back.
 void ClickUntilChanged(RealGame& game, int x, int y) {
   constexpr int ATTEMPTS = 4;
-  const auto shoot = [&game](const char* name) {
-    game.MoveMouse(330, 300);  // the pointer, which the game draws, out of the compared rows
-    return AwaitStill(game, name);
+  const auto changed = [&](const Screenshot& shot, const Screenshot& before) {
+    return shot.DifferingPixels(before, 140, y - 14, 360, y + 6) > 20;
   };
-  Screenshot before = shoot("option_before");
+  game.MoveMouse(330, 300);  // the pointer, which the game draws, out of the compared rows
+  const Screenshot before = AwaitStill(game, "option_before");
   for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
     game.Click(x, y);
-    const Screenshot after = shoot("option_after");
-    if (after.DifferingPixels(before, 140, y - 14, 360, y + 6) > 20) return;
+    game.MoveMouse(330, 300);
+    const Screenshot after = game.ShootWhen("option_after", [&](const Screenshot& shot) { return changed(shot, before); });
+    if (changed(after, before)) return;
   }
   ADD_FAILURE() << "the option at " << x << ", " << y << " does not change";
 }
